@@ -1,0 +1,92 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
+         width > 0 && height > 0;
+}
+
+using ValueFlag = std::function<bool(CommandLine&, const std::string&)>;
+
+const std::map<std::string, ValueFlag>& ValueFlags() {
+  static const std::map<std::string, ValueFlag> flags = {
+      {"--dt", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.dt) && c.dt > 0; }},
+      {"--frames",
+       [](CommandLine& c, const std::string& v) {
+         int64_t n = 0;
+         if (!ParseNumber(v, n) || n < 0) return false;
+         c.frames = n;
+         return true;
+       }},
+      {"--seed",
+       [](CommandLine& c, const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
+      {"--data-dir", [](CommandLine& c, const std::string& v) { c.dataDir = v; return !v.empty(); }},
+      {"--assets", [](CommandLine& c, const std::string& v) { c.assetDir = v; return !v.empty(); }},
+      {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
+      {"--level",
+       [](CommandLine& c, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1) return false;
+         c.level = n;
+         return true;
+       }},
+      {"--window",
+       [](CommandLine& c, const std::string& v) {
+         return ParseWindowSize(v, c.windowWidth, c.windowHeight);
+       }},
+      {"--screenshot",
+       [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+  };
+  return flags;
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: hexpop [options]\n"
+         "  --headless          no window and no audio device; frames run back to back\n"
+         "  --dt SECONDS        frame time of a headless frame (default 1/60)\n"
+         "  --frames N          exit after N frames\n"
+         "  --seed S            seed the random source\n"
+         "  --data-dir DIR      folder for all saved data\n"
+         "  --assets DIR        folder of the game's assets\n"
+         "  --scene NAME        start on this scene\n"
+         "  --level N           play classic level N\n"
+         "  --endless           play endless mode\n"
+         "  --window WxH        window size in pixels (default 540x960)\n"
+         "  --screenshot FILE   save the last frame as a PNG before exiting\n"
+         "  --help              show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--endless") {
+      options.endless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {
+      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+      const std::string& value = args[++i];
+      if (!it->second(options, value)) return {std::nullopt, "bad value for " + arg + ": " + value};
+    } else {
+      return {std::nullopt, "unknown option: " + arg};
+    }
+  }
+  return {options, ""};
+}

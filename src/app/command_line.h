@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool headless = false;
+  float dt = 1.0f / 60.0f;
+  std::optional<int64_t> frames;
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;
+  std::string assetDir;
+  std::string scene;
+  std::optional<int> level;
+  bool endless = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::string screenshot;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;  // empty when the command line is wrong
+  std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();

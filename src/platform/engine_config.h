@@ -1,0 +1,14 @@
+#pragma once
+// How the engine runs: headless (tests, benchmarks, scripted runs) or in a window.
+
+#include <cstdint>
+#include <string>
+
+struct EngineConfig {
+  bool headless = true;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  uint32_t seed = 0;
+  std::string dataDir;   // empty: the platform's per-user folder
+  std::string assetDir;  // empty: the build's asset folder
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The engine's debug log: plain lines at three levels. Tests can capture the lines.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class LogLevel { kLog, kWarning, kError };
+
+namespace debug {
+void Log(std::string_view line);
+void LogWarning(std::string_view line);
+void LogError(std::string_view line);
+
+// Receives every line after it is written; replaces any earlier sink. Pass nullptr to remove it.
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+void SetLogSink(LogSink sink);
+// Silences writing to standard error (the sink still receives the lines).
+void SetLogQuiet(bool quiet);
+}  // namespace debug

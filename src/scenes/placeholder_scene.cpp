@@ -1,0 +1,7 @@
+#include "scenes/placeholder_scene.h"
+
+#include "platform/scene_object.h"
+
+namespace scenes {
+void BuildPlaceholderScene() { SceneObject::Create("Main Camera"); }
+}  // namespace scenes

@@ -1,0 +1,28 @@
+# Runs the real executable: a short headless run exits 0 with a result line; an unknown flag
+# exits 2 with the usage.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+execute_process(COMMAND ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run exited ${rc}: ${err}")
+endif()
+if(NOT out MATCHES "result: scene=[^ ]+ frames=10")
+  message(FATAL_ERROR "no result line with 10 frames in: ${out}")
+endif()
+
+execute_process(COMMAND ${HEXPOP} --no-such-flag
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "unknown flag exited ${rc}, expected 2")
+endif()
+if(NOT err MATCHES "usage: hexpop")
+  message(FATAL_ERROR "unknown flag printed no usage: ${err}")
+endif()
+
+execute_process(COMMAND ${HEXPOP} --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "scn_missing")
+  message(FATAL_ERROR "an unregistered scene must be logged by name and the run go on (${rc}): ${err}")
+endif()
