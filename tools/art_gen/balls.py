@@ -224,7 +224,9 @@ def bird_frame(angle, bob):
         + ellipse(C - 28, cy - 42, 14, 8, fill=WHITE, opacity="0.7",
                   transform=f"rotate(-30 {num(C - 28)} {num(cy - 42)})")
     )
-    return svg(SIZE, SIZE, body_, defs)
+    # Kept inside the bubble ring that the game draws around every bird.
+    return svg(SIZE, SIZE, group(body_, transform=f"translate({C} {C}) scale(0.86) "
+                                                  f"translate({-C} {-C})"), defs)
 
 
 # ---------------------------------------------------------------- blocks

@@ -118,8 +118,8 @@ int MakeSheet(const Options& options) {
   }
   const std::vector<SDL_Color> backgrounds = CellBackgrounds(options.background);
   const int cellsPerFile = static_cast<int>(backgrounds.size());
-  const int columns = std::max(1, kColumns / cellsPerFile) * cellsPerFile;
   const int cells = static_cast<int>(files.size()) * cellsPerFile;
+  const int columns = std::min(cells, std::max(1, kColumns / cellsPerFile) * cellsPerFile);
   const int rows = (cells + columns - 1) / columns;
   const int step = options.cellPx + kGap;
   SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * step + kGap,
