@@ -2,8 +2,8 @@
 
 import math
 
-from palette import (COLOUR_BALLS, COLOURS, GOLD, ICE, INK, NIGHT, SILVER, STEEL, STONE,
-                     WHITE, WOOD)
+from palette import (COLOUR_BALLS, COLOURS, GOLD, ICE, INK, NIGHT, SILVER, STEEL, WHITE,
+                     WOOD)
 from svg_kit import (circle, crescent, ellipse, group, linear, num, path, polygon, rect,
                      radial, star_points, svg)
 
@@ -283,10 +283,10 @@ def rainbow_ball():
 
 def panda_ball():
     tones = {"light": "#FFFFFF", "base": "#F4F4F8", "dark": "#C9C9D6", "rim": "#34303E"}
-    face = ""
+    ears = ""
     for side in (-1, 1):
-        face += circle(C + side * 74, C - 78, 30, fill="#2A2631")
-        face += circle(C + side * 74, C - 78, 14, fill="#5A5466")
+        ears += circle(C + side * 74, C - 78, 30, fill="#2A2631")
+        ears += circle(C + side * 74, C - 78, 14, fill="#5A5466")
     patches = ""
     for side in (-1, 1):
         ex = C + side * 40
@@ -301,7 +301,6 @@ def panda_ball():
               + path(f"M{C - 16},{C + 52} Q{C - 8},{C + 62} {C},{C + 50} "
                      f"Q{C + 8},{C + 62} {C + 16},{C + 52}", fill="none", stroke="#2A2631",
                      stroke_width="5", stroke_linecap="round"))
-    ears = face
     return svg(SIZE, SIZE,
                ears + body(tones, radius=112, cy=C + 10)
                + group(patches, transform="translate(0 10)")

@@ -20,7 +20,6 @@ COLOUR_BALLS = [
 
 SILVER = {"light": "#FFFFFF", "base": "#C3CAD6", "dark": "#7D8798", "rim": "#4A5263"}
 WOOD = {"light": "#F3C98E", "base": "#C98A4B", "dark": "#8A5527", "rim": "#5A3315"}
-STONE = {"light": "#E6E1DA", "base": "#AFA79C", "dark": "#746C63", "rim": "#4A443E"}
 NIGHT = {"light": "#6A5BC8", "base": "#2E2870", "dark": "#16123A", "rim": "#0A0824"}
 STEEL = {"light": "#D6E8FF", "base": "#6F93C4", "dark": "#3A5784", "rim": "#213555"}
 GOLD = {"light": "#FFF7C2", "base": "#FFC21A", "dark": "#E07800", "rim": "#9A4500"}
