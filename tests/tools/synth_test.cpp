@@ -24,7 +24,9 @@ struct BadRecipe {
 };
 
 // Names each case after its expected message in test listings.
-void PrintTo(const BadRecipe& bad, std::ostream* out) { *out << bad.message; }
+void PrintTo(const BadRecipe& bad, std::ostream* out) {
+  *out << bad.message;
+}
 
 class RecipeParserRejects : public testing::TestWithParam<BadRecipe> {};
 
@@ -42,7 +44,6 @@ TEST_P(RecipeParserRejects, NamingFileAndLine) {
   }
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     BadInput, RecipeParserRejects,
     testing::Values(
@@ -58,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{"tone freq=440 len=0.1\ntempo 100\n", 2, "belongs to music"},
         BadRecipe{"tempo 100\ntone freq=440 len=0.1\n", 2, "belongs to effects"},
         BadRecipe{"tone freq=440 len=0.1 pan=0.5\n", 1, "pan is for music"},
+        BadRecipe{"tone freq=440 len=0.1\necho mix=0.3\n", 2, "echo needs delay="},
+        BadRecipe{"tone freq=440 len=0.1\nreverb mix=2\n", 2, "reverb mix 2 is outside"},
         BadRecipe{"tempo 120\npattern p lead C4\n", 2, "no instrument 'lead'"},
         BadRecipe{"tempo 120\ninstrument a\ninstrument a\n", 3, "instrument 'a' again"},
         BadRecipe{"tempo 120\ninstrument lead wave=sine\npattern p lead C4 H4\n", 3,
@@ -68,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "has hits (x) but instrument 'lead' has no pitch="},
         BadRecipe{"tempo 120\ninstrument lead wave=sine\npattern p lead C4\nsection s q\n", 4,
                   "no pattern 'q'"},
-        BadRecipe{"tempo 120\ninstrument lead wave=sine\npattern p lead C4\nsection s p>bass\n",
-                  4, "no instrument 'bass'"},
+        BadRecipe{"tempo 120\ninstrument lead wave=sine\npattern p lead C4\nsection s p>bass\n", 4,
+                  "no instrument 'bass'"},
         BadRecipe{"tempo 120\ninstrument lead wave=sine\npattern p lead C4\nsection s p\n"
                   "song s t\n",
                   5, "no section 't'"},
@@ -107,7 +110,7 @@ TEST(Sequencer, FillsEachSectionToWholeBarsByRepeatingShorterPatterns) {
   const Recipe recipe = ParseRecipe(
       "tempo 120\n"
       "instrument a wave=sine\n"
-      "pattern long a C4:5\n"    // rounds the section up to two bars (8 beats)
+      "pattern long a C4:5\n"       // rounds the section up to two bars (8 beats)
       "pattern short a E4:1 r:2\n"  // three beats: plays at beats 0, 3 and 6
       "section s long short\n"
       "song s s\n",

@@ -1,7 +1,6 @@
 // hexpop_synth <recipe-dir> <out-dir>: renders every *.txt recipe into <out-dir>/<name>.wav.
 #include <filesystem>
 #include <iostream>
-
 #include <vector>
 
 #include "recipe_parser.h"

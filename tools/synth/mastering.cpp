@@ -24,7 +24,8 @@ void FadeEnds(AudioBuffer& buffer, double inSeconds, double outSeconds) {
   const size_t fadeOut = std::max<size_t>(1, size_t(outSeconds * buffer.sampleRate));
   for (size_t i = 0; i < frames; ++i) {
     const double gain = FadeGain(i, fadeIn) * FadeGain(frames - 1 - i, fadeOut);
-    for (int c = 0; c < buffer.channels; ++c) buffer.samples[i * buffer.channels + c] *= float(gain);
+    for (int c = 0; c < buffer.channels; ++c)
+      buffer.samples[i * buffer.channels + c] *= float(gain);
   }
 }
 

@@ -28,9 +28,9 @@ struct VoiceShape {
   double fmRatio = 0.0;    // modulator frequency / carrier frequency; 0 is off
   double fmIndex = 0.0;    // modulation depth in radians, scaled by the envelope
   double vibratoRate = 0.0;
-  double vibratoDepth = 0.0;  // semitones
-  double gateRate = 0.0;      // random on/off bursts per second (crackle); 0 is off
-  double glideTime = 0.0;     // seconds the pitch sweep takes; 0 is the whole voice
+  double vibratoDepth = 0.0;      // semitones
+  double gateRate = 0.0;          // random on/off bursts per second (crackle); 0 is off
+  double glideTime = 0.0;         // seconds the pitch sweep takes; 0 is the whole voice
   std::optional<Sweep> pitch;     // a fixed pitch (Hz) that ignores the played note
   std::optional<Sweep> lowpass;   // cutoff Hz
   std::optional<Sweep> highpass;  // cutoff Hz

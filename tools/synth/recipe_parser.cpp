@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -98,9 +99,11 @@ class RecipeParser {
   }
 
   Wave WaveNamed(std::string_view name) const {
-    static const std::unordered_map<std::string_view, Wave> kWaves = {
-        {"sine", Wave::kSine}, {"triangle", Wave::kTriangle}, {"square", Wave::kSquare},
-        {"saw", Wave::kSaw},   {"noise", Wave::kNoise}};
+    static const std::unordered_map<std::string_view, Wave> kWaves = {{"sine", Wave::kSine},
+                                                                      {"triangle", Wave::kTriangle},
+                                                                      {"square", Wave::kSquare},
+                                                                      {"saw", Wave::kSaw},
+                                                                      {"noise", Wave::kNoise}};
     auto it = kWaves.find(name);
     if (it == kWaves.end()) Fail("unknown wave '" + std::string(name) + "'");
     return it->second;
@@ -117,6 +120,27 @@ class RecipeParser {
       const std::string_view key = words[i].substr(0, equals);
       if (!apply(key, words[i].substr(equals + 1))) Fail("unknown key '" + std::string(key) + "'");
     }
+  }
+
+  struct NumberSetting {
+    std::string_view key;
+    double* target;
+    double low;
+    double high;
+    std::string_view what;
+  };
+
+  // A line of only numeric key=value settings, each within its range.
+  void ParseNumberSettings(const std::vector<std::string_view>& words,
+                           std::initializer_list<NumberSetting> settings) {
+    ForEachSetting(words, 1, [&](std::string_view key, std::string_view value) {
+      for (const NumberSetting& setting : settings) {
+        if (setting.key != key) continue;
+        *setting.target = NumberIn(value, setting.low, setting.high, setting.what);
+        return true;
+      }
+      return false;
+    });
   }
 
   bool ApplyShapeSetting(VoiceShape& shape, std::string_view key, std::string_view value) {
@@ -182,16 +206,8 @@ class RecipeParser {
   }
 
   void ParseFade(const std::vector<std::string_view>& words) {
-    ForEachSetting(words, 1, [this](std::string_view key, std::string_view value) {
-      if (key == "in") {
-        recipe_.fadeIn = NumberIn(value, 0.0005, 1.0, "fade in");
-      } else if (key == "out") {
-        recipe_.fadeOut = NumberIn(value, 0.0005, 5.0, "fade out");
-      } else {
-        return false;
-      }
-      return true;
-    });
+    ParseNumberSettings(words, {{"in", &recipe_.fadeIn, 0.0005, 1.0, "fade in"},
+                                {"out", &recipe_.fadeOut, 0.0005, 5.0, "fade out"}});
   }
 
   void ParseLength(const std::vector<std::string_view>& words) {
@@ -201,32 +217,16 @@ class RecipeParser {
   }
 
   void ParseEcho(const std::vector<std::string_view>& words) {
-    ForEachSetting(words, 1, [this](std::string_view key, std::string_view value) {
-      if (key == "delay") {
-        recipe_.space.echoDelay = NumberIn(value, 0.01, 2.0, "echo delay");
-      } else if (key == "feedback") {
-        recipe_.space.echoFeedback = NumberIn(value, 0.0, 0.9, "echo feedback");
-      } else if (key == "mix") {
-        recipe_.space.echoMix = NumberIn(value, 0.0, 1.0, "echo mix");
-      } else {
-        return false;
-      }
-      return true;
-    });
-    if (recipe_.space.echoDelay <= 0.0) Fail("echo needs delay=seconds");
+    Space& space = recipe_.space;
+    ParseNumberSettings(words, {{"delay", &space.echoDelay, 0.01, 2.0, "echo delay"},
+                                {"feedback", &space.echoFeedback, 0.0, 0.9, "echo feedback"},
+                                {"mix", &space.echoMix, 0.0, 1.0, "echo mix"}});
+    if (space.echoDelay <= 0.0) Fail("echo needs delay=seconds");
   }
 
   void ParseReverb(const std::vector<std::string_view>& words) {
-    ForEachSetting(words, 1, [this](std::string_view key, std::string_view value) {
-      if (key == "mix") {
-        recipe_.space.reverbMix = NumberIn(value, 0.0, 1.0, "reverb mix");
-      } else if (key == "room") {
-        recipe_.space.reverbRoom = NumberIn(value, 0.0, 1.0, "reverb room");
-      } else {
-        return false;
-      }
-      return true;
-    });
+    ParseNumberSettings(words, {{"mix", &recipe_.space.reverbMix, 0.0, 1.0, "reverb mix"},
+                                {"room", &recipe_.space.reverbRoom, 0.0, 1.0, "reverb room"}});
   }
 
   void RequireEffect(std::string_view directive) const {
@@ -289,7 +289,8 @@ class RecipeParser {
     Instrument instrument;
     instrument.name = words[1];
     instrument.line = line_;
-    if (music.instruments.count(instrument.name)) Fail("instrument '" + instrument.name + "' again");
+    if (music.instruments.count(instrument.name))
+      Fail("instrument '" + instrument.name + "' again");
     ForEachSetting(words, 2, [&](std::string_view key, std::string_view value) {
       return ApplyShapeSetting(instrument.shape, key, value);
     });

@@ -102,7 +102,8 @@ class VoiceRenderer {
   double Next(double t) {
     const double level = envelope_.At(t);
     double value = Source(t, level) * gate_.Next();
-    if (shape_.lowpass) value = lowpass_.Process(value, SweepAt(*shape_.lowpass, t, request_.length));
+    if (shape_.lowpass)
+      value = lowpass_.Process(value, SweepAt(*shape_.lowpass, t, request_.length));
     if (shape_.highpass) {
       value = highpass_.Process(value, SweepAt(*shape_.highpass, t, request_.length));
     }
