@@ -15,6 +15,8 @@ class Filter {
  private:
   Mode mode_;
   double sampleRate_;
+  double cutoff_ = -1.0;
+  double g_ = 0.0;
   double low_ = 0.0;
   double band_ = 0.0;
 };

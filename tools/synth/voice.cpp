@@ -15,6 +15,7 @@ namespace {
 
 // Exponential path from `sweep.from` to `sweep.to`, reached after `duration` seconds.
 double SweepAt(const Sweep& sweep, double t, double duration) {
+  if (sweep.from == sweep.to) return sweep.from;
   const double progress = duration > 0.0 ? std::clamp(t / duration, 0.0, 1.0) : 1.0;
   return sweep.from * std::pow(sweep.to / sweep.from, progress);
 }
