@@ -31,6 +31,21 @@ std::optional<float> WavLength(const std::string& path, std::string& error) {
   return static_cast<float>(byteCount / frameBytes) / static_cast<float>(spec.freq);
 }
 
+// Where the last page of an Ogg stream starts: the last "OggS" capture pattern with stream
+// version 0 and the end-of-stream flag (a pattern inside packet data lacks them, almost surely).
+size_t LastOggPage(std::string_view file) {
+  constexpr size_t kVersionOffset = 4;
+  constexpr size_t kFlagsOffset = 5;
+  constexpr uint8_t kEndOfStream = 0x04;
+  for (size_t at = file.rfind("OggS"); at != std::string_view::npos && at > 0; at = file.rfind("OggS", at - 1)) {
+    if (at + kFlagsOffset < file.size() && file[at + kVersionOffset] == 0 &&
+        (static_cast<uint8_t>(file[at + kFlagsOffset]) & kEndOfStream)) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
 // An Ogg Vorbis file: the sample rate is in the identification header of the first page and the
 // last page's granule position is the number of samples per channel.
 std::optional<float> OggVorbisLength(std::string_view file, std::string& error) {
@@ -39,8 +54,8 @@ std::optional<float> OggVorbisLength(std::string_view file, std::string& error) 
   constexpr size_t kGranuleOffset = 6;
   constexpr size_t kPageHeaderSize = 27;
   const size_t id = file.find(kIdentification);
-  const size_t lastPage = file.rfind("OggS");
-  if (id == std::string_view::npos || id + kRateOffset + 4 > file.size() ||
+  const size_t lastPage = LastOggPage(file);
+  if (id == std::string_view::npos || id + kRateOffset + 4 > file.size() || lastPage == std::string_view::npos ||
       lastPage + kPageHeaderSize > file.size()) {
     error = "not an Ogg Vorbis file";
     return std::nullopt;
