@@ -22,15 +22,27 @@ std::string ReadHead(const std::string& path, size_t bytes) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The attributes of the first <svg ...> tag, by name.
+// Where the root <svg tag starts (comments skipped), or npos.
+size_t SvgRootStart(std::string_view doc) {
+  for (size_t at = doc.find('<'); at != std::string_view::npos; at = doc.find('<', at + 1)) {
+    if (doc.substr(at, 4) == "<!--") {
+      at = doc.find("-->", at);
+      if (at == std::string_view::npos) break;
+      continue;
+    }
+    const size_t after = at + 4;
+    if (doc.substr(at, 4) == "<svg" && after < doc.size() &&
+        (IsSpace(doc[after]) || doc[after] == '>' || doc[after] == '/')) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The attributes of the root <svg ...> tag, by name.
 std::map<std::string, std::string> SvgRootAttributes(std::string_view doc) {
   std::map<std::string, std::string> attributes;
-  size_t at = 0;
-  while ((at = doc.find("<svg", at)) != std::string_view::npos) {
-    const size_t after = at + 4;
-    if (after < doc.size() && (IsSpace(doc[after]) || doc[after] == '>')) break;
-    at = after;
-  }
+  const size_t at = SvgRootStart(doc);
   if (at == std::string_view::npos) return attributes;
   size_t i = at + 4;
   while (i < doc.size() && doc[i] != '>') {
