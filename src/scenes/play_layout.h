@@ -1,0 +1,149 @@
+#pragma once
+// Every position of the play scene in one place.
+//
+// World units, y up. The play camera always shows x from -2.925 to 2.925; its half-height follows
+// the screen's shape (9:16 gives 5.2, 9:19.5 gives 6.34, 3:4 gives 3.9). The layout is designed
+// for 9:16. On other shapes the top band (score, mission, pause) stays glued to the top edge and
+// the jar row to the bottom edge; the board's lowest height and the shooter come down or up with
+// them only when the screen is shorter than 9:16, so taller phones show more room around the
+// same game, and a 3:4 screen squeezes the gap between board and shooter, never cutting anything.
+//
+// Interface sizes are reference units of the 1080 x 1920 canvas.
+
+#include "platform/math.h"
+
+namespace play_layout {
+
+// ---- Fixed geometry of play ----------------------------------------------------------------
+
+inline constexpr float kVisibleHalfWidth = 2.925f;
+inline constexpr float kDesignHalfHeight = 5.2f;  // 9:16
+// Where the shot ball's centre meets a side wall.
+inline constexpr float kWallLine = 2.7852f;
+// The shot ball's trigger radius (a little smaller than the drawn ball, so shots slip past
+// neighbours as players expect).
+inline constexpr float kShotRadius = 0.2f;
+inline constexpr float kWallThickness = 1.0f;
+inline constexpr float kWallHeight = 40.0f;
+// The ceiling: a trigger box above row 0, on the board object (row 0's centres are 0.3 below
+// the board's origin).
+inline constexpr Vec2 kCeilingCentre{0, 0.5f};
+inline constexpr Vec2 kCeilingSize{6.0f, 1.0f};
+// Pointer heights below this do not aim.
+inline constexpr float kAimBandBottom = -1.6f;
+// The deepest ball rests this far below the board's lowest height.
+inline constexpr float kRestBelowMinBoard = 3.45f;
+// Ball pictures: 256 px over 0.5 units.
+inline constexpr float kBallPixelsPerUnit = 512;
+inline constexpr float kBallRadius = 0.25f;
+
+// ---- Top band -------------------------------------------------------------------------------
+
+// Height of the top band in reference units; on 9:16 that is just over one world unit.
+inline constexpr float kTopBandHeight = 190;
+// Row 0's top edge is 0.05 below the board origin (0.3 centre offset - 0.25 radius).
+inline constexpr float kRowZeroTopBelowBoard = 0.05f;
+inline constexpr float kDesignMinBoardY = 4.2f;
+
+// Widgets of the top band: offsets from the top centre of the canvas (pivot at their centres).
+inline constexpr Vec2 kPauseButtonPos{-460, -95};
+inline constexpr float kPauseButtonSize = 120;
+inline constexpr Vec2 kMissionIconPos{-320, -95};
+inline constexpr float kMissionIconSize = 112;
+inline constexpr Vec2 kMissionCounterPos{-175, -95};
+inline constexpr Vec2 kMissionCounterSize{170, 80};
+inline constexpr int kMissionCounterFont = 54;
+inline constexpr Vec2 kScoreBarPos{230, -70};
+inline constexpr Vec2 kScoreBarSize{560, 56};
+inline constexpr float kScoreStarSize = 72;
+// Star slots sit over the bar at its star thresholds.
+inline constexpr float kStarFractions[3] = {0.266f, 0.583f, 0.914f};
+inline constexpr Vec2 kScoreLabelPos{230, -140};
+inline constexpr Vec2 kScoreLabelSize{560, 60};
+inline constexpr int kScoreFont = 46;
+
+// ---- Bottom band (world units, 9:16) --------------------------------------------------------
+
+inline constexpr float kDesignShooterY = -3.3f;
+// The shooter never sits closer to the bottom edge than this.
+inline constexpr float kShooterAboveBottom = 1.9f;
+inline constexpr float kSideRowBelowShooter = 0.15f;  // next ball, swap, boosters
+inline constexpr float kNextBallX = -0.95f;
+inline constexpr float kNextBallScale = 0.8f;
+inline constexpr float kSwapButtonX = -1.85f;
+inline constexpr float kSwapRingWorldSize = 0.62f;
+inline constexpr float kBoosterXs[3] = {1.05f, 1.75f, 2.45f};
+inline constexpr float kBoosterButtonSize = 112;
+inline constexpr float kSwapButtonSize = 120;
+inline constexpr Vec2 kShotsLabelSize{110, 70};
+inline constexpr int kShotsFont = 48;
+// The booster count label, as the board places it (relative to its button).
+inline constexpr Vec2 kBoosterCountOffset{-0.1f, -0.2f};
+inline constexpr Vec2 kBoosterCountSize{64, 44};
+inline constexpr int kBoosterCountFont = 34;
+// The power bar's holder sits this far under the shooter.
+inline constexpr float kPowerBarBelowShot = 0.217f;
+inline constexpr Vec2 kPowerBarSize{220, 26};
+// Centre of the jars above the bottom edge, and the jars' size.
+inline constexpr float kJarAboveBottom = 0.66f;
+inline constexpr int kJarCount = 5;
+inline constexpr float kJarPitch = 1.17f;
+inline constexpr float kJarWidth = 1.1f;
+// The jar's label plate (where its ball is drawn), from the jar's centre, and the ball's scale.
+inline constexpr Vec2 kJarLabelOffset{0, -0.13f};
+inline constexpr float kJarLabelBallScale = 0.9f;
+// The jar's trigger: the mouth of the jar, so a ball scores as it drops in.
+inline constexpr Vec2 kJarTriggerOffset{0, 0.2f};
+inline constexpr Vec2 kJarTriggerSize{0.9f, 0.5f};
+// The endless loss line stands just above the aiming band's lower edge.
+inline constexpr float kLossLineAboveAimBand = 0.25f;
+
+// Where everything goes on one screen shape.
+struct PlayPositions {
+  float halfHeight = kDesignHalfHeight;
+  float worldPerReference = 0;  // world units per canvas reference unit
+  float minBoardY = kDesignMinBoardY;
+  float restY = kDesignMinBoardY - kRestBelowMinBoard;
+  Vec3 shooter;
+  Vec3 nextBall;
+  Vec3 swapButton;
+  Vec3 boosters[3];
+  Vec3 jarRow;
+  float lossLineY = 0;
+};
+
+// Half-height of the play camera for a screen of this size in pixels.
+constexpr float HalfHeightFor(float pixelWidth, float pixelHeight) {
+  return kVisibleHalfWidth * pixelHeight / pixelWidth;
+}
+
+// Canvas height in reference units (the canvas keeps the whole 1080 x 1920 area visible).
+constexpr float CanvasHeightFor(float pixelWidth, float pixelHeight) {
+  const float byWidth = pixelWidth / 1080.0f;
+  const float byHeight = pixelHeight / 1920.0f;
+  const float scale = byWidth < byHeight ? byWidth : byHeight;
+  return pixelHeight / scale;
+}
+
+constexpr PlayPositions PositionsFor(float pixelWidth, float pixelHeight) {
+  PlayPositions p;
+  p.halfHeight = HalfHeightFor(pixelWidth, pixelHeight);
+  p.worldPerReference = 2 * p.halfHeight / CanvasHeightFor(pixelWidth, pixelHeight);
+  const float top = p.halfHeight;
+  const float bottom = -p.halfHeight;
+  const float underTopBand = top - kTopBandHeight * p.worldPerReference + kRowZeroTopBelowBoard;
+  p.minBoardY = underTopBand < kDesignMinBoardY ? underTopBand : kDesignMinBoardY;
+  p.restY = p.minBoardY - kRestBelowMinBoard;
+  const float lowestShooter = bottom + kShooterAboveBottom;
+  const float shooterY = lowestShooter > kDesignShooterY ? lowestShooter : kDesignShooterY;
+  const float sideY = shooterY - kSideRowBelowShooter;
+  p.shooter = {0, shooterY, 0};
+  p.nextBall = {kNextBallX, sideY, 0};
+  p.swapButton = {kSwapButtonX, sideY, 0};
+  for (int i = 0; i < 3; ++i) p.boosters[i] = {kBoosterXs[i], sideY, 0};
+  p.jarRow = {0, bottom + kJarAboveBottom, 0};
+  p.lossLineY = kAimBandBottom + kLossLineAboveAimBand;
+  return p;
+}
+
+}  // namespace play_layout
