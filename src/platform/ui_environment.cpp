@@ -1,0 +1,34 @@
+#include "platform/ui_environment.h"
+
+#include "platform/engine.h"
+
+namespace ui_environment {
+namespace {
+PointerState g_pointer;
+// Until a camera exists: an orthographic view 5 units high centred on the origin.
+constexpr float kFallbackHalfHeight = 5;
+}  // namespace
+
+Vec2 ScreenSize() {
+  if (!Engine::exists()) return {540, 960};
+  const EngineConfig& config = Engine::current().config();
+  return {static_cast<float>(config.windowWidth), static_cast<float>(config.windowHeight)};
+}
+
+PointerState Pointer() { return g_pointer; }
+
+void SimulatePointer(PointerState state) { g_pointer = state; }
+
+Vec2 WorldToScreen(Vec3 world) {
+  const Vec2 screen = ScreenSize();
+  const float pixelsPerUnit = screen.y / (2 * kFallbackHalfHeight);
+  return {screen.x / 2 + world.x * pixelsPerUnit, screen.y / 2 - world.y * pixelsPerUnit};
+}
+
+Vec3 ScreenToWorld(Vec2 point) {
+  const Vec2 screen = ScreenSize();
+  const float pixelsPerUnit = screen.y / (2 * kFallbackHalfHeight);
+  return {(point.x - screen.x / 2) / pixelsPerUnit, (screen.y / 2 - point.y) / pixelsPerUnit, 0};
+}
+
+}  // namespace ui_environment
