@@ -38,26 +38,24 @@ bool Routine::await_suspend(CoHandle parent) {
   return true;
 }
 
-namespace wait {
-void Seconds::await_suspend(Routine::CoHandle h) const {
+void WaitForSeconds::await_suspend(Routine::CoHandle h) const {
   h.promise().wait = {Routine::Wait::Kind::kGameTime, Time::time() + seconds, Time::frameCount(), {}};
 }
 
-void RealSeconds::await_suspend(Routine::CoHandle h) const {
+void WaitForSecondsRealtime::await_suspend(Routine::CoHandle h) const {
   h.promise().wait = {Routine::Wait::Kind::kRealTime, Time::unscaledTime() + seconds,
                       Time::frameCount(), {}};
 }
 
-void NextFrame::await_suspend(Routine::CoHandle h) const {
+void WaitForNextFrame::await_suspend(Routine::CoHandle h) const {
   h.promise().wait = {Routine::Wait::Kind::kFrame, 0, Time::frameCount(), {}};
 }
 
-void While::await_suspend(Routine::CoHandle h) {
+void WaitWhile::await_suspend(Routine::CoHandle h) {
   h.promise().wait = {Routine::Wait::Kind::kCondition, 0, Time::frameCount(), std::move(condition)};
 }
 
-void Until::await_suspend(Routine::CoHandle h) {
+void WaitUntil::await_suspend(Routine::CoHandle h) {
   auto keepWaiting = [c = std::move(condition)] { return !c(); };
   h.promise().wait = {Routine::Wait::Kind::kCondition, 0, Time::frameCount(), std::move(keepWaiting)};
 }
-}  // namespace wait

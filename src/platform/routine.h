@@ -3,10 +3,10 @@
 // (Component::StartRoutine), runs its first step inside that call, and is advanced once per frame
 // after the update hooks. Inside a routine:
 //
-//   co_await wait::Seconds(0.5f);        // game time: stands still while the time scale is 0
-//   co_await wait::RealSeconds(1.0f);    // real time: runs on while the game is paused
-//   co_await wait::NextFrame();
-//   co_await wait::Until([&] { return done; });
+//   co_await WaitForSeconds(0.5f);          // game time: stands still while the time scale is 0
+//   co_await WaitForSecondsRealtime(1.0f);  // real time: runs on while the game is paused
+//   co_await WaitForNextFrame();
+//   co_await WaitUntil([&] { return done; });
 //   co_await OtherRoutine();             // runs the child to its end, starting at once
 //
 // Every wait resumes in a later frame, never in the frame it was started (a wait of 0 s is one
@@ -64,9 +64,8 @@ class Routine {
   CoHandle handle_;
 };
 
-namespace wait {
 // Waits this many seconds of game time.
-struct Seconds {
+struct WaitForSeconds {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
@@ -74,7 +73,7 @@ struct Seconds {
 };
 
 // Waits this many seconds of real time.
-struct RealSeconds {
+struct WaitForSecondsRealtime {
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
@@ -82,14 +81,14 @@ struct RealSeconds {
 };
 
 // Waits until the next frame.
-struct NextFrame {
+struct WaitForNextFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
   void await_resume() const noexcept {}
 };
 
 // Waits while the condition holds (checked once per frame); goes on at once if it does not.
-struct While {
+struct WaitWhile {
   std::function<bool()> condition;
   bool await_ready() const { return !condition(); }
   void await_suspend(Routine::CoHandle h);
@@ -97,10 +96,9 @@ struct While {
 };
 
 // Waits until the condition holds (checked once per frame); goes on at once if it does.
-struct Until {
+struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::CoHandle h);
   void await_resume() const noexcept {}
 };
-}  // namespace wait

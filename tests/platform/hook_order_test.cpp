@@ -1,0 +1,121 @@
+#include <string>
+#include <vector>
+
+#include "platform/scene_object.h"
+#include "platform/scene_registry.h"
+#include "platform/template.h"
+#include "platform/world.h"
+#include "support/engine_fixture.h"
+
+namespace {
+std::vector<std::string> g_calls;
+
+// Records every hook as "<object>.<hook>".
+class Recorder : public Component {
+ public:
+  explicit Recorder(int order = 0) : order_(order) {}
+  int executionOrder() const override { return order_; }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { g_calls.push_back(object().name() + "." + hook); }
+  int order_;
+};
+
+// Instantiates a template from its Update in the first frame only.
+class Spawner : public Component {
+ public:
+  void Update() override {
+    if (spawned_) return;
+    spawned_ = true;
+    g_calls.push_back("spawn-begin");
+    Template("Spawned", [](SceneObject& root) { root.AddComponent<Recorder>(); }).Instantiate();
+    g_calls.push_back("spawn-end");
+  }
+
+ private:
+  bool spawned_ = false;
+};
+
+class HookOrderTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(HookOrderTest, SceneObjectsWakeTogetherAndExecutionOrderWinsOverCreationOrder) {
+  SceneRegistry::Register("scn_hooks", [] {
+    SceneObject::Create("late").AddComponent<Recorder>(10);
+    SceneObject::Create("plain").AddComponent<Recorder>();
+    SceneObject::Create("early").AddComponent<Recorder>(-10);
+    g_calls.push_back("built");
+  });
+  ASSERT_TRUE(world().LoadSceneNow("scn_hooks"));
+  Step();
+  const std::vector<std::string> expected = {
+      "built",         "early.Awake",  "early.OnEnable", "plain.Awake",  "plain.OnEnable",
+      "late.Awake",    "late.OnEnable", "early.Start",   "plain.Start",  "late.Start",
+      "early.Update",  "plain.Update", "late.Update"};
+  EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(HookOrderTest, TemplateInstantiatedMidFrameWakesBeforeReturningAndStartsNextFrame) {
+  SceneObject::Create("spawner").AddComponent<Spawner>();
+  Step();
+  const std::vector<std::string> firstFrame = {"spawn-begin", "Spawned.Awake", "Spawned.OnEnable",
+                                               "spawn-end"};
+  EXPECT_EQ(g_calls, firstFrame);
+  g_calls.clear();
+  Step();
+  const std::vector<std::string> secondFrame = {"Spawned.Start", "Spawned.Update"};
+  EXPECT_EQ(g_calls, secondFrame);
+}
+
+TEST_F(HookOrderTest, InactiveObjectWakesAtItsFirstActivation) {
+  SceneObject& object = SceneObject::Create("sleeper");
+  object.SetActive(false);
+  object.AddComponent<Recorder>();
+  Step(3);
+  EXPECT_TRUE(g_calls.empty());
+  object.SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable"}));
+  g_calls.clear();
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"sleeper.Start", "sleeper.Update"}));
+  g_calls.clear();
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"}));
+}
+
+TEST_F(HookOrderTest, ChildOfInactiveParentFollowsTheParent) {
+  SceneObject& parent = SceneObject::Create("parent");
+  SceneObject& child = SceneObject::Create("child", &parent);
+  child.AddComponent<Recorder>();
+  g_calls.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"child.OnDisable"}));
+}
+
+TEST_F(HookOrderTest, DestroyRunsDisableThenDestroyAtTheEndOfTheFrame) {
+  SceneObject& object = SceneObject::Create("doomed");
+  object.AddComponent<Recorder>();
+  Step();
+  g_calls.clear();
+  world().Destroy(object);
+  EXPECT_TRUE(g_calls.empty()) << "destruction is deferred";
+  Step();
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"doomed.Update", "doomed.OnDisable", "doomed.OnDestroy"}));
+}
+}  // namespace
