@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "platform/component_registry.h"
+#include "platform/graphic.h"
+#include "platform/interface_order.h"
+#include "platform/scene_object.h"
+#include "platform/ui_tree.h"
 #include "platform/ui_environment.h"
 
 namespace {
@@ -31,6 +35,32 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
   return ordered;
 }
 
-void Canvas::OnEnable() { EnabledCanvases().Add(*this); }
+void Canvas::sortingOrder(int order) {
+  sortingOrder_ = order;
+  if (!isActiveAndEnabled()) return;
+  OnDisable();
+  OnEnable();
+}
 
-void Canvas::OnDisable() { EnabledCanvases().Remove(*this); }
+void Canvas::OnEnable() {
+  EnabledCanvases().Add(*this);
+  ui_environment::AddToInterfacePass(*this, interface_order::Canvas(sortingOrder_));
+}
+
+void Canvas::OnDisable() {
+  EnabledCanvases().Remove(*this);
+  ui_environment::RemoveFromInterfacePass(*this);
+}
+
+Canvas::~Canvas() { ui_environment::RemoveFromInterfacePass(*this); }
+
+void Canvas::OnInterfaceDraw() {
+  DrawTarget* target = ui_environment::CurrentTarget();
+  if (!target) return;
+  for (const UiElement& element : ui_tree::CollectCanvas(*this)) {
+    for (const auto& component : element.object->components()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (graphic && graphic->enabled()) graphic->Draw(*target, element.clip);
+    }
+  }
+}

@@ -16,10 +16,11 @@
 
 class Canvas : public Component {
  public:
+  ~Canvas() override;
   static constexpr Vec2 kReferenceResolution{1080, 1920};
 
   int sortingOrder() const { return sortingOrder_; }
-  void sortingOrder(int order) { sortingOrder_ = order; }
+  void sortingOrder(int order);
 
   // Screen pixels per reference unit for the current window.
   static float scaleFactor();
@@ -32,6 +33,8 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Draws the canvas's widgets.
+  void OnInterfaceDraw() override;
 
  private:
   int sortingOrder_ = 0;

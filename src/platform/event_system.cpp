@@ -71,7 +71,8 @@ void EventSystem::FollowDrag(Vec2 point) {
 
 void EventSystem::EndPress(Vec2 point) {
   Button* button = pressedButton_.get();
-  const bool click = button && button->interactable() && button->isActiveAndEnabled() &&
+  const bool click = button && button->isPressed() && button->interactable() &&
+                     button->isActiveAndEnabled() &&
                      button->object().GetComponent<UiRect>()->ContainsScreenPoint(point);
   ReleasePressed();
   if (ScrollArea* area = dragArea_.get(); area && dragging_) area->EndDrag();

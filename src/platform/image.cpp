@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sprite.h"
+#include "platform/ui_draw.h"
+
 namespace {
 ScreenRect FitKeepingAspect(const ScreenRect& rect, Vec2 pictureSize) {
   if (pictureSize.x <= 0 || pictureSize.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
@@ -37,4 +40,36 @@ Image::Quad Image::Layout(const ScreenRect& rect, Vec2 pictureSize, FillMethod m
     quad.screen.height -= cut;
   }
   return quad;
+}
+
+namespace {
+Vec2 PictureSize(const Sprite* sprite, const ScreenRect& rect) {
+  if (!sprite) return {rect.width, rect.height};
+  return {sprite->region().width, sprite->region().height};
+}
+}  // namespace
+
+Image::Quad Image::layout() const {
+  const ScreenRect area = rect().screenRect();
+  return Layout(area, PictureSize(sprite_, area), fillMethod_, fillAmount_, fillFromEnd_,
+                preserveAspect_);
+}
+
+void Image::Draw(DrawTarget& target, const ScreenRect& clip) {
+  const Quad quad = layout();
+  if (!sprite_) {
+    ui_draw::Fill(target, quad.screen, drawColor(), clip);
+    return;
+  }
+  // Texels for the whole picture at the size it is drawn, before the fill cuts it.
+  const ScreenRect area = rect().screenRect();
+  const Quad whole = Layout(area, PictureSize(sprite_, area), FillMethod::kNone, 1, false,
+                            preserveAspect_);
+  const ui_draw::SpriteTexels texels =
+      ui_draw::ForSprite(target, *sprite_, {whole.screen.width, whole.screen.height});
+  if (!texels.texture) return;
+  const TexelRect& r = texels.region;
+  const TexelRect shown{r.x + quad.u0 * r.width, r.y + quad.v0 * r.height,
+                        (quad.u1 - quad.u0) * r.width, (quad.v1 - quad.v0) * r.height};
+  ui_draw::Texture(target, *texels.texture, quad.screen, shown, drawColor(), clip);
 }

@@ -1,14 +1,11 @@
 #include "platform/particle_burst.h"
 
-#include "platform/component_registry.h"
+#include "platform/interface_order.h"
+#include "platform/sprite.h"
 #include "platform/time.h"
-
-namespace {
-ComponentRegistry<ParticleBurst>& Bursts() {
-  static ComponentRegistry<ParticleBurst> bursts;
-  return bursts;
-}
-}  // namespace
+#include "platform/transform.h"
+#include "platform/ui_draw.h"
+#include "platform/ui_environment.h"
 
 uint32_t ParticleBurst::NextSeed() {
   static uint32_t next = 1;
@@ -47,16 +44,37 @@ Color ParticleBurst::ColorOf(const Particle& particle) const {
   return c;
 }
 
+ParticleBurst::~ParticleBurst() { ui_environment::RemoveFromInterfacePass(*this); }
+
 void ParticleBurst::OnEnable() {
-  Bursts().Add(*this);
+  ui_environment::AddToInterfacePass(*this, interface_order::kParticles);
   if (playOnEnable_) Play();
 }
 
-void ParticleBurst::OnDisable() { Bursts().Remove(*this); }
+void ParticleBurst::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
 
 void ParticleBurst::Update() {
   if (clock_ == ParticleClock::kRealTime) Advance(Time::unscaledDeltaTime());
   if (clock_ == ParticleClock::kGameTime) Advance(Time::deltaTime());
 }
 
-std::vector<ParticleBurst*> ParticleBurst::All() { return Bursts().Live(); }
+void ParticleBurst::OnInterfaceDraw() {
+  DrawTarget* target = ui_environment::CurrentTarget();
+  if (!target || particles_.empty()) return;
+  const float side = size_ * ui_environment::PixelsPerWorldUnit();
+  if (side < 0.5f) return;
+  const Vec3 origin = transform().position();
+  const ScreenRect screen{0, 0, static_cast<float>(target->width()),
+                          static_cast<float>(target->height())};
+  const ui_draw::SpriteTexels texels =
+      sprite_ ? ui_draw::ForSprite(*target, *sprite_, {side, side}) : ui_draw::SpriteTexels{};
+  for (const Particle& p : particles_) {
+    const Vec2 centre = ui_environment::WorldToScreen(origin + Vec3(p.offset));
+    const ScreenRect dest{centre.x - side / 2, centre.y - side / 2, side, side};
+    if (texels.texture) {
+      ui_draw::Texture(*target, *texels.texture, dest, texels.region, ColorOf(p), screen);
+    } else {
+      ui_draw::Fill(*target, dest, ColorOf(p), screen);
+    }
+  }
+}

@@ -13,7 +13,6 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
-class DrawTarget;
 class Sprite;
 
 enum class ParticleClock { kRealTime, kGameTime, kManual };
@@ -66,13 +65,11 @@ class ParticleBurst : public Component {
   const std::vector<Particle>& particles() const { return particles_; }
   Color ColorOf(const Particle& particle) const;
 
+  ~ParticleBurst() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void Draw(DrawTarget& target) const;
-
-  // Enabled bursts of the running world, oldest first.
-  static std::vector<ParticleBurst*> All();
+  void OnInterfaceDraw() override;
 
  private:
   std::vector<Particle> particles_;

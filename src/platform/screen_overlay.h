@@ -5,8 +5,6 @@
 // particle bursts) sits at depth 0: overlays with a depth above 0 are drawn behind it (over the
 // world), overlays at 0 or below in front of it. Equal depths draw in order of enabling.
 
-#include <vector>
-
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -15,6 +13,7 @@ class Sprite;
 
 class ScreenOverlay : public Component {
  public:
+  ~ScreenOverlay() override;
   // The picture drawn over the screen; nullptr draws the plain colour.
   const Sprite* texture() const { return texture_; }
   void texture(const Sprite* value) { texture_ = value; }
@@ -24,15 +23,18 @@ class ScreenOverlay : public Component {
   float opacity() const { return opacity_; }
   void opacity(float value) { opacity_ = math::Clamp01(value); }
   int depth() const { return depth_; }
-  void depth(int value) { depth_ = value; }
+  void depth(int value);
   bool inFrontOfInterface() const { return depth_ <= 0; }
 
   void OnEnable() override;
   void OnDisable() override;
-  void Draw(DrawTarget& target) const;
+  void OnInterfaceDraw() override;
 
-  // Enabled overlays of the running world, farthest (highest depth) first.
-  static std::vector<ScreenOverlay*> InDrawingOrder();
+  // Covers the whole target with `texture` (or `color` alone) at `opacity`. For components that
+  // draw their own overlay from OnInterfaceDraw, joined to the pass at
+  // interface_order::Overlay(depth).
+  static void DrawFullScreen(DrawTarget& target, const Sprite* texture, Color color,
+                             float opacity);
 
  private:
   const Sprite* texture_ = nullptr;

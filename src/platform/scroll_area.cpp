@@ -10,6 +10,8 @@
 namespace {
 // Below this speed (reference units per second) a glide stops.
 constexpr float kRestSpeed = 1;
+// How fast the drag speed follows the pointer's (per second).
+constexpr float kVelocityBlend = 10;
 
 float Top(const UiRect::Frame& f) { return f.origin.y + f.scale.y * f.size.y; }
 float Bottom(const UiRect::Frame& f) { return f.origin.y; }
@@ -56,8 +58,10 @@ void ScrollArea::Drag(Vec2 screenDelta) {
   const float scale = Canvas::scaleFactor();
   if (scale <= 0) return;
   const float moved = MoveContent(-screenDelta.y / scale);
+  // Smoothed over the last few frames, so a frame without movement (the release often comes in
+  // one) does not stop a flick, while holding still for a moment does.
   const float dt = Time::unscaledDeltaTime();
-  if (dt > 0) velocity_ = moved / dt;
+  if (dt > 0) velocity_ = math::Lerp(velocity_, moved / dt, std::min(1.0f, dt * kVelocityBlend));
 }
 
 void ScrollArea::EndDrag() {

@@ -19,16 +19,22 @@ PointerState Pointer() { return g_pointer; }
 
 void SimulatePointer(PointerState state) { g_pointer = state; }
 
+float PixelsPerWorldUnit() { return ScreenSize().y / (2 * kFallbackHalfHeight); }
+
 Vec2 WorldToScreen(Vec3 world) {
   const Vec2 screen = ScreenSize();
-  const float pixelsPerUnit = screen.y / (2 * kFallbackHalfHeight);
-  return {screen.x / 2 + world.x * pixelsPerUnit, screen.y / 2 - world.y * pixelsPerUnit};
+  const float ppu = PixelsPerWorldUnit();
+  return {screen.x / 2 + world.x * ppu, screen.y / 2 - world.y * ppu};
 }
 
 Vec3 ScreenToWorld(Vec2 point) {
   const Vec2 screen = ScreenSize();
-  const float pixelsPerUnit = screen.y / (2 * kFallbackHalfHeight);
-  return {(point.x - screen.x / 2) / pixelsPerUnit, (screen.y / 2 - point.y) / pixelsPerUnit, 0};
+  const float ppu = PixelsPerWorldUnit();
+  return {(point.x - screen.x / 2) / ppu, (screen.y / 2 - point.y) / ppu, 0};
 }
+
+void AddToInterfacePass(Component& /*component*/, int /*order*/) {}
+void RemoveFromInterfacePass(Component& /*component*/) {}
+DrawTarget* CurrentTarget() { return nullptr; }
 
 }  // namespace ui_environment

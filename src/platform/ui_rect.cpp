@@ -11,6 +11,14 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
 }  // namespace
 
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 Vec2 CanvasToScreen(Vec2 canvasPoint) {
   const float scale = Canvas::scaleFactor();
   return {canvasPoint.x * scale, ui_environment::ScreenSize().y - canvasPoint.y * scale};

@@ -16,23 +16,16 @@
 // effects can fly to an icon and labels can sit over scene objects.
 
 #include "platform/component.h"
+#include "platform/draw_target.h"
 #include "platform/math.h"
 
 class Canvas;
 
-// A rectangle in screen pixels: top-left corner, origin at the window's top-left, y down.
-struct ScreenRect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
-
-  bool Contains(Vec2 point) const {
-    return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
-  }
-  Vec2 center() const { return {x + width / 2, y + height / 2}; }
-  constexpr bool operator==(const ScreenRect&) const = default;
-};
+inline bool Contains(const ScreenRect& rect, Vec2 point) {
+  return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y &&
+         point.y <= rect.y + rect.height;
+}
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
 
 class UiRect : public Component {
  public:
@@ -57,7 +50,7 @@ class UiRect : public Component {
   // Where the widget is on screen, scales included.
   ScreenRect screenRect() const;
   Vec2 screenPivot() const;
-  bool ContainsScreenPoint(Vec2 screenPoint) const { return screenRect().Contains(screenPoint); }
+  bool ContainsScreenPoint(Vec2 screenPoint) const { return Contains(screenRect(), screenPoint); }
   // Moves the pivot onto a screen point by changing anchoredPosition.
   void SetScreenPosition(Vec2 screenPoint);
 

@@ -10,14 +10,6 @@
 #include "platform/ui_environment.h"
 
 namespace {
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-  const float left = std::max(a.x, b.x);
-  const float top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width);
-  const float bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
 void Walk(SceneObject& object, ScreenRect clip, std::vector<UiElement>& out) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
   out.push_back({&object, clip});
@@ -29,6 +21,11 @@ void Walk(SceneObject& object, ScreenRect clip, std::vector<UiElement>& out) {
     if (child->object().GetComponent<Canvas>()) continue;
     Walk(child->object(), clip, out);
   }
+}
+
+ScreenRect WholeScreen() {
+  const Vec2 screen = ui_environment::ScreenSize();
+  return {0, 0, screen.x, screen.y};
 }
 
 template <class T>
@@ -48,9 +45,13 @@ namespace ui_tree {
 
 std::vector<UiElement> Collect() {
   std::vector<UiElement> elements;
-  const Vec2 screen = ui_environment::ScreenSize();
-  const ScreenRect whole{0, 0, screen.x, screen.y};
-  for (Canvas* canvas : Canvas::InDrawingOrder()) Walk(canvas->object(), whole, elements);
+  for (Canvas* canvas : Canvas::InDrawingOrder()) Walk(canvas->object(), WholeScreen(), elements);
+  return elements;
+}
+
+std::vector<UiElement> CollectCanvas(Canvas& canvas) {
+  std::vector<UiElement> elements;
+  Walk(canvas.object(), WholeScreen(), elements);
   return elements;
 }
 
@@ -58,7 +59,7 @@ SceneObject* HitTest(const std::vector<UiElement>& elements, Vec2 point) {
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     const UiRect* rect = it->object->GetComponent<UiRect>();
     if (!rect || !TakesPointer(*it->object)) continue;
-    if (it->clip.Contains(point) && rect->ContainsScreenPoint(point)) return it->object;
+    if (Contains(it->clip, point) && rect->ContainsScreenPoint(point)) return it->object;
   }
   return nullptr;
 }

@@ -14,8 +14,12 @@ struct UiElement {
   ScreenRect clip;  // the area the element may draw in and be hit in
 };
 
+class Canvas;
+
 namespace ui_tree {
+// Every canvas, in drawing order.
 std::vector<UiElement> Collect();
+std::vector<UiElement> CollectCanvas(Canvas& canvas);
 // The topmost element under a screen point that takes pointer presses (a Button, a ScrollArea or
 // a raycast-target Graphic), or nullptr.
 SceneObject* HitTest(const std::vector<UiElement>& elements, Vec2 screenPoint);
