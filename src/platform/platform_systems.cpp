@@ -1,11 +1,23 @@
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/audio_system.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
+#include "platform/screen.h"
+#include "platform/sdl_window_system.h"
 #include "platform/text_renderer.h"
 
 void InstallPlatformSystems(Engine& engine) {
-  // Physics, input, drawing and audio systems are added here as they exist.
-  // Interface: pointer routing to widgets, and the text cache (whose textures must go before the
-  // window's renderer, so it is added before the window backend).
+  const EngineConfig& config = engine.config();
+  Screen::SetSize(config.windowWidth, config.windowHeight);
+  Application::SetFocused(true);
+  // The window goes first: its event pump feeds the input that later systems read in the frame.
+  if (!config.headless) {
+    if (auto window = SdlWindowSystem::Open(engine)) engine.AddSystem(std::move(window));
+  }
+  engine.AddSystem(std::make_unique<AudioSystem>(!config.headless));
+  // Interface widgets: the rendered texts, and pointer routing to buttons and scroll areas.
   engine.AddSystem(std::make_unique<TextRenderer>());
   engine.AddSystem(std::make_unique<EventSystem>());
 }

@@ -38,9 +38,9 @@ SpriteTexels ForSprite(DrawTarget& target, const Sprite& sprite, Vec2 drawnSize)
   // The whole image is rasterised at the density the region is drawn with.
   const float densityX = drawnSize.x / region.width;
   const float densityY = drawnSize.y / region.height;
-  const int width = std::max(1, static_cast<int>(std::ceil(sprite.imageSize().x * densityX)));
-  const int height = std::max(1, static_cast<int>(std::ceil(sprite.imageSize().y * densityY)));
-  const ::Texture& texture = target.ImageTexture(sprite.texturePath(), width, height);
+  const float density = std::max(densityX, densityY);
+  const int width = std::max(1, static_cast<int>(std::ceil(sprite.imageSize().x * density)));
+  const ::Texture& texture = target.ImageTexture(sprite.texturePath(), width);
   const float sx = static_cast<float>(texture.width()) / sprite.imageSize().x;
   const float sy = static_cast<float>(texture.height()) / sprite.imageSize().y;
   return {&texture, {region.x * sx, region.y * sy, region.width * sx, region.height * sy}};

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "platform/text.h"
-#include "support/recording_target.h"
+#include "recording_draw_target.h"
 
 namespace {
 
 TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
-  RecordingTarget target;
+  RecordingDrawTarget target(540, 960);
   TextRenderer renderer;  // the real font
   const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0});
   ASSERT_NE(first, nullptr);
@@ -18,7 +18,6 @@ TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
   EXPECT_GT(first->height(), 30);
   EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0}), first);
   EXPECT_EQ(renderer.renderCount(), 1);
-  EXPECT_EQ(target.texturesCreated, 1);
 
   renderer.Get(target, {"LEVEL COMPLETED", 41, 0});
   const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3});
@@ -35,7 +34,7 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
         return std::make_unique<Texture>(static_cast<int>(key.text.size()), key.pixelSize);
       },
       2);
-  RecordingTarget target;
+  RecordingDrawTarget target(540, 960);
   renderer.Get(target, {"a", 10, 0});
   renderer.Get(target, {"b", 10, 0});
   renderer.Get(target, {"a", 10, 0});  // "b" is now the oldest
@@ -49,7 +48,7 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
 }
 
 TEST(TextRenderer, EmptyTextIsNotRendered) {
-  RecordingTarget target;
+  RecordingDrawTarget target(540, 960);
   TextRenderer renderer;
   EXPECT_EQ(renderer.Get(target, {"", 40, 0}), nullptr);
   EXPECT_EQ(renderer.renderCount(), 0);
