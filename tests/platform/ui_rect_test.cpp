@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -69,8 +70,12 @@ TEST(UiRectLayout, ChildrenFollowTheParentRectangleAndItsScale) {
   ExpectRect(filler.screenRect(), parent.screenRect(), "stretched child");
 }
 
-TEST(UiRectLayout, ScreenAndWorldPositionsRoundTrip) {
+TEST(UiRectLayout, ScreenAndWorldPositionsRoundTripThroughTheMainCamera) {
   UiFixture ui(540, 1170);
+  SceneObject& cameraObject = ui.engine().world().CreateObject("Main Camera");
+  cameraObject.transform().position({0.5f, 1, -10});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.orthographicSize(6);
   UiRect& parent = ui.AddRect("panel", {100, -300}, {400, 400});
   parent.transform().localScale({1.5f, 1.5f, 1});
   UiRect& icon = ui.AddRect("icon", {}, {80, 80}, &parent.object());
@@ -86,7 +91,7 @@ TEST(UiRectLayout, ScreenAndWorldPositionsRoundTrip) {
   EXPECT_NEAR(world.x, 1.25f, 1e-3f);
   EXPECT_NEAR(world.y, -2.5f, 1e-3f);
   EXPECT_EQ(world.z, 0);
-  const Vec2 expected = ui_environment::WorldToScreen({1.25f, -2.5f, 0});
+  const Vec2 expected = camera.WorldToScreenPoint({1.25f, -2.5f, 0});
   EXPECT_NEAR(icon.screenPivot().x, expected.x, 0.01f);
   EXPECT_NEAR(icon.screenPivot().y, expected.y, 0.01f);
 }
