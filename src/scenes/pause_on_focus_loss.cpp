@@ -1,0 +1,41 @@
+#include "scenes/pause_on_focus_loss.h"
+
+#include "platform/application.h"
+#include "platform/audio_system.h"
+#include "platform/log.h"
+#include "platform/time.h"
+
+void PauseOnFocusLoss::Awake() {
+  listenerId_ = Application::AddFocusListener([this](bool focused) { OnFocusChanged(focused); });
+  if (!Application::isFocused()) Freeze();
+}
+
+void PauseOnFocusLoss::OnDestroy() {
+  Application::RemoveFocusListener(listenerId_);
+  if (pausedByFocus_) Thaw();
+}
+
+void PauseOnFocusLoss::OnFocusChanged(bool focused) {
+  if (focused) {
+    Thaw();
+  } else {
+    Freeze();
+  }
+}
+
+void PauseOnFocusLoss::Freeze() {
+  if (pausedByFocus_) return;
+  pausedByFocus_ = true;
+  timeScaleBefore_ = Time::timeScale();
+  Time::timeScale(0);
+  if (AudioSystem* audio = AudioSystem::current()) audio->PauseAll(true);
+  debug::Log("focus lost: play paused");
+}
+
+void PauseOnFocusLoss::Thaw() {
+  if (!pausedByFocus_) return;
+  pausedByFocus_ = false;
+  Time::timeScale(timeScaleBefore_);
+  if (AudioSystem* audio = AudioSystem::current()) audio->PauseAll(false);
+  debug::Log("focus back: play resumed");
+}
