@@ -98,6 +98,24 @@ inline constexpr Vec2 kJarTriggerSize{0.9f, 0.5f};
 // The endless loss line stands just above the aiming band's lower edge.
 inline constexpr float kLossLineAboveAimBand = 0.25f;
 
+// Drawing order of the world's pictures (higher on top).
+namespace order {
+inline constexpr int kBackground = -100;
+inline constexpr int kBoardPanel = -60;
+inline constexpr int kCeilingRail = -50;
+inline constexpr int kLossLine = -45;
+inline constexpr int kSwapRing = -10;
+inline constexpr int kBall = 0;  // board cells, the shot, the next ball, aim dots
+inline constexpr int kShot = 5;
+inline constexpr int kEffect = 20;
+inline constexpr int kFallingBall = 30;
+inline constexpr int kJar = 40;  // in front of the balls falling into them
+inline constexpr int kJarBall = 41;
+inline constexpr int kJarGlow = 42;
+inline constexpr int kRisingNumber = 60;
+inline constexpr int kFlyingTarget = 70;
+}  // namespace order
+
 // Where everything goes on one screen shape.
 struct PlayPositions {
   float halfHeight = kDesignHalfHeight;

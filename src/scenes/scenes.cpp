@@ -2,11 +2,16 @@
 
 #include "platform/scene_registry.h"
 #include "scenes/placeholder_scene.h"
+#include "scenes/play_scene.h"
 
 namespace scenes {
-void RegisterAll() { SceneRegistry::Register(kPlaceholderScene, BuildPlaceholderScene); }
+void RegisterAll() {
+  SceneRegistry::Register(kPlaceholderScene, BuildPlaceholderScene);
+  SceneRegistry::Register(kPlayScene, BuildPlayScene);
+}
 
 void Prepare(const StartOptions& /*options*/) {}
 
-std::string StartScene(const StartOptions& /*options*/) { return kPlaceholderScene; }
+// Until the home screen exists the game opens straight into play.
+std::string StartScene(const StartOptions& /*options*/) { return kPlayScene; }
 }  // namespace scenes

@@ -1,0 +1,175 @@
+// The interface half of the play scene: the top band (pause, mission, score with its stars) and
+// the widgets that sit over the shooter row (shots label on the swap button, power bar, boosters).
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "platform/ui_rect.h"
+#include "scenes/play_scene_parts.h"
+#include "scenes/widget_over_world_point.h"
+
+namespace scenes {
+namespace {
+using namespace play_layout;
+
+constexpr Vec2 kTopCentre{0.5f, 1};
+constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.88f};
+constexpr Color kLabelColour{1, 1, 1, 1};
+constexpr Color kLabelOutline{0.23f, 0.14f, 0.25f, 1};
+constexpr float kLabelOutlineWidth = 4;
+constexpr float kBandRailHeight = 36;
+constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "booster_colour"};
+constexpr int kInterfaceOrder = 0;
+
+const Sprite* UiArt(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
+
+SceneObject& CreateWidget(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
+                          Vec2 size) {
+  SceneObject& object = SceneObject::Create(name, &parent);
+  auto& rect = object.AddComponent<UiRect>();
+  rect.Anchor(anchor);
+  rect.anchoredPosition(position);
+  rect.sizeDelta(size);
+  return object;
+}
+
+Image& AddImage(SceneObject& object, const Sprite* sprite) {
+  auto& image = object.AddComponent<Image>();
+  image.sprite(sprite);
+  image.preserveAspect(true);
+  return image;
+}
+
+Text& AddLabel(SceneObject& object, int fontSize, const std::string& initial) {
+  auto& text = object.AddComponent<Text>();
+  text.fontSize(fontSize);
+  text.color(kLabelColour);
+  text.outline(kLabelOutline, kLabelOutlineWidth);
+  text.text(initial);
+  return text;
+}
+
+// A widget kept over a world point (a scene object, with an offset).
+SceneObject& CreateWorldWidget(const std::string& name, SceneObject& parent, Vec2 size,
+                               const Handle<SceneObject>& target, Vec3 offset) {
+  SceneObject& object = CreateWidget(name, parent, {0, 0}, {}, size);
+  auto& follow = object.AddComponent<WidgetOverWorldPoint>();
+  follow.target = target;
+  follow.offset = offset;
+  return object;
+}
+
+void BuildTopBand(SceneObject& canvas) {
+  SceneObject& band = SceneObject::Create("TopBand", &canvas);
+  auto& rect = band.AddComponent<UiRect>();
+  rect.anchorMin({0, 1});
+  rect.anchorMax({1, 1});
+  rect.pivot({0.5f, 1});
+  rect.sizeDelta({0, kTopBandHeight});
+  band.AddComponent<Image>().color(kBandColour);
+  SceneObject& rail = SceneObject::Create("Rail", &band);
+  auto& railRect = rail.AddComponent<UiRect>();
+  railRect.anchorMin({0, 0});
+  railRect.anchorMax({1, 0});
+  railRect.sizeDelta({0, kBandRailHeight});
+  rail.AddComponent<Image>().sprite(Sprites::Get("art/board/ceiling.svg"));
+}
+
+void BuildMission(SceneObject& canvas, PlayInterfaceParts& parts) {
+  SceneObject& icon = CreateWidget("TargetImage", canvas, kTopCentre, kMissionIconPos,
+                                   {kMissionIconSize, kMissionIconSize});
+  parts.missionIcon = AddImage(icon, UiArt("mission_clear_top"));
+  SceneObject& counter = CreateWidget("TargetValue", canvas, kTopCentre, kMissionCounterPos,
+                                      kMissionCounterSize);
+  parts.missionCounter = AddLabel(counter, kMissionCounterFont, "0/6");
+}
+
+void BuildScore(SceneObject& canvas, PlayInterfaceParts& parts) {
+  SceneObject& frame = CreateWidget("ScoreBarFrame", canvas, kTopCentre, kScoreBarPos, kScoreBarSize);
+  frame.AddComponent<Image>().sprite(UiArt("score_bar_frame"));
+  SceneObject& fill = SceneObject::Create("ScoreBar", &frame);
+  fill.AddComponent<UiRect>().Stretch();
+  auto& bar = fill.AddComponent<Image>();
+  bar.sprite(UiArt("score_bar_fill"));
+  bar.fillMethod(FillMethod::kHorizontal);
+  bar.fillAmount(0);
+  parts.scoreBar = bar;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 at{kScoreBarSize.x * (kStarFractions[i] - 0.5f), 0};
+    SceneObject& slot = CreateWidget("StarSlot" + std::to_string(i + 1), frame, {0.5f, 0.5f}, at,
+                                     {kScoreStarSize, kScoreStarSize});
+    AddImage(slot, UiArt("star_off"));
+    SceneObject& star = CreateWidget("Star", slot, {0.5f, 0.5f}, {}, {kScoreStarSize, kScoreStarSize});
+    AddImage(star, UiArt("star_on"));
+    star.SetActive(false);  // lit when the star is earned
+    parts.scoreStars[i] = star;
+  }
+  SceneObject& label = CreateWidget("Score", canvas, kTopCentre, kScoreLabelPos, kScoreLabelSize);
+  parts.scoreLabel = AddLabel(label, kScoreFont, "0");
+}
+
+SceneObject& BuildButton(const std::string& name, SceneObject& object, const Sprite* art) {
+  AddImage(object, art);
+  object.AddComponent<Button>();
+  object.name(name);
+  return object;
+}
+
+void BuildShooterRow(SceneObject& canvas, const PlayPositions& at, const PlayWorldParts& world,
+                     PlayInterfaceParts& parts) {
+  // The swap button's press area and the shots label, over the turning swap ring.
+  SceneObject& swap = CreateWorldWidget("BChangeBall", canvas, {kSwapButtonSize, kSwapButtonSize},
+                                        world.swapRing, {});
+  swap.AddComponent<Image>().color({1, 1, 1, 0});
+  swap.AddComponent<Button>();
+  parts.swapButton = swap;
+  SceneObject& shots = CreateWorldWidget("TNumBall", canvas, kShotsLabelSize, world.swapRing, {});
+  parts.shotsLabel = AddLabel(shots, kShotsFont, "");
+
+  SceneObject& holder = CreateWorldWidget("PowerBarHolder", canvas, kPowerBarSize, world.shooter,
+                                          {0, -kPowerBarBelowShot, 0});
+  holder.AddComponent<Image>().sprite(UiArt("power_bar_frame"));
+  SceneObject& fill = SceneObject::Create("PowerBar", &holder);
+  fill.AddComponent<UiRect>().Stretch();
+  auto& power = fill.AddComponent<Image>();
+  power.sprite(UiArt("power_bar_fill"));
+  power.fillMethod(FillMethod::kHorizontal);
+  power.fillAmount(0);
+  parts.powerBar = power;
+
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 offset = at.boosters[i] - world.shooter->transform().position();
+    SceneObject& booster = CreateWorldWidget(kBoosterArt[i], canvas,
+                                             {kBoosterButtonSize, kBoosterButtonSize},
+                                             world.shooter, offset);
+    BuildButton(kBoosterArt[i], booster, UiArt(kBoosterArt[i]));
+    booster.tag("Item");
+    parts.boosters[i] = booster;
+    SceneObject& count = CreateWorldWidget("Count", canvas, kBoosterCountSize, world.shooter,
+                                           offset + Vec3{kBoosterCountOffset.x, kBoosterCountOffset.y, 0});
+    parts.boosterCounts[i] = AddLabel(count, kBoosterCountFont, "2");
+  }
+}
+}  // namespace
+
+PlayInterfaceParts BuildPlayInterface(const PlayPositions& at, const PlayWorldParts& world) {
+  PlayInterfaceParts parts;
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.AddComponent<Canvas>().sortingOrder(kInterfaceOrder);
+  parts.canvas = canvas;
+  BuildTopBand(canvas);
+  SceneObject& pause = CreateWidget("BPause", canvas, kTopCentre, kPauseButtonPos,
+                                    {kPauseButtonSize, kPauseButtonSize});
+  parts.pauseButton = BuildButton("BPause", pause, UiArt("button_pause"));
+  BuildMission(canvas, parts);
+  BuildScore(canvas, parts);
+  BuildShooterRow(canvas, at, world, parts);
+  return parts;
+}
+
+}  // namespace scenes

@@ -1,0 +1,47 @@
+#pragma once
+// The objects of the play scene that its builders hand to each other while the scene is built.
+
+#include "platform/handle.h"
+#include "scenes/play_layout.h"
+
+class Image;
+class SceneObject;
+class Text;
+
+namespace scenes {
+
+struct PlayWorldParts {
+  Handle<SceneObject> camera;
+  Handle<SceneObject> background;
+  Handle<SceneObject> board;
+  Handle<SceneObject> shooter;      // where the shot ball sits
+  Handle<SceneObject> nextBall;     // the next-ball display
+  Handle<SceneObject> swapRing;     // the swap button's turning picture
+  Handle<SceneObject> minBoardPos;
+  Handle<SceneObject> minJarPos;
+  Handle<SceneObject> jarGroup;
+  Handle<SceneObject> jars[play_layout::kJarCount];
+  Handle<SceneObject> lossLine;
+};
+
+struct PlayInterfaceParts {
+  Handle<SceneObject> canvas;
+  Handle<SceneObject> pauseButton;
+  Handle<Image> missionIcon;
+  Handle<Text> missionCounter;
+  Handle<Image> scoreBar;
+  Handle<Text> scoreLabel;
+  Handle<SceneObject> scoreStars[3];
+  Handle<SceneObject> swapButton;  // the press area over the swap ring
+  Handle<Text> shotsLabel;
+  Handle<Image> powerBar;          // its parent is the bar's holder
+  Handle<SceneObject> boosters[3];
+  Handle<Text> boosterCounts[3];
+};
+
+// Builders of the two halves (play_world.cpp, play_interface.cpp).
+PlayWorldParts BuildPlayWorld(const play_layout::PlayPositions& at);
+PlayInterfaceParts BuildPlayInterface(const play_layout::PlayPositions& at,
+                                      const PlayWorldParts& world);
+
+}  // namespace scenes

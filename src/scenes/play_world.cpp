@@ -1,0 +1,113 @@
+// The world half of the play scene: camera, background, board, shooter markers, jars and the
+// endless loss line.
+
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/play_art.h"
+#include "scenes/play_scene_parts.h"
+
+namespace scenes {
+namespace {
+using namespace play_layout;
+
+constexpr int kBackgroundCount = 3;
+constexpr float kBackgroundDesignHeight = 2 * kDesignHalfHeight;  // 1080 x 1920 over 5.85 wide
+// The board's panel hangs from a little above row 0; its rail is the ceiling's picture.
+constexpr float kPanelTopAboveBoard = 0.2f;
+constexpr float kRailAboveBoard = 0.16f;
+
+SceneObject& CreateMarker(const std::string& name, Vec3 position) {
+  SceneObject& marker = SceneObject::Create(name);
+  marker.transform().position(position);
+  return marker;
+}
+
+SceneObject& BuildCamera(const PlayPositions& at) {
+  SceneObject& object = SceneObject::Create("Main Camera");
+  object.tag("MainCamera");
+  // The board controller sizes the camera the same way when it wakes.
+  object.AddComponent<Camera>().orthographicSize(at.halfHeight);
+  return object;
+}
+
+// One of the three backgrounds, scaled to cover the whole view.
+SceneObject& BuildBackground(const PlayPositions& at) {
+  const int index = Random::Range(0, kBackgroundCount) + 1;
+  SceneObject& object = SceneObject::Create("Background");
+  AddPicture(object, ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg",
+                                2 * kVisibleHalfWidth),
+             order::kBackground);
+  const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
+  const float scale = cover > 1 ? cover : 1;
+  object.transform().localScale({scale, scale, 1});
+  return object;
+}
+
+SceneObject& BuildBoard(const PlayPositions& at) {
+  SceneObject& board = SceneObject::Create("Board");
+  // The board's own picture (hidden in endless mode by the board controller).
+  // Its top edge stands a little above the board's origin.
+  const Sprite* panel = ArtOfWidth("art/board/board.svg", 2 * kVisibleHalfWidth);
+  const float panelHeight = panel->worldSize().y;
+  AddPicture(board,
+             ArtOfWidth("art/board/board.svg", 2 * kVisibleHalfWidth,
+                        {0.5f, 1 - kPanelTopAboveBoard / panelHeight}),
+             order::kBoardPanel);
+  CreatePicture("CeilingRail", &board, {0, kRailAboveBoard, 0},
+                ArtOfWidth("art/board/ceiling.svg", 2 * kVisibleHalfWidth),
+                order::kCeilingRail);
+  board.transform().position({0, at.minBoardY, 0});
+  return board;
+}
+
+SceneObject& BuildJar(SceneObject& group, int index) {
+  const float x = kJarPitch * static_cast<float>(index - kJarCount / 2);
+  const std::string colour = "b_" + std::to_string(index + 1);
+  SceneObject& jar = CreatePicture("Jar_" + colour, &group, {x, 0, 0},
+                                   ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
+  SceneObject& label = CreatePicture("Label", &jar, {kJarLabelOffset.x, kJarLabelOffset.y, 0},
+                                     BallArt(colour), order::kJarBall);
+  label.transform().localScale({kJarLabelBallScale, kJarLabelBallScale, 1});
+  SceneObject& glow = CreatePicture("Glow", &jar, {}, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
+                                    order::kJarGlow);
+  glow.SetActive(false);
+  return jar;
+}
+
+SceneObject& BuildLossLine(const PlayPositions& at) {
+  SceneObject& line = CreatePicture("LastPosEndlessMode", nullptr, {0, at.lossLineY, 0},
+                                    ArtOfWidth("art/board/loss_line.svg", 2 * kVisibleHalfWidth),
+                                    order::kLossLine);
+  line.SetActive(false);  // shown in endless mode only
+  return line;
+}
+}  // namespace
+
+PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
+  PlayWorldParts parts;
+  parts.camera = BuildCamera(at);
+  parts.background = BuildBackground(at);
+  parts.board = BuildBoard(at);
+  parts.minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
+  parts.shooter = CreateMarker("BulletBall", at.shooter);
+  SceneObject& next = CreateMarker("NextBulletBall", at.nextBall);
+  next.transform().localScale({kNextBallScale, kNextBallScale, 1});
+  AddPicture(next, BallArt("b_1"), order::kBall);
+  parts.nextBall = next;
+  SceneObject& ring = CreateMarker("ChangeBallButton", at.swapButton);
+  AddPicture(ring, ArtOfWidth("art/ui/button_swap.svg", kSwapRingWorldSize), order::kSwapRing);
+  parts.swapRing = ring;
+  parts.minJarPos = CreateMarker("MinJarPos", at.jarRow);
+  SceneObject& group = CreateMarker("JarGroup", at.jarRow);
+  for (int i = 0; i < kJarCount; ++i) parts.jars[i] = BuildJar(group, i);
+  parts.jarGroup = group;
+  parts.lossLine = BuildLossLine(at);
+  return parts;
+}
+
+}  // namespace scenes
