@@ -30,7 +30,17 @@ constexpr std::array<std::pair<char16_t, BallSpriteType>, 13> kLetterTypes = {{
     {u'n', BallSpriteType::b_n},
     {u'p', BallSpriteType::b_p},
 }};
+constexpr std::array<std::string_view, BallSpriteDefine::kTypeCount> kTypeNames = {
+    "b_0", "b_1", "b_2",  "b_3",  "b_4",  "b_5",  "b_6", "b_7", "b_8", "b_9",
+    "b_m", "b_a", "b_b1", "b_b2", "b_b3", "b_b4", "b_b5", "b_c", "b_d", "b_d1",
+    "b_e", "b_g", "b_h",  "b_i",  "b_j",  "b_k",  "b_l", "b_n", "b_p", "b_power",
+};
 }  // namespace
+
+std::string_view BallSpriteDefine::TypeName(BallSpriteType type) {
+  const auto index = static_cast<size_t>(type);
+  return index < kTypeNames.size() ? kTypeNames[index] : "b_unknown";
+}
 
 BallSpriteType BallSpriteDefine::ConvertDataCharToType(char16_t c) {
   if (c >= u'0' && c <= u'9') return static_cast<BallSpriteType>(c - u'0');

@@ -3,6 +3,7 @@
 // from kind to sprite that every ball-showing object reads.
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,8 @@ class BallSpriteDefine : public Component {
   // The kind a level-file character codes; 'b' is a random bird frame, unknown characters read
   // as colour 1.
   static BallSpriteType ConvertDataCharToType(char16_t c);
+  // The kind's name ("b_1", "b_power"), as the art files are named.
+  static std::string_view TypeName(BallSpriteType type);
   // The sprite of a kind, or nullptr (logged) when the scene's list had none for it.
   static const Sprite* SpriteOf(BallSpriteType type);
 

@@ -68,11 +68,11 @@ const LevelDataModule* GameManager::FindLevel(int level) {
 bool GameManager::IsAppInstalled(const std::string& bundleID) {
   try {
     switch (Device::platform()) {
-      case Device::Platform::kAndroid:
+      case Platform::kAndroid:
         return Device::IsPackageInstalled(bundleID);
-      case Device::Platform::kIos:
+      case Platform::kIos:
         return true;
-      case Device::Platform::kDesktop:
+      case Platform::kDesktop:
         return false;
     }
   } catch (const std::exception& e) {
