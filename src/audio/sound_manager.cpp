@@ -19,7 +19,7 @@ const Sprite* Toggle(bool& isOn, AudioSource* source, const std::array<const Spr
 }  // namespace
 
 void SoundManager::Awake() {
-  if (instance && instance != this) {
+  if (instance && instance.get() != this) {
     debug::Log("a second sound manager removes itself");
     world().Destroy(object());
     return;
@@ -32,7 +32,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) instance.reset();
 }
 
 void SoundManager::BuildAudioDic() {
@@ -74,8 +74,8 @@ const Sprite* SoundManager::ChangeMusicStatus() {
 const Sprite* SoundManager::GetSoundStatus() const { return soundSprites[isSoundOn ? 1 : 0]; }
 const Sprite* SoundManager::GetMusicStatus() const { return musicSprites[isMusicOn ? 1 : 0]; }
 
-void SoundManager::EnableWatchVideo() { StartRoutine(WaitThenEnableWatchVideo()); }
-void SoundManager::NextVideoCountDown() { StartRoutine(CountDownVideoTimer()); }
+RoutineId SoundManager::EnableWatchVideo() { return StartRoutine(WaitThenEnableWatchVideo()); }
+RoutineId SoundManager::NextVideoCountDown() { return StartRoutine(CountDownVideoTimer()); }
 
 Routine SoundManager::WaitThenEnableWatchVideo() {
   co_await WaitForSecondsRealtime(static_cast<float>(GameManager::maxTimeShowVideo));

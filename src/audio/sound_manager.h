@@ -22,7 +22,8 @@ struct AudioStruct {
 
 class SoundManager : public Component {
  public:
-  static inline SoundManager* instance = nullptr;
+  // The run's manager; empty once it is destroyed.
+  static inline Handle<SoundManager> instance;
 
   Handle<AudioSource> AS_MUSIC;         // the music track
   Handle<AudioSource> AS_SOUND;         // effects at the source's own volume
@@ -51,10 +52,11 @@ class SoundManager : public Component {
   const Sprite* GetSoundStatus() const;
   const Sprite* GetMusicStatus() const;
 
+  // Both start a routine on this component and return it.
   // After GameManager::maxTimeShowVideo real seconds, allows the free video again.
-  void EnableWatchVideo();
+  RoutineId EnableWatchVideo();
   // Counts GameManager::showWatchVideoTimer down to 0, one per real second, the first at once.
-  void NextVideoCountDown();
+  RoutineId NextVideoCountDown();
 
   void Awake() override;
   void OnDestroy() override;

@@ -64,7 +64,7 @@ const Sprite* BallSpriteDefine::SpriteOf(BallSpriteType type) {
 void BallSpriteDefine::Awake() { BuildTable(); }
 
 void BallSpriteDefine::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance == this) instance.reset();
 }
 
 void BallSpriteDefine::BuildTable() {

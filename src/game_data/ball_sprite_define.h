@@ -57,8 +57,8 @@ class BallSpriteDefine : public Component {
 
   // Kind to sprite, rebuilt whenever a catalogue object is created.
   static inline std::unordered_map<BallSpriteType, const Sprite*> ballSpriteDic;
-  // The catalogue object last created.
-  static inline BallSpriteDefine* instance = nullptr;
+  // The catalogue object last created; empty once it is destroyed.
+  static inline Handle<BallSpriteDefine> instance;
 
   BallSpriteDefine() = default;
   explicit BallSpriteDefine(std::vector<BallSprite> list) : ballSpriteList(std::move(list)) {}
