@@ -24,6 +24,7 @@ class LoadGameDataTest : public EngineTest {
     GameManager::Reset();
   }
   void TearDown() override {
+    Paths::assetDir(assetDir_);
     GameManager::Reset();
     EngineTest::TearDown();
   }
@@ -35,6 +36,9 @@ class LoadGameDataTest : public EngineTest {
     EXPECT_EQ(loader.dataDic.size(), 1u);
     return loader.dataDic.empty() ? LevelDataModule{} : loader.dataDic.begin()->second;
   }
+
+ private:
+  const std::string assetDir_ = Paths::assetDir();
 };
 
 TEST(ParseInt32Test, AcceptsSignAndSurroundingWhiteSpaceWithin32Bits) {
