@@ -1,6 +1,8 @@
 #include "platform/xml_document.h"
 
 #include <pugixml.hpp>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 pugi::xml_node ToPugi(const void* node) {
@@ -44,6 +46,25 @@ class ElementCollector : public pugi::xml_tree_walker {
  private:
   std::string_view name_;
 };
+
+// The parser lets an element repeat an attribute; XML does not. Finds the first element that does.
+class RepeatedAttributeFinder : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node& node) override {
+    names_.clear();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+      if (!names_.insert(attribute.name()).second) {
+        repeated = std::string(attribute.name()) + "\" on <" + node.name() + ">";
+        return false;
+      }
+    }
+    return true;
+  }
+  std::string repeated;
+
+ private:
+  std::unordered_set<std::string_view> names_;
+};
 }  // namespace
 
 struct XmlDocument::Impl {
@@ -86,6 +107,11 @@ std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string
       text.data(), text.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
   if (!result) {
     error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+    return std::nullopt;
+  }
+  RepeatedAttributeFinder finder;
+  if (!impl->document.traverse(finder)) {
+    error = "repeated attribute \"" + finder.repeated;
     return std::nullopt;
   }
   return XmlDocument(std::move(impl));

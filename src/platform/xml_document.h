@@ -36,7 +36,7 @@ class XmlDocument {
   XmlDocument& operator=(XmlDocument&&) noexcept;
   ~XmlDocument();
 
-  // Parses `text`; on malformed XML returns nothing and puts the reason (with its offset) in
+  // Parses `text`; on malformed XML (a repeated attribute included) returns nothing and puts the reason (with its offset) in
   // `error`.
   static std::optional<XmlDocument> Parse(std::string_view text, std::string& error);
 
