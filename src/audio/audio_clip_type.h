@@ -36,11 +36,11 @@ inline constexpr int kAudioClipTypeCount = 23;
 
 // The names in value order.
 inline constexpr std::array<std::string_view, kAudioClipTypeCount> kAudioClipTypeNames = {
-    "AC_BOMB",         "AC_BREAK",       "AC_CLICK",       "AC_CLOUD_BREAK", "AC_COIN",
-    "AC_DRAGON_RESCURE", "AC_DROP",      "AC_GET_STAR",    "AC_ICE_BREAK",   "AC_LIGHTING_1",
-    "AC_LOSE",         "AC_MAIN_MUSIC",  "AC_POWER_FULL",  "AC_POWER_SHOT",  "AC_SAME_SOUND",
-    "AC_SHOOT_DRAGON", "AC_STAR_GIVE_1", "AC_STAR_GIVE_2", "AC_STAR_GIVE_3", "AC_SWAP_BALL",
-    "AC_TOUCH_BALL",   "AC_USE_ITEM",    "AC_WIN",
+    "AC_BOMB",           "AC_BREAK",       "AC_CLICK",       "AC_CLOUD_BREAK", "AC_COIN",
+    "AC_DRAGON_RESCURE", "AC_DROP",        "AC_GET_STAR",    "AC_ICE_BREAK",   "AC_LIGHTING_1",
+    "AC_LOSE",           "AC_MAIN_MUSIC",  "AC_POWER_FULL",  "AC_POWER_SHOT",  "AC_SAME_SOUND",
+    "AC_SHOOT_DRAGON",   "AC_STAR_GIVE_1", "AC_STAR_GIVE_2", "AC_STAR_GIVE_3", "AC_SWAP_BALL",
+    "AC_TOUCH_BALL",     "AC_USE_ITEM",    "AC_WIN",
 };
 
 constexpr std::string_view AudioClipTypeName(AudioClipType type) {

@@ -71,11 +71,19 @@ const Sprite* SoundManager::ChangeMusicStatus() {
   return Toggle(isMusicOn, AS_MUSIC.get(), musicSprites);
 }
 
-const Sprite* SoundManager::GetSoundStatus() const { return soundSprites[isSoundOn ? 1 : 0]; }
-const Sprite* SoundManager::GetMusicStatus() const { return musicSprites[isMusicOn ? 1 : 0]; }
+const Sprite* SoundManager::GetSoundStatus() const {
+  return soundSprites[isSoundOn ? 1 : 0];
+}
+const Sprite* SoundManager::GetMusicStatus() const {
+  return musicSprites[isMusicOn ? 1 : 0];
+}
 
-RoutineId SoundManager::EnableWatchVideo() { return StartRoutine(WaitThenEnableWatchVideo()); }
-RoutineId SoundManager::NextVideoCountDown() { return StartRoutine(CountDownVideoTimer()); }
+RoutineId SoundManager::EnableWatchVideo() {
+  return StartRoutine(WaitThenEnableWatchVideo());
+}
+RoutineId SoundManager::NextVideoCountDown() {
+  return StartRoutine(CountDownVideoTimer());
+}
 
 Routine SoundManager::WaitThenEnableWatchVideo() {
   co_await WaitForSecondsRealtime(static_cast<float>(GameManager::maxTimeShowVideo));

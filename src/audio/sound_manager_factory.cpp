@@ -20,7 +20,8 @@ std::vector<AudioStruct> EveryClip() {
   std::vector<AudioStruct> list;
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
     const auto type = static_cast<AudioClipType>(i);
-    list.push_back({type, AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav")});
+    list.push_back(
+        {type, AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav")});
   }
   return list;
 }

@@ -31,9 +31,9 @@ constexpr std::array<std::pair<char16_t, BallSpriteType>, 13> kLetterTypes = {{
     {u'p', BallSpriteType::b_p},
 }};
 constexpr std::array<std::string_view, BallSpriteDefine::kTypeCount> kTypeNames = {
-    "b_0", "b_1", "b_2",  "b_3",  "b_4",  "b_5",  "b_6", "b_7", "b_8", "b_9",
+    "b_0", "b_1", "b_2",  "b_3",  "b_4",  "b_5",  "b_6",  "b_7", "b_8", "b_9",
     "b_m", "b_a", "b_b1", "b_b2", "b_b3", "b_b4", "b_b5", "b_c", "b_d", "b_d1",
-    "b_e", "b_g", "b_h",  "b_i",  "b_j",  "b_k",  "b_l", "b_n", "b_p", "b_power",
+    "b_e", "b_g", "b_h",  "b_i",  "b_j",  "b_k",  "b_l",  "b_n", "b_p", "b_power",
 };
 }  // namespace
 
@@ -61,7 +61,9 @@ const Sprite* BallSpriteDefine::SpriteOf(BallSpriteType type) {
   return nullptr;
 }
 
-void BallSpriteDefine::Awake() { BuildTable(); }
+void BallSpriteDefine::Awake() {
+  BuildTable();
+}
 
 void BallSpriteDefine::OnDestroy() {
   if (instance == this) instance.reset();
@@ -69,7 +71,8 @@ void BallSpriteDefine::OnDestroy() {
 
 void BallSpriteDefine::BuildTable() {
   ballSpriteDic.clear();
-  for (const BallSprite& entry : ballSpriteList) ballSpriteDic.try_emplace(entry.type, entry.sprite);
+  for (const BallSprite& entry : ballSpriteList)
+    ballSpriteDic.try_emplace(entry.type, entry.sprite);
   instance = this;
   RandomBall();
 }

@@ -81,4 +81,6 @@ bool GameManager::IsAppInstalled(const std::string& bundleID) {
   return false;
 }
 
-void GameManager::Log(const std::string& str) { debug::Log(str); }
+void GameManager::Log(const std::string& str) {
+  debug::Log(str);
+}

@@ -49,16 +49,17 @@ bool LoadGameData::LoadData() {
 
 bool LoadGameData::ReadLevel(const XmlNode& element, LevelDataModule& level) {
   int32_t unusedPosAppearEnd = 0;
-  const bool attributesRead = ReadAttribute(element, "id", std::nullopt, level.levelId) &&
-                              ReadAttribute(element, "mission", std::nullopt, level.missionId) &&
-                              ReadAttribute(element, "pos_appear_end", std::nullopt,
-                                            unusedPosAppearEnd) &&
-                              ReadAttribute(element, "maxscore", std::nullopt, level.maxScore) &&
-                              ReadAttribute(element, "bubble", 0, level.numBubble) &&
-                              ReadAttribute(element, "timer", 0, level.timer) &&
-                              ReadAttribute(element, "number_animal", 0, level.numAnimal);
+  const bool attributesRead =
+      ReadAttribute(element, "id", std::nullopt, level.levelId) &&
+      ReadAttribute(element, "mission", std::nullopt, level.missionId) &&
+      ReadAttribute(element, "pos_appear_end", std::nullopt, unusedPosAppearEnd) &&
+      ReadAttribute(element, "maxscore", std::nullopt, level.maxScore) &&
+      ReadAttribute(element, "bubble", 0, level.numBubble) &&
+      ReadAttribute(element, "timer", 0, level.timer) &&
+      ReadAttribute(element, "number_animal", 0, level.numAnimal);
   if (!attributesRead) return false;
-  for (const XmlNode& row : element.ChildNodes()) level.listLines.push_back(Utf8ToUtf16(row.InnerText()));
+  for (const XmlNode& row : element.ChildNodes())
+    level.listLines.push_back(Utf8ToUtf16(row.InnerText()));
   return true;
 }
 

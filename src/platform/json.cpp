@@ -6,7 +6,9 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-Json& Node(void* node) { return *static_cast<Json*>(node); }
+Json& Node(void* node) {
+  return *static_cast<Json*>(node);
+}
 
 template <class Int>
 bool ToInteger(const Json& json, Int& out) {
@@ -31,10 +33,18 @@ JsonValue JsonValue::Own(void* node) {
   return JsonValue(root, root.get());
 }
 
-JsonValue JsonValue::Object() { return Own(new Json(Json::object())); }
-JsonValue JsonValue::Array() { return Own(new Json(Json::array())); }
-JsonValue JsonValue::Integer(int64_t value) { return Own(new Json(value)); }
-JsonValue JsonValue::String(std::string_view value) { return Own(new Json(std::string(value))); }
+JsonValue JsonValue::Object() {
+  return Own(new Json(Json::object()));
+}
+JsonValue JsonValue::Array() {
+  return Own(new Json(Json::array()));
+}
+JsonValue JsonValue::Integer(int64_t value) {
+  return Own(new Json(value));
+}
+JsonValue JsonValue::String(std::string_view value) {
+  return Own(new Json(std::string(value)));
+}
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& error) {
   try {
@@ -57,18 +67,28 @@ void JsonValue::Set(std::string_view key, JsonValue value) {
   Node(node_)[std::string(key)] = Take(value.root_, value.node_);
 }
 
-void JsonValue::Push(JsonValue value) { Node(node_).push_back(Take(value.root_, value.node_)); }
+void JsonValue::Push(JsonValue value) {
+  Node(node_).push_back(Take(value.root_, value.node_));
+}
 
 std::string JsonValue::Dump() const {
   // Replace malformed UTF-8 in strings rather than throw: a record is always writable.
   return Node(node_).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool JsonValue::isObject() const { return Node(node_).is_object(); }
-bool JsonValue::isArray() const { return Node(node_).is_array(); }
-size_t JsonValue::size() const { return isArray() ? Node(node_).size() : 0; }
+bool JsonValue::isObject() const {
+  return Node(node_).is_object();
+}
+bool JsonValue::isArray() const {
+  return Node(node_).is_array();
+}
+size_t JsonValue::size() const {
+  return isArray() ? Node(node_).size() : 0;
+}
 
-JsonValue JsonValue::operator[](size_t i) const { return JsonValue(root_, &Node(node_)[i]); }
+JsonValue JsonValue::operator[](size_t i) const {
+  return JsonValue(root_, &Node(node_)[i]);
+}
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   Json& json = Node(node_);
@@ -78,8 +98,12 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   return JsonValue(root_, &*it);
 }
 
-bool JsonValue::AsInt32(int32_t& out) const { return ToInteger(Node(node_), out); }
-bool JsonValue::AsInt64(int64_t& out) const { return ToInteger(Node(node_), out); }
+bool JsonValue::AsInt32(int32_t& out) const {
+  return ToInteger(Node(node_), out);
+}
+bool JsonValue::AsInt64(int64_t& out) const {
+  return ToInteger(Node(node_), out);
+}
 
 bool JsonValue::AsString(std::string& out) const {
   const Json& json = Node(node_);

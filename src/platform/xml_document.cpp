@@ -71,9 +71,13 @@ struct XmlDocument::Impl {
   pugi::xml_document document;
 };
 
-bool XmlNode::isElement() const { return ToPugi(node_).type() == pugi::node_element; }
+bool XmlNode::isElement() const {
+  return ToPugi(node_).type() == pugi::node_element;
+}
 
-std::string XmlNode::name() const { return isElement() ? ToPugi(node_).name() : ""; }
+std::string XmlNode::name() const {
+  return isElement() ? ToPugi(node_).name() : "";
+}
 
 std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
   for (pugi::xml_attribute attribute : ToPugi(node_).attributes()) {

@@ -36,8 +36,8 @@ class XmlDocument {
   XmlDocument& operator=(XmlDocument&&) noexcept;
   ~XmlDocument();
 
-  // Parses `text`; on malformed XML (a repeated attribute included) returns nothing and puts the reason (with its offset) in
-  // `error`.
+  // Parses `text`; on malformed XML (a repeated attribute included) returns nothing and puts the
+  // reason (with its offset) in `error`.
   static std::optional<XmlDocument> Parse(std::string_view text, std::string& error);
 
   // Every element with this tag name anywhere in the document, in document order.

@@ -66,7 +66,8 @@ TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
   Step();
   EXPECT_EQ(SoundManager::instance, manager);
   int count = 0;
-  for (const auto& object : world().objects()) count += object->GetComponent<SoundManager>() != nullptr;
+  for (const auto& object : world().objects())
+    count += object->GetComponent<SoundManager>() != nullptr;
   EXPECT_EQ(count, 1);
 }
 

@@ -15,14 +15,40 @@ namespace {
 TEST(ConvertDataCharToTypeTest, CodesEachCharacter) {
   using T = BallSpriteType;
   const std::map<char16_t, T> table = {
-      {u'0', T::b_0}, {u'1', T::b_1}, {u'2', T::b_2}, {u'3', T::b_3}, {u'4', T::b_4},
-      {u'5', T::b_5}, {u'6', T::b_6}, {u'7', T::b_7}, {u'8', T::b_8}, {u'9', T::b_9},
-      {u'a', T::b_a}, {u'c', T::b_c}, {u'd', T::b_d}, {u'e', T::b_e}, {u'g', T::b_g},
-      {u'h', T::b_h}, {u'i', T::b_i}, {u'j', T::b_j}, {u'k', T::b_k}, {u'l', T::b_l},
-      {u'm', T::b_m}, {u'n', T::b_n}, {u'p', T::b_p},
+      {u'0', T::b_0},
+      {u'1', T::b_1},
+      {u'2', T::b_2},
+      {u'3', T::b_3},
+      {u'4', T::b_4},
+      {u'5', T::b_5},
+      {u'6', T::b_6},
+      {u'7', T::b_7},
+      {u'8', T::b_8},
+      {u'9', T::b_9},
+      {u'a', T::b_a},
+      {u'c', T::b_c},
+      {u'd', T::b_d},
+      {u'e', T::b_e},
+      {u'g', T::b_g},
+      {u'h', T::b_h},
+      {u'i', T::b_i},
+      {u'j', T::b_j},
+      {u'k', T::b_k},
+      {u'l', T::b_l},
+      {u'm', T::b_m},
+      {u'n', T::b_n},
+      {u'p', T::b_p},
       // Everything else reads as colour 1.
-      {u'f', T::b_1}, {u'o', T::b_1}, {u'A', T::b_1}, {u'B', T::b_1}, {u' ', T::b_1},
-      {u'.', T::b_1}, {u'q', T::b_1}, {u'z', T::b_1}, {u'\0', T::b_1}, {u'\u00e9', T::b_1},
+      {u'f', T::b_1},
+      {u'o', T::b_1},
+      {u'A', T::b_1},
+      {u'B', T::b_1},
+      {u' ', T::b_1},
+      {u'.', T::b_1},
+      {u'q', T::b_1},
+      {u'z', T::b_1},
+      {u'\0', T::b_1},
+      {u'\u00e9', T::b_1},
       {u'\uFFFD', T::b_1},
   };
   for (const auto& [c, type] : table) {
@@ -36,8 +62,8 @@ TEST(ConvertDataCharToTypeTest, BirdCodeGivesTheFirstFourFramesEquallyOften) {
   std::map<BallSpriteType, int> counts;
   for (int i = 0; i < kDraws; ++i) ++counts[BallSpriteDefine::ConvertDataCharToType(u'b')];
   EXPECT_EQ(counts.size(), 4u) << "only b_b1 to b_b4, never b_b5";
-  for (BallSpriteType frame : {BallSpriteType::b_b1, BallSpriteType::b_b2, BallSpriteType::b_b3,
-                               BallSpriteType::b_b4}) {
+  for (BallSpriteType frame :
+       {BallSpriteType::b_b1, BallSpriteType::b_b2, BallSpriteType::b_b3, BallSpriteType::b_b4}) {
     // A quarter each, within 2 percentage points (about 9 standard deviations at 40000 draws).
     EXPECT_NEAR(counts[frame] / double(kDraws), 0.25, 0.02) << BallSpriteDefine::TypeName(frame);
   }

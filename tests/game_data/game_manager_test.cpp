@@ -10,7 +10,8 @@
 namespace {
 std::string Stages(int count) {
   std::string text = "[";
-  for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + "{\"bestScore\":0,\"star\":0}";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + "{\"bestScore\":0,\"star\":0}";
   return text + "]";
 }
 

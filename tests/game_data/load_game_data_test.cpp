@@ -15,7 +15,9 @@ std::string Level(const std::string& id, const std::string& extra = "",
          ">" + content + "</level>";
 }
 
-std::string Document(const std::string& levels) { return "<levels>" + levels + "</levels>"; }
+std::string Document(const std::string& levels) {
+  return "<levels>" + levels + "</levels>";
+}
 
 class LoadGameDataTest : public EngineTest {
  protected:
@@ -47,12 +49,27 @@ TEST(ParseInt32Test, AcceptsSignAndSurroundingWhiteSpaceWithin32Bits) {
     std::optional<int32_t> value;
   };
   const Case cases[] = {
-      {"42", 42},          {" 42 ", 42},         {"\t+7\r\n", 7},    {"-0", 0},
-      {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"007", 7},
-      {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"", std::nullopt},
-      {"  ", std::nullopt}, {"+", std::nullopt},   {"-", std::nullopt}, {"+-1", std::nullopt},
-      {"- 1", std::nullopt}, {"4 2", std::nullopt}, {"1.5", std::nullopt}, {"1e3", std::nullopt},
-      {"0x10", std::nullopt}, {"abc", std::nullopt}, {"12a", std::nullopt},
+      {"42", 42},
+      {" 42 ", 42},
+      {"\t+7\r\n", 7},
+      {"-0", 0},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"007", 7},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {"+-1", std::nullopt},
+      {"- 1", std::nullopt},
+      {"4 2", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1e3", std::nullopt},
+      {"0x10", std::nullopt},
+      {"abc", std::nullopt},
+      {"12a", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInt32(c.text), c.value) << '"' << c.text << '"';
 }
@@ -136,7 +153,9 @@ TEST_F(LoadGameDataTest, EachChildNodeIsOneRowOfItsWholeInnerText) {
       {"nested text, comments and entities joined", "<r>1<x>2<!--3--></x>&amp;4</r>", {u"123&4"}},
       {"the element name is not read", "<row>1</row><line>2</line><r/>", {u"1", u"2", u""}},
       {"a 15-character row is kept whole", "<r>123451234512345</r>", {u"123451234512345"}},
-      {"non-ASCII characters are one cell each", "<r>1\xC3\xA9\xE2\x82\xAC</r>", {u"1\u00e9\u20ac"}},
+      {"non-ASCII characters are one cell each",
+       "<r>1\xC3\xA9\xE2\x82\xAC</r>",
+       {u"1\u00e9\u20ac"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LoadOne(Document(Level("1", "", c.content))).listLines, c.rows) << c.name;
@@ -161,7 +180,8 @@ TEST_F(LoadGameDataTest, ShippedLevelFileLoadsWithFullRows) {
     EXPECT_LT(id, GameManager::numLevel);
     ASSERT_FALSE(level.listLines.empty()) << "level " << id;
     for (size_t row = 0; row < level.listLines.size(); ++row) {
-      EXPECT_GE(level.listLines[row].size(), row % 2 ? 10u : 11u) << "level " << id << " row " << row;
+      EXPECT_GE(level.listLines[row].size(), row % 2 ? 10u : 11u)
+          << "level " << id << " row " << row;
     }
   }
 }
