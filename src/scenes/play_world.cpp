@@ -8,6 +8,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/jar_ball_picture.h"
 #include "scenes/play_art.h"
 #include "scenes/play_scene_parts.h"
 
@@ -73,6 +74,7 @@ SceneObject& BuildJar(SceneObject& group, int index) {
   SceneObject& label = CreatePicture("Label", &jar, {kJarLabelOffset.x, kJarLabelOffset.y, 0},
                                      BallArt(colour), order::kJarBall);
   label.transform().localScale({kJarLabelBallScale, kJarLabelBallScale, 1});
+  label.AddComponent<JarBallPicture>().type = static_cast<BallSpriteType>(index + 1);
   SceneObject& glow = CreatePicture("Glow", &jar, {}, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
                                     order::kJarGlow);
   glow.SetActive(false);

@@ -1,0 +1,10 @@
+#include "scenes/jar_ball_picture.h"
+
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+
+void JarBallPicture::Start() {
+  auto* renderer = object().GetComponent<SpriteRenderer>();
+  const Sprite* picture = BallSpriteDefine::SpriteOf(type);
+  if (renderer && picture) renderer->sprite(picture);
+}
