@@ -49,6 +49,10 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+      {"--frame-log",
+       [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
+      {"--fps-cap",
+       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
   };
   return flags;
 }
@@ -67,6 +71,8 @@ const char* Usage() {
          "  --endless           play endless mode\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
+         "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
+         "  --fps-cap N         never run faster than N frames per second\n"
          "  --help              show this text\n";
 }
 

@@ -20,6 +20,8 @@ struct CommandLine {
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;
+  std::string frameLog;  // one line per frame: interval and work time in milliseconds
+  int fpsCap = 0;        // 0: pace to the game's own target frame rate
   bool help = false;
 };
 
