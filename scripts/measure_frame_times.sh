@@ -16,9 +16,9 @@ if ! command -v xvfb-run >/dev/null; then
   echo "installing xvfb" >&2
   sudo apt-get install -y xvfb >/dev/null
 fi
-if [ ! -x build/release/hexpop ]; then
+if [ ! -x build/release/hexpop ] || [ ! -d build/release/assets/audio ]; then
   cmake --preset release >/dev/null
-  cmake --build --preset release -j8 --target hexpop >/dev/null
+  cmake --build --preset release -j8 >/dev/null
 fi
 
 work="$(mktemp -d)"
