@@ -1,0 +1,7 @@
+#include "platform/input_system.h"
+
+#include "platform/input.h"
+
+InputSystem::InputSystem() { Input::Reset(); }
+
+void InputSystem::BeginFrame() { Input::BeginFrame(); }
