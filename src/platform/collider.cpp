@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/physics_world.h"
+#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
 
 namespace {
 // Box2D cannot handle shapes of no extent.
@@ -43,6 +45,15 @@ void Collider::offset(Vec2 value) {
   if (value == offset_) return;
   offset_ = value;
   MarkShapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (!isActiveAndEnabled()) return nullptr;
+  for (const Transform* t = &transform(); t; t = t->parent()) {
+    Rigidbody* rigidbody = t->object().GetComponent<Rigidbody>();
+    if (rigidbody && rigidbody->isActiveAndEnabled()) return rigidbody;
+  }
+  return nullptr;
 }
 
 void Collider::isTrigger(bool value) {

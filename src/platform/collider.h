@@ -23,9 +23,9 @@ class Collider : public Component {
   bool isTrigger() const { return isTrigger_; }
   void isTrigger(bool value);
 
-  // The body this collider is part of, or nullptr when it has a static body of its own (or is
-  // not in the physics world at the moment).
-  Rigidbody* attachedRigidbody() const { return attachedRigidbody_; }
+  // The body this collider is part of: the active, enabled Rigidbody on its object or nearest
+  // ancestor. nullptr when it has a static body of its own or takes no part in physics.
+  Rigidbody* attachedRigidbody() const;
 
   // Joining and leaving the physics world.
   void OnEnable() final;

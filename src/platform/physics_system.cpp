@@ -43,14 +43,13 @@ void PhysicsSystem::DeliverTriggerContacts() {
   world_.TakeTriggerContacts(delivering_);
   for (const TriggerContact& contact : delivering_) {
     // A handler of an earlier contact may have destroyed, deactivated or disabled either side.
-    for (int side = 0; side < 2; ++side) {
-      Collider* self = (side == 0 ? contact.a : contact.b).get();
-      Collider* other = (side == 0 ? contact.b : contact.a).get();
-      if (!Deliverable(self) || !Deliverable(other)) break;
-      SceneObject& otherObject = other->object();
-      SendToComponents(self->object(),
-                       [&otherObject](Component& c) { c.OnTriggerEnter(otherObject); });
-    }
+    Collider* a = contact.a.get();
+    Collider* b = contact.b.get();
+    if (!Deliverable(a) || !Deliverable(b)) continue;
+    SceneObject& objectA = a->object();
+    SceneObject& objectB = b->object();
+    SendToComponents(objectA, [&objectB](Component& c) { c.OnTriggerEnter(objectB); });
+    SendToComponents(objectB, [&objectA](Component& c) { c.OnTriggerEnter(objectA); });
   }
   delivering_.clear();
 }

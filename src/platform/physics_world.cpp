@@ -170,14 +170,6 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   collider.registryIndex_ = -1;
 }
 
-Rigidbody* PhysicsWorld::FindBodyFor(const Collider& collider) {
-  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-    Rigidbody* rigidbody = t->object().GetComponent<Rigidbody>();
-    if (rigidbody && rigidbody->body_) return rigidbody;
-  }
-  return nullptr;
-}
-
 namespace {
 // The collider's shape in the frame of the body whose transform is `bodyTransform`.
 Collider::Placement PlacementOn(const Collider& collider, const Transform& bodyTransform) {
@@ -191,7 +183,9 @@ Collider::Placement PlacementOn(const Collider& collider, const Transform& bodyT
 }  // namespace
 
 void PhysicsWorld::Attach(Collider& collider) {
-  Rigidbody* rigidbody = FindBodyFor(collider);
+  Rigidbody* rigidbody = collider.attachedRigidbody();
+  // A body still waking up with its batch of new objects gets its shapes at the next update.
+  if (rigidbody && !rigidbody->body_) return;
   b2Body* body = rigidbody ? rigidbody->body_ : nullptr;
   const Transform& own = collider.transform();
   if (!body) {

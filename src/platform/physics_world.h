@@ -62,7 +62,6 @@ class PhysicsWorld {
   void Teleport(Rigidbody& rigidbody, Vec2 position, float rotation);
   void WritePose(Rigidbody& rigidbody, Vec2 position, float rotation);
   void DetachAllOf(Rigidbody& rigidbody);
-  static Rigidbody* FindBodyFor(const Collider& collider);
 
   std::unique_ptr<Box2D> box2d_;
   std::vector<Rigidbody*> bodies_;
