@@ -33,7 +33,6 @@ void PhysicsSystem::Simulate(float gameDelta) {
 }
 
 void PhysicsSystem::RunStep() {
-  world_.Sync();
   world_.Step(Time::fixedDeltaTime());
   world_.WriteBackPoses();
   DeliverTriggerContacts();

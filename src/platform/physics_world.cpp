@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
@@ -14,6 +15,10 @@ PhysicsWorld* g_active = nullptr;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kQueryMargin = 1e-4f;
+// A kinematic body glides to its moved transform during a step only for moves this small; a
+// larger one is a jump (Box2D also caps what a body may move in one step).
+constexpr float kMaxGlideDistance = 0.5f;
+constexpr float kMaxGlideDegrees = 30;
 
 Collider* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -252,17 +257,62 @@ void PhysicsWorld::RefreshReshapedBodies() {
 
 void PhysicsWorld::Sync() {
   for (Rigidbody* rigidbody : bodies_) PushTransform(*rigidbody);
+  SyncShapes();
+}
+
+void PhysicsWorld::SyncShapes() {
   for (Collider* collider : colliders_) SyncCollider(*collider);
   RefreshReshapedBodies();
 }
 
 void PhysicsWorld::Step(float seconds) {
+  for (Rigidbody* rigidbody : bodies_) FollowTransform(*rigidbody, seconds);
+  SyncShapes();
   for (Rigidbody* rigidbody : bodies_) {
     if (!rigidbody->interpolate_) continue;
     rigidbody->previousPosition_ = FromBox2D(rigidbody->body_->GetPosition());
     rigidbody->previousAngle_ = rigidbody->body_->GetAngle();
   }
   box2d_->world.Step(seconds, kVelocityIterations, kPositionIterations);
+  for (Rigidbody* rigidbody : bodies_) {
+    if (rigidbody->driven_) EndDrive(*rigidbody);
+  }
+}
+
+// A kinematic body that game code moves through its transform (and that has no velocity of its
+// own) gets the velocity that carries it there in this step. Box2D then updates its fixtures'
+// bounds once, predicting the motion, instead of re-inserting them on every jump.
+void PhysicsWorld::FollowTransform(Rigidbody& rigidbody, float stepSeconds) {
+  const bool glides = rigidbody.type_ == Rigidbody::BodyType::kKinematic &&
+                      rigidbody.velocity_ == Vec2{} && rigidbody.angularVelocity_ == 0;
+  const Transform& transform = rigidbody.transform();
+  const Vec2 position = transform.position().xy();
+  const float rotation = transform.rotation();
+  const Vec2 move = position - rigidbody.transformPosition_;
+  const float turn = rotation - rigidbody.transformRotation_;
+  if (!glides || move.Length() > kMaxGlideDistance || std::abs(turn) > kMaxGlideDegrees) {
+    return PushTransform(rigidbody);
+  }
+  if (move != Vec2{} || turn != 0) {
+    b2Body& body = *rigidbody.body_;
+    body.SetLinearVelocity(ToBox2D((position - FromBox2D(body.GetPosition())) / stepSeconds));
+    body.SetAngularVelocity((rotation * math::kDegToRad - body.GetAngle()) / stepSeconds);
+    body.SetAwake(true);
+    rigidbody.transformPosition_ = position;
+    rigidbody.transformRotation_ = rotation;
+    rigidbody.driven_ = true;
+  }
+  PushTransform(rigidbody);  // only the scale is left to check
+}
+
+// The transform stays the truth for a driven body: its pose after the step is not written back.
+void PhysicsWorld::EndDrive(Rigidbody& rigidbody) {
+  b2Body& body = *rigidbody.body_;
+  body.SetLinearVelocity(b2Vec2_zero);
+  body.SetAngularVelocity(0);
+  rigidbody.bodyPosition_ = FromBox2D(body.GetPosition());
+  rigidbody.bodyAngle_ = body.GetAngle();
+  rigidbody.driven_ = false;
 }
 
 void PhysicsWorld::WriteBackPoses() {
@@ -279,7 +329,7 @@ void PhysicsWorld::WriteBackPoses() {
 
 void PhysicsWorld::WriteInterpolatedPoses(float alpha) {
   for (Rigidbody* rigidbody : bodies_) {
-    if (!rigidbody->interpolate_ || rigidbody->body_->GetType() == b2_staticBody) continue;
+    if (!rigidbody->interpolate_ || rigidbody->type_ != Rigidbody::BodyType::kDynamic) continue;
     PushTransform(*rigidbody);  // game code may have placed it since the last step
     const Vec2 from = rigidbody->previousPosition_;
     const Vec2 position = from + (rigidbody->bodyPosition_ - from) * alpha;

@@ -39,9 +39,11 @@ class PhysicsWorld {
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
 
-  // Brings Box2D up to date with the scene.
+  // Brings Box2D up to date with the scene at once (bodies jump to their transforms).
   void Sync();
-  // One fixed step; trigger contacts that begin in it are queued.
+  // One fixed step: brings Box2D up to date with the scene (kinematic bodies whose transform
+  // moved a little glide there during the step, which keeps broadphase updates cheap), then
+  // steps. Trigger contacts that begin in it are queued.
   void Step(float seconds);
   // Writes the pose of every moving body into its transform.
   void WriteBackPoses();
@@ -60,6 +62,9 @@ class PhysicsWorld {
   void Place(Collider& collider);
   void RefreshReshapedBodies();
   void Teleport(Rigidbody& rigidbody, Vec2 position, float rotation);
+  void FollowTransform(Rigidbody& rigidbody, float stepSeconds);
+  void SyncShapes();
+  void EndDrive(Rigidbody& rigidbody);
   void WritePose(Rigidbody& rigidbody, Vec2 position, float rotation);
   void DetachAllOf(Rigidbody& rigidbody);
 

@@ -25,8 +25,8 @@ class Rigidbody : public Component {
   void angularVelocity(float degreesPerSecond);
   float gravityScale() const { return gravityScale_; }
   void gravityScale(float scale);
-  // When on, the transform shows the pose interpolated between the last two physics steps, so
-  // motion looks smooth at any frame rate (it lags the physics by less than one step).
+  // When on, the transform of a dynamic body shows the pose interpolated between its last two
+  // physics steps, so motion looks smooth at any frame rate (lagging the physics by under a step).
   bool interpolate() const { return interpolate_; }
   void interpolate(bool on) { interpolate_ = on; }
 
@@ -64,4 +64,5 @@ class Rigidbody : public Component {
   Vec2 previousPosition_;
   float previousAngle_ = 0;
   bool fixturesReshaped_ = false;
+  bool driven_ = false;  // kinematic, following its transform by velocity during this step
 };

@@ -105,6 +105,40 @@ TEST_F(PhysicsMotionTest, BodyAddedAfterItsColliderTakesTheColliderAlong) {
   ASSERT_EQ(Physics::OverlapPoint(now).size(), 1u);
 }
 
+TEST_F(PhysicsMotionTest, KinematicBodyFollowsItsTransformExactlyAndShowsNoVelocity) {
+  class Slide : public Component {
+   public:
+    void Update() override { transform().Translate({0.03f, -0.02f, 0}); }
+  };
+  SceneObject& board = SceneObject::Create("board");
+  auto& body = board.AddComponent<Rigidbody>();
+  body.bodyType(Rigidbody::BodyType::kKinematic);
+  auto& slide = board.AddComponent<Slide>();
+  SceneObject& cell = SceneObject::Create("cell", &board);
+  cell.transform().localPosition({1, 0, 0});
+  auto& collider = cell.AddComponent<CircleCollider>();
+  collider.radius(0.01f);
+  Vec3 expected;
+  for (int frame = 0; frame < 60; ++frame) {
+    expected += Vec3{0.03f, -0.02f, 0};
+    Step();
+    // Game code owns the transform of a kinematic body: physics never writes it back.
+    ASSERT_EQ(board.transform().position(), expected) << frame;
+    ASSERT_EQ(body.velocity(), Vec2{}) << frame;
+  }
+  const Vec2 cellAt = cell.transform().position().xy();
+  const std::vector<Collider*> found = Physics::OverlapPoint(cellAt);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front(), &collider);
+  EXPECT_NEAR(body.position().x, expected.x, 1e-5f);
+
+  slide.enabled(false);
+  board.transform().position({0, 20, 0});  // a jump, not a glide
+  Step(2);
+  EXPECT_NEAR(body.position().y, 20, 1e-5f);
+  EXPECT_EQ(Physics::OverlapPoint({1, 20}).size(), 1u);
+}
+
 TEST_F(PhysicsMotionTest, DynamicBallRestsOnAStaticBox) {
   SceneObject& floor = SceneObject::Create("floor");
   floor.transform().position({0, -1, 0});
