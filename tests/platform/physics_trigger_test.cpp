@@ -140,18 +140,23 @@ TEST_F(BoardTriggerTest, ShotThroughMovingBoardMeetsEachTouchedCellOnceAfterTheS
   for (Collider* found : Physics::OverlapPoint(gone)) EXPECT_NE(found, disabledInFlight);
 }
 
-TEST_F(BoardTriggerTest, ContactsSkipObjectsDestroyedOrDeactivatedByAnEarlierHandler) {
-  // The two lowest cells on the path are entered in the same step; the first handler to run
-  // destroys the shot, so the second contact is not delivered to either side.
+TEST_F(BoardTriggerTest, ContactsSkipObjectsDestroyedByAnEarlierHandler) {
+  // The two lowest cells on the path are entered in the same step; the first contact's handler
+  // destroys the shot, so the second contact is delivered to neither side.
   class DestroyOnContact : public Component {
    public:
-    void OnTriggerEnter(SceneObject& /*other*/) override { SceneObject::Destroy(object()); }
+    void OnTriggerEnter(SceneObject& /*other*/) override {
+      ++*contacts;
+      SceneObject::Destroy(object());
+    }
+    int* contacts = nullptr;
   };
-  shot->AddComponent<DestroyOnContact>();
+  int shotContactCount = 0;
+  shot->AddComponent<DestroyOnContact>().contacts = &shotContactCount;
   Step();
   shot->GetComponent<Rigidbody>()->velocity({0, 15});
   Step(20);
-  EXPECT_EQ(shotContacts->names.size(), 1u);
+  EXPECT_EQ(shotContactCount, 1);
   EXPECT_EQ(cells[CellName(49, 4)]->names.size() + cells[CellName(49, 5)]->names.size(), 1u);
 }
 }  // namespace
