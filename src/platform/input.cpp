@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include "platform/input_feed.h"
+
 #include <vector>
 
 namespace {
@@ -74,3 +76,9 @@ void Input::BeginFrame() {
   for (const InputEvent& e : s.queue) Apply(s, e);
   s.queue.clear();
 }
+
+// The window backend's entry points.
+void FeedPointerDown(Vec2 screenPx) { Input::FeedPointerDown(screenPx); }
+void FeedPointerMove(Vec2 screenPx) { Input::FeedPointerMove(screenPx); }
+void FeedPointerUp(Vec2 screenPx) { Input::FeedPointerUp(screenPx); }
+void FeedBackKey() { Input::FeedBackKey(); }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/camera.h"
+
 namespace {
 ScreenToWorld::Mapping& CurrentMapping() {
   static ScreenToWorld::Mapping mapping;
@@ -12,8 +14,9 @@ ScreenToWorld::Mapping& CurrentMapping() {
 void ScreenToWorld::Set(Mapping mapping) { CurrentMapping() = std::move(mapping); }
 
 Vec2 ScreenToWorld::Convert(Vec2 screenPixels) {
-  const Mapping& mapping = CurrentMapping();
-  return mapping ? mapping(screenPixels) : DefaultMapping(screenPixels);
+  if (const Mapping& mapping = CurrentMapping()) return mapping(screenPixels);
+  if (const Camera* camera = Camera::main()) return camera->ScreenToWorldPoint(screenPixels).xy();
+  return DefaultMapping(screenPixels);
 }
 
 Vec2 ScreenToWorld::DefaultMapping(Vec2 screenPixels) {
