@@ -27,8 +27,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -102,9 +106,13 @@ void MovingBoardSteps(benchmark::State& state, bool withShot) {
       static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(steps);
 }
 
-void BM_StepWithMovingBoard(benchmark::State& state) { MovingBoardSteps(state, false); }
+void BM_StepWithMovingBoard(benchmark::State& state) {
+  MovingBoardSteps(state, false);
+}
 BENCHMARK(BM_StepWithMovingBoard)->Arg(0)->Arg(1)->Arg(24)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-void BM_StepWithMovingBoardAndShot(benchmark::State& state) { MovingBoardSteps(state, true); }
+void BM_StepWithMovingBoardAndShot(benchmark::State& state) {
+  MovingBoardSteps(state, true);
+}
 BENCHMARK(BM_StepWithMovingBoardAndShot)->Arg(40)->Unit(benchmark::kMicrosecond);
 }  // namespace

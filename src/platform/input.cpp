@@ -1,8 +1,8 @@
 #include "platform/input.h"
 
-#include "platform/input_feed.h"
-
 #include <vector>
+
+#include "platform/input_feed.h"
 
 namespace {
 enum class EventKind { kPointerDown, kPointerMove, kPointerUp, kBackKey };
@@ -51,22 +51,46 @@ void Apply(InputState& s, const InputEvent& e) {
   }
 }
 
-void Queue(EventKind kind, Vec2 position = {}) { State().queue.push_back({kind, position}); }
+void Queue(EventKind kind, Vec2 position = {}) {
+  State().queue.push_back({kind, position});
+}
 }  // namespace
 
-bool Input::GetPointer() { return State().held; }
-bool Input::GetPointerDown() { return State().pressedThisFrame; }
-bool Input::GetPointerUp() { return State().releasedThisFrame; }
-Vec2 Input::pointerPosition() { return State().position; }
-Vec2 Input::pressPosition() { return State().pressPosition; }
-bool Input::GetBackKeyDown() { return State().backThisFrame; }
+bool Input::GetPointer() {
+  return State().held;
+}
+bool Input::GetPointerDown() {
+  return State().pressedThisFrame;
+}
+bool Input::GetPointerUp() {
+  return State().releasedThisFrame;
+}
+Vec2 Input::pointerPosition() {
+  return State().position;
+}
+Vec2 Input::pressPosition() {
+  return State().pressPosition;
+}
+bool Input::GetBackKeyDown() {
+  return State().backThisFrame;
+}
 
-void Input::FeedPointerDown(Vec2 screenPixels) { Queue(EventKind::kPointerDown, screenPixels); }
-void Input::FeedPointerMove(Vec2 screenPixels) { Queue(EventKind::kPointerMove, screenPixels); }
-void Input::FeedPointerUp(Vec2 screenPixels) { Queue(EventKind::kPointerUp, screenPixels); }
-void Input::FeedBackKey() { Queue(EventKind::kBackKey); }
+void Input::FeedPointerDown(Vec2 screenPixels) {
+  Queue(EventKind::kPointerDown, screenPixels);
+}
+void Input::FeedPointerMove(Vec2 screenPixels) {
+  Queue(EventKind::kPointerMove, screenPixels);
+}
+void Input::FeedPointerUp(Vec2 screenPixels) {
+  Queue(EventKind::kPointerUp, screenPixels);
+}
+void Input::FeedBackKey() {
+  Queue(EventKind::kBackKey);
+}
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  State() = InputState{};
+}
 
 void Input::BeginFrame() {
   InputState& s = State();
@@ -78,7 +102,15 @@ void Input::BeginFrame() {
 }
 
 // The window backend's entry points.
-void FeedPointerDown(Vec2 screenPx) { Input::FeedPointerDown(screenPx); }
-void FeedPointerMove(Vec2 screenPx) { Input::FeedPointerMove(screenPx); }
-void FeedPointerUp(Vec2 screenPx) { Input::FeedPointerUp(screenPx); }
-void FeedBackKey() { Input::FeedBackKey(); }
+void FeedPointerDown(Vec2 screenPx) {
+  Input::FeedPointerDown(screenPx);
+}
+void FeedPointerMove(Vec2 screenPx) {
+  Input::FeedPointerMove(screenPx);
+}
+void FeedPointerUp(Vec2 screenPx) {
+  Input::FeedPointerUp(screenPx);
+}
+void FeedBackKey() {
+  Input::FeedBackKey();
+}

@@ -2,6 +2,10 @@
 
 #include "platform/input.h"
 
-InputSystem::InputSystem() { Input::Reset(); }
+InputSystem::InputSystem() {
+  Input::Reset();
+}
 
-void InputSystem::BeginFrame() { Input::BeginFrame(); }
+void InputSystem::BeginFrame() {
+  Input::BeginFrame();
+}

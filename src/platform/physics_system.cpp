@@ -17,7 +17,9 @@ bool Deliverable(const Collider* collider) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() { delivering_.reserve(64); }
+PhysicsSystem::PhysicsSystem() {
+  delivering_.reserve(64);
+}
 
 void PhysicsSystem::Simulate(float gameDelta) {
   const double step = Time::fixedDeltaTime();

@@ -24,8 +24,12 @@ Collider* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromBox2D(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToBox2D(Vec2 v) {
+  return {v.x, v.y};
+}
+Vec2 FromBox2D(const b2Vec2& v) {
+  return {v.x, v.y};
+}
 
 // Queues the begin of every contact that involves a trigger. The world is locked while this runs,
 // so nothing else may happen here.
@@ -64,7 +68,9 @@ struct PhysicsWorld::Box2D {
   TriggerListener listener;
 };
 
-PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2D>()) { g_active = this; }
+PhysicsWorld::PhysicsWorld() : box2d_(std::make_unique<Box2D>()) {
+  g_active = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // Components that outlive this world keep their settings but lose their Box2D objects.
@@ -78,10 +84,16 @@ PhysicsWorld::~PhysicsWorld() {
   if (g_active == this) g_active = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::active() { return g_active; }
+PhysicsWorld* PhysicsWorld::active() {
+  return g_active;
+}
 
-Vec2 PhysicsWorld::gravity() const { return FromBox2D(box2d_->world.GetGravity()); }
-void PhysicsWorld::gravity(Vec2 g) { box2d_->world.SetGravity(ToBox2D(g)); }
+Vec2 PhysicsWorld::gravity() const {
+  return FromBox2D(box2d_->world.GetGravity());
+}
+void PhysicsWorld::gravity(Vec2 g) {
+  box2d_->world.SetGravity(ToBox2D(g));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Bodies
@@ -183,7 +195,8 @@ Collider::Placement PlacementOn(const Collider& collider, const Transform& bodyT
   const float bodyRotation = bodyTransform.rotation();
   const Vec3 scale = own.lossyScale();
   return {math::Rotate(center - bodyTransform.position().xy(), -bodyRotation),
-          own.rotation() - bodyRotation, {scale.x, scale.y}};
+          own.rotation() - bodyRotation,
+          {scale.x, scale.y}};
 }
 }  // namespace
 

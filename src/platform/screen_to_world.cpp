@@ -11,7 +11,9 @@ ScreenToWorld::Mapping& CurrentMapping() {
 }
 }  // namespace
 
-void ScreenToWorld::Set(Mapping mapping) { CurrentMapping() = std::move(mapping); }
+void ScreenToWorld::Set(Mapping mapping) {
+  CurrentMapping() = std::move(mapping);
+}
 
 Vec2 ScreenToWorld::Convert(Vec2 screenPixels) {
   if (const Mapping& mapping = CurrentMapping()) return mapping(screenPixels);

@@ -1,4 +1,5 @@
 #include "platform/input.h"
+
 #include "platform/screen_to_world.h"
 #include "support/engine_fixture.h"
 

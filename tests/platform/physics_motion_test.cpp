@@ -20,7 +20,9 @@ Rigidbody& Ball(const char* name, Vec2 at, float gravityScale = 1) {
 }
 
 // Whole fixed steps in the game time so far.
-int StepsSoFar() { return static_cast<int>(std::floor(Time::time() / Time::fixedDeltaTime() + 1e-6)); }
+int StepsSoFar() {
+  return static_cast<int>(std::floor(Time::time() / Time::fixedDeltaTime() + 1e-6));
+}
 
 TEST_F(PhysicsMotionTest, GravityScaleTwoFallsTwiceAsFarInFixedSteps) {
   Rigidbody& normal = Ball("normal", {-5, 0}, 1);

@@ -33,8 +33,8 @@ TEST_F(PhysicsQueryTest, OverlapPointFindsOnlyTheShapeUnderThePoint) {
     const Collider* expected;
   };
   const Case cases[] = {
-      {{2, 0}, &box},        {{2.45f, 0.95f}, &box}, {{2.55f, 0}, nullptr}, {{2, 1.05f}, nullptr},
-      {{-2, 1}, &circle},    {{-2, 1.45f}, &circle}, {{-2, 0}, nullptr},    {{0, 0}, nullptr},
+      {{2, 0}, &box},     {{2.45f, 0.95f}, &box}, {{2.55f, 0}, nullptr}, {{2, 1.05f}, nullptr},
+      {{-2, 1}, &circle}, {{-2, 1.45f}, &circle}, {{-2, 0}, nullptr},    {{0, 0}, nullptr},
   };
   for (const Case& c : cases) {
     const std::vector<Collider*> found = Physics::OverlapPoint(c.point);

@@ -33,7 +33,8 @@ class PointerDispatchTest : public EngineTest {
 
   // The screen pixel that the default view shows at a world point.
   static Vec2 Screen(Vec2 world) {
-    const float pixelsPerUnit = ScreenToWorld::kDefaultHeight / (2 * ScreenToWorld::kDefaultHalfHeight);
+    const float pixelsPerUnit =
+        ScreenToWorld::kDefaultHeight / (2 * ScreenToWorld::kDefaultHalfHeight);
     return {ScreenToWorld::kDefaultWidth / 2 + world.x * pixelsPerUnit,
             ScreenToWorld::kDefaultHeight / 2 - world.y * pixelsPerUnit};
   }
