@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/audio_system.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -28,6 +29,7 @@ void PauseOnFocusLoss::Freeze() {
   pausedByFocus_ = true;
   timeScaleBefore_ = Time::timeScale();
   Time::timeScale(0);
+  Input::Reset();
   if (AudioSystem* audio = AudioSystem::current()) audio->PauseAll(true);
   debug::Log("focus lost: play paused");
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/camera.h"
+#include "platform/collider.h"
 #include "platform/random.h"
+#include "platform/rigidbody.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
@@ -21,6 +23,14 @@ constexpr float kBackgroundDesignHeight = 2 * kDesignHalfHeight;  // 1080 x 1920
 // The board's panel hangs from a little above row 0; its rail is the ceiling's picture.
 constexpr float kPanelTopAboveBoard = 0.2f;
 constexpr float kRailAboveBoard = 0.16f;
+
+BoxCollider& AddTriggerBox(SceneObject& object, Vec2 size, Vec2 offset = {}) {
+  auto& box = object.AddComponent<BoxCollider>();
+  box.isTrigger(true);
+  box.size(size);
+  box.offset(offset);
+  return box;
+}
 
 SceneObject& CreateMarker(const std::string& name, Vec3 position) {
   SceneObject& marker = SceneObject::Create(name);
@@ -62,8 +72,25 @@ SceneObject& BuildBoard(const PlayPositions& at) {
   CreatePicture("CeilingRail", &board, {0, kRailAboveBoard, 0},
                 ArtOfWidth("art/board/ceiling.svg", 2 * kVisibleHalfWidth),
                 order::kCeilingRail);
+  // Every cell's collider joins this one moving body; the ceiling above row 0 too.
+  board.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
+  SceneObject& ceiling = SceneObject::Create("Ceiling", &board);
+  ceiling.tag("Board");
+  ceiling.transform().localPosition({kCeilingCentre.x, kCeilingCentre.y, 0});
+  AddTriggerBox(ceiling, kCeilingSize);
   board.transform().position({0, at.minBoardY, 0});
   return board;
+}
+
+// Side walls: the shot's centre meets them at the wall line.
+void BuildWalls() {
+  const float centre = kWallLine + kShotRadius + kWallThickness / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    SceneObject& wall = SceneObject::Create(side < 0 ? "WallLeft" : "WallRight");
+    wall.tag("Wall");
+    wall.transform().position({side * centre, 0, 0});
+    AddTriggerBox(wall, {kWallThickness, kWallHeight});
+  }
 }
 
 SceneObject& BuildJar(SceneObject& group, int index) {
@@ -78,6 +105,7 @@ SceneObject& BuildJar(SceneObject& group, int index) {
   SceneObject& glow = CreatePicture("Glow", &jar, {}, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
                                     order::kJarGlow);
   glow.SetActive(false);
+  AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset);
   return jar;
 }
 
@@ -95,6 +123,7 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   parts.camera = BuildCamera(at);
   parts.background = BuildBackground(at);
   parts.board = BuildBoard(at);
+  BuildWalls();
   parts.minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
   parts.shooter = CreateMarker("BulletBall", at.shooter);
   SceneObject& next = CreateMarker("NextBulletBall", at.nextBall);

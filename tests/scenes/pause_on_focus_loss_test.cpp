@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/audio_system.h"
+#include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
@@ -60,5 +61,17 @@ TEST_F(PauseOnFocusLossTest, RepeatedLossesRestoreOnceAndLeavingTheSceneUnfreeze
   EXPECT_EQ(Time::timeScale(), 1) << "a destroyed pauser must not leave the game frozen";
   EXPECT_FALSE(AudioPaused());
   Application::SetFocused(true);
+}
+TEST_F(PauseOnFocusLossTest, APressHeldAsFocusGoesDoesNotReleaseOnReturn) {
+  Input::SimulatePointerDown({270, 500});
+  Step();
+  ASSERT_TRUE(Input::GetPointer());
+  Application::SetFocused(false);
+  Step();
+  EXPECT_FALSE(Input::GetPointer());
+  Application::SetFocused(true);
+  Input::SimulatePointerUp({270, 500});
+  Step();
+  EXPECT_FALSE(Input::GetPointerUp()) << "the release of a forgotten press must not count";
 }
 }  // namespace
