@@ -25,6 +25,8 @@ constexpr float kLabelOutlineWidth = 4;
 constexpr float kBandRailHeight = 36;
 constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "booster_colour"};
 constexpr int kInterfaceOrder = 0;
+constexpr Vec2 kMessageSize{1000, 200};
+constexpr int kMessageFont = 64;
 
 const Sprite* UiArt(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
 
@@ -169,6 +171,9 @@ PlayInterfaceParts BuildPlayInterface(const PlayPositions& at, const PlayWorldPa
   BuildMission(canvas, parts);
   BuildScore(canvas, parts);
   BuildShooterRow(canvas, at, world, parts);
+  SceneObject& message = CreateWidget("TMessage", canvas, {0.5f, 0.5f}, {}, kMessageSize);
+  parts.message = AddLabel(message, kMessageFont, "");
+  message.SetActive(false);
   return parts;
 }
 
