@@ -8,6 +8,7 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
+#include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
@@ -43,7 +44,9 @@ void BuildPlayScene() {
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
-  SceneObject::Create("FocusPause").AddComponent<PauseOnFocusLoss>();
+  SceneObject& guards = SceneObject::Create("FocusPause");
+  guards.AddComponent<PauseOnFocusLoss>();
+  guards.AddComponent<LeaveOnBackKey>();
 }
 
 }  // namespace scenes

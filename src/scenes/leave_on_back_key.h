@@ -1,0 +1,10 @@
+#pragma once
+// Escape (the phone's back key) leaves the game. Stands in for the exit dialog of the play
+// scene until that dialog exists.
+
+#include "platform/component.h"
+
+class LeaveOnBackKey : public Component {
+ public:
+  void Update() override;
+};
