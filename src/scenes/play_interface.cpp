@@ -18,11 +18,13 @@ namespace {
 using namespace play_layout;
 
 constexpr Vec2 kTopCentre{0.5f, 1};
-constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.88f};
+// See-through enough that targets flying to the mission icon and stars flying to the score bar
+// (world pictures, drawn under the interface) stay visible as they arrive.
+constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.62f};
 constexpr Color kLabelColour{1, 1, 1, 1};
 constexpr Color kLabelOutline{0.23f, 0.14f, 0.25f, 1};
 constexpr float kLabelOutlineWidth = 4;
-constexpr float kBandRailHeight = 36;
+constexpr float kBandRailHeight = 20;
 constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "booster_colour"};
 constexpr int kInterfaceOrder = 0;
 constexpr Vec2 kMessageSize{1000, 200};
