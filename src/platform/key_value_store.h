@@ -1,0 +1,60 @@
+#pragma once
+// The persistent key-value store: string values by string key, kept in an SQLite database at
+// <Paths::dataDir()>/prefs.sqlite3 (WAL journal, synchronous=FULL).
+//
+// SetString writes into an open transaction; Flush commits it durably, so after Flush returns true
+// the values survive a crash or power loss, and values set since the last Flush do not. Reads come
+// from memory, which always holds the latest values, also when a write or a commit failed.
+//
+// A database that cannot be opened is logged and the store runs in memory for the run (Flush then
+// returns false). A corrupt file is moved aside as prefs.sqlite3.corrupt-<n> (never deleted) and a
+// fresh database is started in its place.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class KeyValueStore {
+ public:
+  // The store of the current data folder, opened on first use and again after
+  // Paths::dataDir() changes.
+  static KeyValueStore& instance();
+  // Commits what is pending and closes the store; the next instance() opens it again.
+  static void Close();
+
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  // Commits every change since the last successful Flush. On failure logs, returns false and
+  // keeps the changes, so a later Flush tries them again.
+  bool Flush();
+
+  // True when the values are kept in the database file, false when only in memory.
+  bool persistent() const;
+  const std::string& filePath() const { return filePath_; }
+
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+  ~KeyValueStore();
+
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+ private:
+  class Database;
+  explicit KeyValueStore(std::string dataDir);
+  void Open();
+  // Writes one change into the open transaction; false when the database refused it.
+  bool Write(const std::string& key, const std::optional<std::string>& value);
+  bool WritePending();
+
+  std::string dataDir_;
+  std::string filePath_;
+  std::unique_ptr<Database> db_;
+  std::map<std::string, std::string> values_;
+  // Changes since the last successful commit (nullopt: deleted).
+  std::map<std::string, std::optional<std::string>> pending_;
+  // Every pending change is in the database's open transaction.
+  bool transactionHoldsPending_ = true;
+};
