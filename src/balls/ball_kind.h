@@ -5,8 +5,6 @@
 
 class Sprite;
 
-using BallSpriteType = BallSpriteDefine::BallSpriteType;
-
 namespace ball_kind {
 
 constexpr int Value(BallSpriteType kind) { return static_cast<int>(kind); }
@@ -36,7 +34,7 @@ constexpr bool IsBooster(BallSpriteType kind) {
 // A colour drawn uniformly from b_1 to the colour before `endValue` (6: all five, 5: b_1 to b_4).
 BallSpriteType RandomColour(int endValue = 6);
 
-// The catalogue picture of a kind, or nullptr when the catalogue has none.
-const Sprite* SpriteOf(BallSpriteType kind);
+// The catalogue picture of a kind, or nullptr (logged) when the catalogue has none.
+inline const Sprite* SpriteOf(BallSpriteType kind) { return BallSpriteDefine::SpriteOf(kind); }
 
 }  // namespace ball_kind

@@ -127,7 +127,7 @@ void GameplayControl::PlaceSceneParts() {
 
 // ---- The board ---------------------------------------------------------------------------
 
-void GameplayControl::CreateTable(const std::vector<std::string>& listLines) {
+void GameplayControl::CreateTable(const std::vector<std::u16string>& listLines) {
   PlaceBoard({0, kBoardBuildY, 0});
   listAllBalls.clear();
   listEnabledBalls.clear();
@@ -169,10 +169,10 @@ Ball& GameplayControl::CreateCell(int row, int column, Vec3 worldPosition) {
   return ball;
 }
 
-BallSpriteType GameplayControl::KindOfCell(const std::vector<std::string>& listLines, int row,
+BallSpriteType GameplayControl::KindOfCell(const std::vector<std::u16string>& listLines, int row,
                                            int column) {
   if (row >= static_cast<int>(listLines.size())) return BallSpriteType::b_0;
-  const std::string& line = listLines[static_cast<size_t>(row)];
+  const std::u16string& line = listLines[static_cast<size_t>(row)];
   if (column < static_cast<int>(line.size())) {
     return BallSpriteDefine::ConvertDataCharToType(line[static_cast<size_t>(column)]);
   }

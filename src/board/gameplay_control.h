@@ -69,7 +69,7 @@ class GameplayControl : public Component {
   void power(int value);
 
   // Board building and questions about the board.
-  void CreateTable(const std::vector<std::string>& listLines);
+  void CreateTable(const std::vector<std::u16string>& listLines);
   int GetMaxY() const;
   Ball* GetMaxYBall() const;
   bool CheckHaveColorInBoard(BallSpriteType kind) const;
@@ -116,7 +116,7 @@ class GameplayControl : public Component {
   void ChooseBackground();
   void PlaceSceneParts();
   Ball& CreateCell(int row, int column, Vec3 worldPosition);
-  BallSpriteType KindOfCell(const std::vector<std::string>& listLines, int row, int column);
+  BallSpriteType KindOfCell(const std::vector<std::u16string>& listLines, int row, int column);
   // Frame step.
   void AimAndShoot();
   void Aim(Vec3 pointer);
