@@ -68,12 +68,17 @@ void BulletBall::OnTriggerEnter(SceneObject& other) {
   }
 }
 
+Vec3 BulletBall::flightPosition() const {
+  // The drawn position may trail the body by part of a physics step.
+  if (rig2D) return rig2D->position();
+  return transform().position();
+}
+
 void BulletBall::OnWall() {
-  if (!isFirstCollisionWithWall) {
+  if (!isFirstCollisionWithWall && rig2D) {
     // The first bounce happens exactly where the launch path meets the wall line.
-    const float x = transform().position().x > 0 ? GameplayControl::kWallLine
-                                                 : -GameplayControl::kWallLine;
-    transform().position({x, wallGoalY, 0});
+    const float x = flightPosition().x > 0 ? GameplayControl::kWallLine : -GameplayControl::kWallLine;
+    rig2D->MovePosition({x, wallGoalY});
     isFirstCollisionWithWall = true;
   }
   if (rig2D) {
@@ -125,7 +130,7 @@ bool BulletBall::PassThrough(Ball& hit) {
 
 void BulletBall::SwallowByFan(const Ball& fan) {
   if (fanBallEffect) {
-    SceneObject& spiral = fanBallEffect.Instantiate(transform().position());
+    SceneObject& spiral = fanBallEffect.Instantiate(flightPosition());
     if (auto* effect = spiral.GetComponent<FanBallEffect>()) {
       effect->type(_type);
       effect->targetPos = fan.worldPosition();
@@ -137,7 +142,7 @@ void BulletBall::SwallowByFan(const Ball& fan) {
 }
 
 Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
-  const Vec3 shot = transform().position();
+  const Vec3 shot = flightPosition();
   Ball* best = nullptr;
   float bestDistance = kFarAway;
   auto consider = [&](Ball* cell) {
@@ -178,7 +183,7 @@ void BulletBall::OnCeiling() {
   GameplayControl& gc = *GameplayControl::instance;
   gc.moveBoardTimer = kSettleDelay;
   gc.clearAllMatchedTimer = kSettleDelay;
-  const Vec3 shot = transform().position();
+  const Vec3 shot = flightPosition();
   Ball* cell = nullptr;
   float bestDistance = kFarAway;
   for (int column = 0; column < kColumns; ++column) {
@@ -209,7 +214,7 @@ void BulletBall::PowerBlastAtCeiling(Ball& cell) {
   PlayBallSound(AudioClipType::AC_POWER_SHOT);
   gc.clearAllMatchedTimer = kSettleDelay;
   if (bombPrefap) {
-    World::current().Destroy(bombPrefap.Instantiate(transform().position()), kExplosionLifetime);
+    World::current().Destroy(bombPrefap.Instantiate(flightPosition()), kExplosionLifetime);
   }
   for (const Handle<Ball>& neighbour : cell.satelliteBalls) {
     if (neighbour && !ball_kind::IsProtected(neighbour->type())) neighbour->Clear(0, false);

@@ -39,6 +39,8 @@ class BulletBall : public Component {
   // landing cell's matching must not run.
   bool ActiveSpecialBall(Ball* unused, Ball& _newBall);
   static bool CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2);
+  // Where the shot is in the physics world.
+  Vec3 flightPosition() const;
 
   void Awake() override;
   void OnTriggerEnter(SceneObject& other) override;
