@@ -253,6 +253,12 @@ void BoardTest::ShootAt(Vec3 world) {
   Step();
 }
 
+void BoardTest::ShootToward(Vec3 target) {
+  const Vec3 from = Shot()->transform().position();
+  const float share = (0 - from.y) / (target.y - from.y);
+  ShootAt(from + (target - from) * share);
+}
+
 void BoardTest::WaitForLanding(int maxFrames) {
   Handle<SceneObject> flying = Shot() ? Handle<SceneObject>(Shot()->object()) : Handle<SceneObject>();
   for (int i = 0; i < maxFrames && flying; ++i) Step();

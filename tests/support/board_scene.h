@@ -43,6 +43,8 @@ class BoardTest : public EngineTest {
   void ReleaseAt(Vec3 world);
   // Presses, holds for a frame and releases at a world point; steps one more frame.
   void ShootAt(Vec3 world);
+  // Shoots along the straight line from the shot ball to `target`, releasing at y = 0.
+  void ShootToward(Vec3 target);
   // Steps until the shot in flight is gone (settled, lost or swallowed).
   void WaitForLanding(int maxFrames = 300);
 
