@@ -3,8 +3,10 @@
 #include "platform/application.h"
 #include "platform/audio_system.h"
 #include "platform/engine.h"
+#include "platform/event_system.h"
 #include "platform/screen.h"
 #include "platform/sdl_window_system.h"
+#include "platform/text_renderer.h"
 
 void InstallPlatformSystems(Engine& engine) {
   const EngineConfig& config = engine.config();
@@ -15,4 +17,7 @@ void InstallPlatformSystems(Engine& engine) {
     if (auto window = SdlWindowSystem::Open(engine)) engine.AddSystem(std::move(window));
   }
   engine.AddSystem(std::make_unique<AudioSystem>(!config.headless));
+  // Interface widgets: the rendered texts, and pointer routing to buttons and scroll areas.
+  engine.AddSystem(std::make_unique<TextRenderer>());
+  engine.AddSystem(std::make_unique<EventSystem>());
 }

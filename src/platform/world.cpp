@@ -15,10 +15,12 @@ void EraseFrom(std::vector<SceneObject*>& list, SceneObject* object) { std::eras
 World::World() { g_current = this; }
 
 World::~World() {
-  for (auto& object : objects_) object->lifetime_.End();
+  // Tear down through the normal path, so every OnDisable and OnDestroy runs and components
+  // leave the registries they joined.
   for (auto& object : objects_) {
-    for (auto& c : object->components_) c->lifetime_.End();
+    if (!object->transform_.parent()) Destroy(*object);
   }
+  ProcessDestroys();
   if (g_current == this) g_current = nullptr;
 }
 

@@ -1,0 +1,174 @@
+#include "audio/sound_manager.h"
+
+#include "audio/sound_manager_factory.h"
+#include "game_data/game_manager.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_source.h"
+#include "platform/scene_registry.h"
+#include "platform/sprite.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "support/engine_fixture.h"
+
+namespace {
+const AudioClip* Clip(AudioClipType type) {
+  return AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav");
+}
+
+class SoundManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameManager::Reset();
+    SceneRegistry::Register("scn_first", [] { CreateSoundManager(); });
+    SceneRegistry::Register("scn_next", [] { SceneObject::Create("next-object"); });
+    ASSERT_TRUE(world().LoadSceneNow("scn_first"));
+    manager = SoundManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    manager->soundSprites = {&soundOff, &soundOn};
+    manager->musicSprites = {&musicOff, &musicOn};
+  }
+  void TearDown() override {
+    GameManager::Reset();
+    EngineTest::TearDown();
+  }
+
+  // A fresh manager on its own object, built from `list`, with three sources of its own.
+  SoundManager& Build(std::vector<AudioStruct> list) {
+    world().BeginBatch();
+    SceneObject& object = SceneObject::Create("other");
+    auto& other = object.AddComponent<SoundManager>();
+    other.ListAudio = std::move(list);
+    other.AS_MUSIC = object.AddComponent<AudioSource>();
+    world().EndBatch();
+    return other;
+  }
+
+  SoundManager* manager = nullptr;
+  Sprite soundOff{"off.svg", {1, 1}, {0, 0, 1, 1}, {0.5f, 0.5f}, 512, false};
+  Sprite soundOn = soundOff;
+  Sprite musicOff = soundOff;
+  Sprite musicOn = soundOff;
+};
+
+TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
+  ASSERT_EQ(manager->ListAudio.size(), size_t(kAudioClipTypeCount));
+  for (int i = 0; i < kAudioClipTypeCount; ++i) {
+    const auto type = static_cast<AudioClipType>(i);
+    ASSERT_EQ(manager->AudioDic.at(type), Clip(type));
+    EXPECT_TRUE(Clip(type)->loaded()) << AudioClipTypeName(type) << " is rendered at build time";
+  }
+  EXPECT_TRUE(manager->AS_MUSIC->loop());
+  EXPECT_NE(manager->AS_SOUND.get(), manager->AS_SOUND_VOLUME.get());
+  world().LoadScene("scn_next");
+  Step();
+  world().LoadScene("scn_first");
+  Step();
+  EXPECT_EQ(SoundManager::instance, manager);
+  int count = 0;
+  for (const auto& object : world().objects())
+    count += object->GetComponent<SoundManager>() != nullptr;
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(SoundManagerTest, ASecondManagerRemovesItself) {
+  Handle<SceneObject> second = Build({}).object();
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(SoundManager::instance, manager);
+}
+
+TEST_F(SoundManagerTest, FirstListEntryOfATypeWins) {
+  const AudioClip* first = Clip(AudioClipType::AC_WIN);
+  const AudioClip* later = Clip(AudioClipType::AC_LOSE);
+  SoundManager::instance.reset();  // let a second manager take over for this test
+  SoundManager& other = Build({{AudioClipType::AC_MAIN_MUSIC, first},
+                               {AudioClipType::AC_BREAK, later},
+                               {AudioClipType::AC_MAIN_MUSIC, later}});
+  EXPECT_EQ(other.AudioDic.size(), 2u);
+  other.PlayMusic(AudioClipType::AC_MAIN_MUSIC);
+  EXPECT_EQ(other.AS_MUSIC->clip(), first);
+  EXPECT_TRUE(other.AS_MUSIC->isPlaying());
+}
+
+TEST_F(SoundManagerTest, SoundSwitchMutesAndRestoresOnlyTheEffectsSource) {
+  manager->AS_SOUND->volume(0.4f);
+  manager->AS_SOUND_VOLUME->volume(0.7f);
+  EXPECT_EQ(manager->GetSoundStatus(), &soundOn);
+  EXPECT_EQ(manager->ChangeSoundStatus(), &soundOff);
+  EXPECT_FALSE(manager->isSoundOn);
+  EXPECT_EQ(manager->GetSoundStatus(), &soundOff);
+  EXPECT_EQ(manager->AS_SOUND->volume(), 0);
+  logLines.clear();
+  manager->PlaySound(AudioClipType::AC_BREAK);
+  manager->PlaySoundVolume(AudioClipType::AC_DROP, 0.2f);
+  EXPECT_TRUE(logLines.empty()) << "playing while off is silent, not an error";
+  EXPECT_EQ(manager->AS_SOUND_VOLUME->volume(), 0.7f) << "PlaySoundVolume does nothing while off";
+  EXPECT_EQ(manager->ChangeSoundStatus(), &soundOn);
+  EXPECT_EQ(manager->AS_SOUND->volume(), 1) << "back on at full volume, whatever the scene set";
+  manager->PlaySoundVolume(AudioClipType::AC_DROP, 0.2f);
+  EXPECT_EQ(manager->AS_SOUND_VOLUME->volume(), 0.2f);
+}
+
+TEST_F(SoundManagerTest, MusicOffThenOnGoesOnWhereItWas) {
+  manager->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
+  Step(120);
+  const float before = manager->AS_MUSIC->time();
+  EXPECT_NEAR(before, 2.0f, 0.05f);
+  EXPECT_EQ(manager->ChangeMusicStatus(), &musicOff);
+  EXPECT_EQ(manager->GetMusicStatus(), &musicOff);
+  EXPECT_EQ(manager->AS_MUSIC->volume(), 0);
+  Step(60);
+  EXPECT_EQ(manager->ChangeMusicStatus(), &musicOn);
+  EXPECT_EQ(manager->AS_MUSIC->volume(), 1);
+  EXPECT_TRUE(manager->AS_MUSIC->isPlaying());
+  EXPECT_NEAR(manager->AS_MUSIC->time(), before + 1.0f, 0.05f) << "not restarted";
+}
+
+TEST_F(SoundManagerTest, NextVideoCountDownLowersOncePerRealSecond) {
+  for (float timeScale : {1.0f, 0.0f}) {
+    Time::timeScale(timeScale);
+    GameManager::showWatchVideoTimer = 3;
+    const RoutineId id = manager->NextVideoCountDown();
+    EXPECT_EQ(GameManager::showWatchVideoTimer, 2) << "first step at once";
+    Step(59);
+    EXPECT_EQ(GameManager::showWatchVideoTimer, 2);
+    Step();
+    EXPECT_EQ(GameManager::showWatchVideoTimer, 1);
+    Step(60);
+    EXPECT_EQ(GameManager::showWatchVideoTimer, 0);
+    EXPECT_TRUE(manager->IsRoutineRunning(id));
+    Step(60);
+    EXPECT_FALSE(manager->IsRoutineRunning(id)) << "ends at the check a second later";
+    EXPECT_EQ(GameManager::showWatchVideoTimer, 0);
+  }
+}
+
+TEST_F(SoundManagerTest, NextVideoCountDownAtZeroEndsAtOnce) {
+  const RoutineId id = manager->NextVideoCountDown();
+  EXPECT_FALSE(manager->IsRoutineRunning(id));
+  EXPECT_EQ(GameManager::showWatchVideoTimer, 0);
+}
+
+TEST_F(SoundManagerTest, TwoCountDownsRunTheTimerDownTwiceAsFast) {
+  GameManager::showWatchVideoTimer = 6;
+  manager->NextVideoCountDown();
+  manager->NextVideoCountDown();
+  EXPECT_EQ(GameManager::showWatchVideoTimer, 4);
+  Step(60);
+  EXPECT_EQ(GameManager::showWatchVideoTimer, 2);
+  Step(60);
+  EXPECT_EQ(GameManager::showWatchVideoTimer, 0);
+}
+
+TEST_F(SoundManagerTest, EnableWatchVideoAfterTheWaitInRealTime) {
+  Time::timeScale(0);
+  GameManager::maxTimeShowVideo = 3;
+  GameManager::isShowWatchVideo = false;
+  manager->EnableWatchVideo();
+  Step(179);
+  EXPECT_FALSE(GameManager::isShowWatchVideo);
+  Step();
+  EXPECT_TRUE(GameManager::isShowWatchVideo);
+}
+}  // namespace

@@ -1,0 +1,222 @@
+#include "game_data/game_manager.h"
+
+#include <filesystem>
+
+#include "game_data/save_record_json.h"
+#include "platform/key_value_store.h"
+#include "platform/paths.h"
+#include "support/engine_fixture.h"
+
+namespace {
+std::string Stages(int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i)
+    text += std::string(i ? "," : "") + "{\"bestScore\":0,\"star\":0}";
+  return text + "]";
+}
+
+const std::string kFreshTail =
+    ",\"levelMax\":1,\"lastLevel\":1,\"endlessBestScore\":0,\"numItemElectric\":2,"
+    "\"numItemBomb\":2,\"numItemColor\":2,\"coin\":0,\"bestScoreEndlessMode\":0,"
+    "\"listPakagesInstalled\":[],\"freeVideoTimer\":0,\"exitAppTime\":0,\"lastTimeShowVideo\":0}";
+const std::string kFreshText = "{\"stageDatas\":" + Stages(100) + kFreshTail;
+
+class GameManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    KeyValueStore::Close();
+    GameManager::Reset();
+  }
+  void TearDown() override {
+    KeyValueStore::Close();
+    GameManager::Reset();
+    EngineTest::TearDown();
+  }
+
+  // Stores `text` under "Data" as an earlier run would have, then starts a new run.
+  void StoreAsEarlierRun(const std::string& text) {
+    KeyValueStore::instance().SetString(GameManager::kSaveKey, text);
+    ASSERT_TRUE(KeyValueStore::instance().Flush());
+    NewRun();
+  }
+  void NewRun() {
+    KeyValueStore::Close();
+    GameManager::Reset();
+  }
+  std::string Stored(const char* key = GameManager::kSaveKey) {
+    return KeyValueStore::instance().GetString(key);
+  }
+};
+
+TEST_F(GameManagerTest, StartsWithTheValuesOfProgramStart) {
+  EXPECT_FALSE(GameManager::dataSave);
+  EXPECT_EQ(GameManager::numLevel, 100);
+  EXPECT_EQ(GameManager::curretnLevel, 1);
+  EXPECT_TRUE(GameManager::isMusicOn && GameManager::isSoundOn && GameManager::isShowWatchVideo);
+  EXPECT_TRUE(GameManager::dataDic.empty());
+  EXPECT_EQ(GameManager::showWatchVideoTimer, 0);
+  EXPECT_EQ(GameManager::gameplayCount, 0);
+  EXPECT_EQ(GameManager::maxTimeShowVideo, 7200);
+  EXPECT_EQ(GameManager::gameMode, GameModeType::CLASSIC);
+  EXPECT_EQ(static_cast<int>(GameModeType::ENDLESS), 1);
+}
+
+TEST_F(GameManagerTest, NothingStoredGivesTheFreshRecordStoredExactly) {
+  GameManager::LoadSavedData();
+  ASSERT_TRUE(GameManager::dataSave);
+  const DataSaveModule& record = *GameManager::dataSave;
+  EXPECT_EQ(record.stageDatas, std::vector<StageData>(100));
+  EXPECT_EQ(record.levelMax, 1);
+  EXPECT_EQ(record.lastLevel, 1);
+  EXPECT_EQ(record.numItemBomb + record.numItemColor + record.numItemElectric, 6);
+  EXPECT_EQ(record.coin, 0);
+  EXPECT_EQ(Stored(), kFreshText);
+  NewRun();
+  EXPECT_EQ(Stored(), kFreshText) << "flushed to disk";
+}
+
+TEST_F(GameManagerTest, ShortStageListIsPaddedAndSaved) {
+  std::string stages = "[{\"bestScore\":900,\"star\":3}";
+  for (int i = 1; i < 40; ++i) stages += ",{\"bestScore\":" + std::to_string(i) + ",\"star\":1}";
+  StoreAsEarlierRun("{\"stageDatas\":" + stages + "]" + kFreshTail);
+  GameManager::LoadSavedData();
+  const auto& loaded = GameManager::dataSave->stageDatas;
+  ASSERT_EQ(loaded.size(), 100u);
+  EXPECT_EQ(loaded[0], (StageData{900, 3}));
+  EXPECT_EQ(loaded[39], (StageData{39, 1}));
+  EXPECT_EQ(loaded[40], StageData{});
+  NewRun();
+  GameManager::LoadSavedData();
+  EXPECT_EQ(GameManager::dataSave->stageDatas, loaded) << "the padded list was saved";
+}
+
+TEST_F(GameManagerTest, LongStageListIsKept) {
+  StoreAsEarlierRun("{\"stageDatas\":" + Stages(120) + kFreshTail);
+  GameManager::LoadSavedData();
+  EXPECT_EQ(GameManager::dataSave->stageDatas.size(), 120u);
+}
+
+TEST_F(GameManagerTest, MissingKeysKeepTheirConstructedValues) {
+  StoreAsEarlierRun("{\"coin\":55,\"stageDatas\":" + Stages(100) + "}");
+  GameManager::LoadSavedData();
+  DataSaveModule expected;
+  expected.stageDatas.resize(100);
+  expected.coin = 55;
+  EXPECT_EQ(*GameManager::dataSave, expected);
+  EXPECT_TRUE(GameManager::dataSave->listPakagesInstalled.empty());
+}
+
+TEST_F(GameManagerTest, KeysInAnyOrderAndExtraKeysRead_ExtraKeysGoneAfterSave) {
+  StoreAsEarlierRun(
+      "{\"lastTimeShowVideo\":-7,\"future\":{\"x\":[1,2]},\"coin\":12,\"listPakagesInstalled\":"
+      "[\"com.a\"],\"levelMax\":4,\"stageDatas\":" +
+      Stages(100) + ",\"exitAppTime\":9000000000,\"note\":\"hi\"}");
+  GameManager::LoadSavedData();
+  const DataSaveModule& record = *GameManager::dataSave;
+  EXPECT_EQ(record.coin, 12);
+  EXPECT_EQ(record.levelMax, 4);
+  EXPECT_EQ(record.exitAppTime, 9000000000);
+  EXPECT_EQ(record.lastTimeShowVideo, -7);
+  EXPECT_EQ(record.listPakagesInstalled, std::vector<std::string>{"com.a"});
+  ASSERT_TRUE(GameManager::SaveData());
+  EXPECT_EQ(Stored().find("future"), std::string::npos);
+  EXPECT_EQ(Stored().find("note"), std::string::npos);
+  EXPECT_EQ(Stored(), WriteSaveRecord(record));
+}
+
+TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
+  GameManager::LoadSavedData();
+  DataSaveModule& record = *GameManager::dataSave;
+  record.stageDatas[5] = {12345, 2};
+  record.levelMax = 6;
+  record.coin = INT32_MAX;
+  record.bestScoreEndlessMode = -1;
+  record.listPakagesInstalled = {"com.hexpop.game", "quote\" back\\ uni\u00e9"};
+  record.exitAppTime = INT64_MIN;
+  record.lastTimeShowVideo = INT64_MAX;
+  const DataSaveModule saved = record;
+  ASSERT_TRUE(GameManager::SaveData());
+  NewRun();
+  GameManager::LoadSavedData();
+  EXPECT_EQ(*GameManager::dataSave, saved);
+}
+
+TEST_F(GameManagerTest, UnreadableRecordIsKeptAsideAndAFreshOneUsed) {
+  const std::string texts[] = {
+      "not json",
+      "[1,2]",
+      "{\"coin\":\"many\"}",
+      "{\"coin\":3000000000}",
+      "{\"coin\":1.5}",
+      "{\"stageDatas\":[1]}",
+      "{\"stageDatas\":{}}",
+      "{\"stageDatas\":[{\"star\":true}]}",
+      "{\"listPakagesInstalled\":[7]}",
+      "{\"coin\":1",
+  };
+  for (const std::string& text : texts) {
+    StoreAsEarlierRun(text);
+    logLines.clear();
+    GameManager::LoadSavedData();
+    ASSERT_TRUE(GameManager::dataSave) << text;
+    EXPECT_EQ(*GameManager::dataSave, DataSaveModule::Fresh(100)) << text;
+    EXPECT_TRUE(Logged("unreadable")) << text;
+    NewRun();
+    EXPECT_EQ(Stored(GameManager::kUnreadableSaveKey), text);
+    EXPECT_EQ(Stored(), kFreshText) << text;
+  }
+}
+
+TEST_F(GameManagerTest, NullValuesReadAsMissing) {
+  StoreAsEarlierRun("{\"coin\":null,\"listPakagesInstalled\":null,\"stageDatas\":" + Stages(100) +
+                    "}");
+  GameManager::LoadSavedData();
+  EXPECT_EQ(GameManager::dataSave->coin, 0);
+  EXPECT_FALSE(KeyValueStore::instance().HasKey(GameManager::kUnreadableSaveKey));
+}
+
+TEST_F(GameManagerTest, FailedWriteIsLoggedKeptAndRetried) {
+  // A folder where the database file should be: the store cannot persist anything.
+  const auto dir = std::filesystem::path(Paths::dataDir()) / "blocked";
+  std::filesystem::create_directories(dir / KeyValueStore::kFileName);
+  Paths::dataDir(dir.string());
+  GameManager::LoadSavedData();
+  ASSERT_TRUE(GameManager::dataSave);
+  EXPECT_TRUE(Logged("save record not written"));
+  GameManager::dataSave->coin = 10;
+  logLines.clear();
+  EXPECT_FALSE(GameManager::SaveData()) << "never reported as saved";
+  EXPECT_TRUE(Logged("save record not written"));
+  EXPECT_EQ(GameManager::dataSave->coin, 10);
+  std::string error;
+  const auto inStore = ReadSaveRecord(Stored(), error);
+  ASSERT_TRUE(inStore) << error;
+  EXPECT_EQ(inStore->coin, 10) << "the store keeps it in memory";
+}
+
+TEST_F(GameManagerTest, StageOutsideTheRecordGivesADefaultAndALogLine) {
+  GameManager::LoadSavedData();
+  DataSaveModule& record = *GameManager::dataSave;
+  record.stageDatas[99] = {5, 1};
+  EXPECT_EQ(record.StageAt(99), (StageData{5, 1}));
+  EXPECT_EQ(record.FindStage(99), &record.stageDatas[99]);
+  for (int level : {-1, 100, 1000, INT32_MIN}) {
+    logLines.clear();
+    EXPECT_EQ(record.StageAt(level), StageData{}) << level;
+    EXPECT_EQ(record.FindStage(level), nullptr) << level;
+    EXPECT_TRUE(Logged("no stage entry for level " + std::to_string(level)));
+  }
+}
+
+TEST_F(GameManagerTest, MissingLevelIsNullAndLogged) {
+  GameManager::dataDic[1] = LevelDataModule{1, 1, 100, 20, 0, 0, {}};
+  EXPECT_EQ(GameManager::FindLevel(1)->numBubble, 20);
+  EXPECT_EQ(GameManager::FindLevel(2), nullptr);
+  EXPECT_TRUE(Logged("no level 2"));
+}
+
+TEST_F(GameManagerTest, NoAppCountsAsInstalledOnTheDesktop) {
+  EXPECT_FALSE(GameManager::IsAppInstalled("com.hexpop.game"));
+}
+}  // namespace
