@@ -14,7 +14,15 @@ namespace {
 // up touches it from below and settles in its first listed lower neighbour, (1, 4); the cell
 // (1, 3) touches that landing cell but not the touched ball, (0, 4) touches both.
 class SpecialBallsTest : public BoardTest {
- protected:
+ public:
+  using BoardTest::Cell;
+  using BoardTest::Kind;
+  using BoardTest::Made;
+  using BoardTest::Sounds;
+  using EngineTest::Step;
+  LevelControl& level() const { return lc(); }
+  GameplayControl& board() const { return gc(); }
+
   struct Put {
     int row;
     int column;
@@ -48,26 +56,13 @@ struct SpecialCase {
   std::function<void(SpecialBallsTest&)> run;
 };
 
-class SpecialCasesTest : public SpecialBallsTest, public ::testing::WithParamInterface<SpecialCase> {
- public:
-  using SpecialBallsTest::Build;
-  using SpecialBallsTest::Cell;
-  using SpecialBallsTest::Empty;
-  using SpecialBallsTest::Kind;
-  using SpecialBallsTest::Made;
-  using SpecialBallsTest::SetOff;
-  using SpecialBallsTest::ShootUp;
-  using SpecialBallsTest::Sounds;
-  using SpecialBallsTest::Step;
-  LevelControl& level() const { return lc(); }
-  GameplayControl& board() const { return gc(); }
-};
+class SpecialCasesTest : public SpecialBallsTest, public ::testing::WithParamInterface<SpecialCase> {};
 
 TEST_P(SpecialCasesTest, Case) { GetParam().run(*this); }
 
 const SpecialCase kCases[] = {
     {"ShieldSheltersTheBallsBehindItAndIsCleared",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        // Bomb (2,5), shield (2,6); (2,7) touches only the shield, (2,3) is two steps from the bomb.
        t.Build({{2, 5, 'n'}, {2, 6, 'j'}, {2, 7, '1'}, {2, 3, '2'}, {3, 6, '3'}}, 4);
        t.SetOff(2, 5);
@@ -79,7 +74,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Sounds(AudioClipType::AC_BOMB), 1);
      }},
     {"ProtectedKindsSurviveABomb",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{2, 5, 'n'}, {2, 4, 'b'}, {2, 6, 'g'}, {1, 4, 'h'}, {3, 5, 'i'}, {2, 3, '1'}}, 4);
        t.SetOff(2, 5);
        EXPECT_TRUE(ball_kind::IsBird(t.Kind(2, 4)));
@@ -90,7 +85,7 @@ const SpecialCase kCases[] = {
        EXPECT_TRUE(t.Empty(2, 5));
      }},
     {"TouchingBombsChain",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        // (2,2) is three steps from the first bomb and two from the second.
        t.Build({{2, 5, 'n'}, {2, 4, 'n'}, {2, 2, '1'}}, 4);
        t.SetOff(2, 5);
@@ -99,8 +94,8 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Sounds(AudioClipType::AC_BOMB), 2);
      }},
     {"LightningDropsItsRowAndEveryRowBelowAndSetsTheRowAboveOff",
-     [](SpecialCasesTest& t) {
-       std::initializer_list<Put> cells = {{4, 1, '6'}, {4, 2, 'd'}, {4, 3, '2'}, {5, 3, 'p'}, {5, 4, '1'},
+     [](SpecialBallsTest& t) {
+       std::initializer_list<SpecialBallsTest::Put> cells = {{4, 1, '6'}, {4, 2, 'd'}, {4, 3, '2'}, {5, 3, 'p'}, {5, 4, '1'},
                                            {6, 4, '2'}, {7, 4, '3'}, {8, 4, '4'}, {9, 4, '1'}, {3, 3, '2'}};
        t.Build(cells, 10);
        t.SetOff(5, 3);
@@ -116,7 +111,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Made("lightning"), 1);
      }},
     {"AColourShotBesideSameColourClearsItsColourInTheLowestNineRowsAndTheBallWithoutPoints",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'e'}, {0, 9, '2'}, {1, 8, '2'}, {0, 1, '3'}});
        t.ShootUp(BallSpriteType::b_2);
        EXPECT_TRUE(t.Empty(1, 3));
@@ -128,7 +123,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Sounds(AudioClipType::AC_SAME_SOUND), 1);
      }},
     {"SameColourSetOffOnTheBoardClearsOnlySameColourBalls",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'e'}, {1, 7, 'e'}, {0, 9, '2'}});
        t.SetOff(1, 3);
        EXPECT_TRUE(t.Empty(1, 3));
@@ -137,7 +132,7 @@ const SpecialCase kCases[] = {
        EXPECT_FALSE(t.Empty(0, 5));
      }},
     {"PaintTurnsItsColourNeighboursAndRunsNoMatch",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'l'}, {0, 3, '2'}, {1, 2, '3'}, {0, 2, '4'}});
        t.ShootUp(BallSpriteType::b_1);
        EXPECT_EQ(t.Kind(1, 3), BallSpriteType::b_1);
@@ -147,7 +142,7 @@ const SpecialCase kCases[] = {
        EXPECT_TRUE(t.board().listMatchingBalls.empty());
      }},
     {"ABombShotBesidePaintPaintsNothing",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'l'}, {1, 2, '3'}}, 2);
        t.Cell(0, 5).type(BallSpriteType::b_5);
        t.ShootUp(BallSpriteType::b_n);
@@ -156,7 +151,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Sounds(AudioClipType::AC_BOMB), 1);
      }},
     {"TheTwoStageBlockCracksThenBreaksAndTheLandingBallScoresEachTime",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'd'}});
        t.ShootUp(BallSpriteType::b_2);
        EXPECT_EQ(t.Kind(1, 3), BallSpriteType::b_d1);
@@ -169,7 +164,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Sounds(AudioClipType::AC_ICE_BREAK), 2);
      }},
     {"CoveredColoursAreUncoveredByTheNudgeWithIceAndAtTheLandingWithCloud",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{0, 4, '7'}, {1, 3, 'm'}});
        t.ShootUp(BallSpriteType::b_1);
        EXPECT_EQ(t.Kind(0, 4), BallSpriteType::b_2);
@@ -180,7 +175,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Made("shotUncover"), 1);
      }},
     {"ABallReachedByABlastAndTheMatchAfterItScoresOnce",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        // The shot lands beside the bomb at (1,3) and completes the group (0,3), (0,4), (1,4); the
        // blast clears the group with points first, the match after it finds the cells empty.
        t.Build({{1, 3, 'n'}, {0, 3, '1'}, {0, 4, '1'}});
@@ -194,7 +189,7 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.board().power(), 25);
      }},
     {"ClearingAnEmptiedCellAgainShowsNothing",
-     [](SpecialCasesTest& t) {
+     [](SpecialBallsTest& t) {
        t.Build({{0, 3, '1'}});
        t.Cell(0, 3).Clear(0, true);
        t.Cell(0, 3).Clear(0.02f, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "balls/ball.h"
+#include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
 #include "game_data/game_manager.h"
 #include "platform/camera.h"

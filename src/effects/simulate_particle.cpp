@@ -1,0 +1,17 @@
+#include "effects/simulate_particle.h"
+
+#include "platform/particle_burst.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+
+void SimulateParticle::Start() {
+  parts.clear();
+  for (ParticleBurst* burst : object().GetComponentsInChildren<ParticleBurst>(true)) parts.emplace_back(static_cast<Component*>(burst));
+}
+
+void SimulateParticle::Update() {
+  if (Time::timeScale() > kPausedTimeScale) return;
+  for (const Handle<Component>& part : parts) {
+    if (part) static_cast<ParticleBurst*>(part.get())->Advance(Time::unscaledDeltaTime());
+  }
+}
