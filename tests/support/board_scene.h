@@ -11,6 +11,7 @@
 #include "balls/ball_kind.h"
 #include "platform/math.h"
 #include "platform/template.h"
+#include "support/board_scene_builder.h"
 #include "support/engine_fixture.h"
 
 class Ball;
@@ -54,21 +55,14 @@ class BoardTest : public EngineTest {
   // Shots point straight at a cell's world position from the shooter.
   Vec3 CellWorld(int row, int column) const;
 
-  static constexpr float kShooterY = -4.0f;
-  static constexpr float kShotRadius = 0.2f;
-  static constexpr float kMinBoardY = 4.2f;
+  static constexpr float kShooterY = BoardScene::kShooterY;
+  static constexpr float kShotRadius = BoardScene::kShotRadius;
+  static constexpr float kMinBoardY = BoardScene::kMinBoardY;
 
-  std::map<std::string, int> made;
   Handle<SceneObject> board;
   Handle<SceneObject> shooter;
   Handle<SceneObject> nextBall;
 
  private:
-  Template Counted(const std::string& name, Template::Builder build);
-  void BuildCatalogue();
-  void BuildSoundManager();
-  void BuildWalls();
-  void BuildControllers(int mission, int shots);
-  Template BallTemplate();
-  Template ShotTemplate();
+  BoardScene scene_;
 };
