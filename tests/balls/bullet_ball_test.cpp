@@ -41,6 +41,7 @@ struct GrowCase {
   int hitRow;
   size_t rowsAfter;
 };
+void PrintTo(const GrowCase& c, std::ostream* os) { *os << "row " << c.hitRow; }
 
 class BoardGrowthTest : public BulletBallTest, public ::testing::WithParamInterface<GrowCase> {};
 
@@ -61,7 +62,8 @@ TEST_P(BoardGrowthTest, TouchingTheSecondToLastRowAddsARow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BoardGrowthTest,
-                         ::testing::Values(GrowCase{48, 51}, GrowCase{47, 50}));
+                         ::testing::Values(GrowCase{48, 51}, GrowCase{47, 50}),
+                         [](const auto& info) { return "HitRow" + std::to_string(info.param.hitRow); });
 
 TEST_F(BulletBallTest, ABubbleIsPoppedAndTheShotFliesOn) {
   BuildLevel(Rows(3, {{0, 4, '1'}, {0, 5, '1'}, {0, 6, '1'}, {2, 5, 'a'}}));

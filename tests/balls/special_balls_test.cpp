@@ -55,6 +55,7 @@ struct SpecialCase {
   const char* name;
   std::function<void(SpecialBallsTest&)> run;
 };
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialCasesTest : public SpecialBallsTest, public ::testing::WithParamInterface<SpecialCase> {};
 
@@ -152,7 +153,7 @@ const SpecialCase kCases[] = {
      }},
     {"TheTwoStageBlockCracksThenBreaksAndTheLandingBallScoresEachTime",
      [](SpecialBallsTest& t) {
-       t.Build({{1, 3, 'd'}});
+       t.Build({{1, 3, 'd'}, {0, 3, '3'}, {0, 4, '4'}});  // row 0 holds the block up
        t.ShootUp(BallSpriteType::b_2);
        EXPECT_EQ(t.Kind(1, 3), BallSpriteType::b_d1);
        EXPECT_TRUE(t.Empty(1, 4));

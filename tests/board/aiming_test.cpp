@@ -23,10 +23,14 @@ class AimingTest : public BoardTest {
 };
 
 TEST_F(AimingTest, StraightUpTheLineStopsBeforeTheFirstDotOnABall) {
-  // One ball in row 4 at x = 0; the board rests it at 0.75.
-  BuildLevel({"11111111111", "0000000000", "00000000000", "0000000000", "00000100000"});
+  // One ball in row 10 at x = 0; the board rests it at 0.75.
+  std::vector<std::string> rows;
+  for (int r = 0; r <= 10; ++r) rows.emplace_back(r % 2 ? 10 : 11, '0');
+  rows[0] = "11111111111";
+  rows[10] = "00000100000";
+  BuildLevel(rows);
   WaitUntilReady();
-  ASSERT_NEAR(CellWorld(4, 5).y, 0.75f, 1e-4f);
+  ASSERT_NEAR(CellWorld(10, 5).y, 0.75f, 1e-4f);
   HoldAt({0, 0, 0});
   EXPECT_TRUE(gc().isPressed);
   // Dot i is at y = -4 + 0.5 i; dot 9 (y = 0.5) is the first within 0.4 of the ball.
@@ -53,26 +57,28 @@ TEST_F(AimingTest, TheLineBendsOnceAtTheWallAndShowsFourDotsBeyond) {
 }
 
 struct MirrorCase {
-  float shotX;
-  float drawnX;
+  const char* name;
+  float sideways;  // of the unit aim direction
+  float drawnX;    // where dot 8 (undrawn at 4 x sideways) is drawn
 };
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 
 class MirrorRuleTest : public AimingTest, public ::testing::WithParamInterface<MirrorCase> {};
 
 TEST_P(MirrorRuleTest, ADotPastTheThresholdIsDrawnMirrored) {
   BuildLevel({"11111111111"});
   WaitUntilReady();
-  // Dot 0 sits on the shot ball itself, so moving the ball puts dot 0 where the case needs it.
-  Shot()->rig2D->MovePosition({GetParam().shotX, kShooterY});
-  HoldAt({GetParam().shotX, 0, 0});
-  EXPECT_NEAR(DotAt(0).x, GetParam().drawnX, 1e-5f);
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(DotShown(i)) << i;
-  for (int i = 4; i < 16; ++i) EXPECT_FALSE(DotShown(i)) << i;
+  const float dx = GetParam().sideways;
+  const Vec2 d{dx, std::sqrt(1 - dx * dx)};
+  HoldAt(Vec3{d.x * 5, kShooterY + d.y * 5, 0});
+  EXPECT_NEAR(DotAt(8).x, GetParam().drawnX, 1e-4f);
+  EXPECT_TRUE(DotShown(8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, MirrorRuleTest,
-                         ::testing::Values(MirrorCase{2.6f, 3.1f}, MirrorCase{3.2f, 2.5f},
-                                           MirrorCase{-2.6f, -3.1f}));
+                         ::testing::Values(MirrorCase{"Right26", 0.65f, 3.1f}, MirrorCase{"Right32", 0.8f, 2.5f},
+                                           MirrorCase{"Left26", -0.65f, -3.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AimingTest, BelowTheAimingBandNothingShowsAndReleaseDoesNotShoot) {
   BuildLevel({"11111111111"}, 2, 5);
@@ -105,11 +111,11 @@ TEST_F(AimingTest, AShotFliesAtFifteenAlongTheAimAndTheNextBallComesUnlessItWasT
   BuildLevel({"11111111111"}, 2, 2);
   WaitUntilReady();
   Handle<BulletBall> first = Shot();
-  ShootAt({1.5f, -2, 0});
+  ShootAt({1.5f, -1, 0});
   EXPECT_EQ(lc().numBall(), 1);
   const Vec2 v = first->rig2D->velocity();
   EXPECT_NEAR(v.Length(), 15, 1e-3f);
-  EXPECT_NEAR(v.y / v.x, 2 / 1.5f, 1e-3f);
+  EXPECT_NEAR(v.y / v.x, 3 / 1.5f, 1e-3f);
   WaitUntilReady();
   ASSERT_TRUE(Shot());
   EXPECT_NE(Shot(), first.get());

@@ -94,6 +94,7 @@ struct RefusedSwap {
   BallSpriteType shot;
   float timeScale;
 };
+void PrintTo(const RefusedSwap& c, std::ostream* os) { *os << c.why; }
 
 class RefusedSwapTest : public MatchingTest, public ::testing::WithParamInterface<RefusedSwap> {};
 

@@ -14,10 +14,11 @@
 namespace {
 class SettlingTest : public BoardTest {
  protected:
-  void Shoot(BallSpriteType kind, Vec3 target) {
+  // Shoots at a cell once the board rests (its position is read then).
+  void Shoot(BallSpriteType kind, int row, int column) {
     WaitUntilReady();
     Shot()->type(kind);
-    ShootToward(target);
+    ShootToward(CellWorld(row, column));
     WaitForLanding();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
@@ -27,7 +28,7 @@ TEST_F(SettlingTest, BallsHeldOnlyByAClearedGroupFallHalfASecondAfterTheResoluti
   // Row 0 holds the pair the shot completes; five balls hang from it down the left wall.
   BuildLevel({"11000000000", "3000000000", "40000000000", "3000000000", "40000000000", "3000000000"});
   WaitUntilReady();
-  Shoot(BallSpriteType::b_1, CellWorld(0, 2));
+  Shoot(BallSpriteType::b_1, 0, 2);
   ASSERT_EQ(Kind(0, 2), BallSpriteType::b_1);
   for (int i = 0; i < 30 && gc().combo == 0; ++i) Step();
   ASSERT_EQ(gc().combo, 1);
@@ -42,7 +43,8 @@ TEST_F(SettlingTest, BallsHeldOnlyByAClearedGroupFallHalfASecondAfterTheResoluti
 
 TEST_F(SettlingTest, ALoneTopRowBallFalls) {
   BuildLevel({"00000100000"});
-  Shoot(BallSpriteType::b_2, CellWorld(0, 0));
+  Shoot(BallSpriteType::b_2, 0, 0);
+  ASSERT_EQ(Kind(0, 0), BallSpriteType::b_2);
   StepSeconds(0.8f);
   EXPECT_TRUE(Cell(0, 5).isEmpty);
   EXPECT_TRUE(Cell(0, 0).isEmpty);
@@ -57,6 +59,7 @@ struct DropCase {
   int birdTargets;
   int dragonTargets;
 };
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class DropByMissionTest : public SettlingTest, public ::testing::WithParamInterface<DropCase> {};
 
@@ -102,7 +105,7 @@ TEST_F(SettlingTest, AFallingBallHopsUpAndNeverStartsWithPlusTwoSideways) {
 TEST_F(SettlingTest, TheShotAndNextBallsTakeColoursOnTheBoardButABombShotKeepsItsKind) {
   BuildLevel({"12341234123", "4123412341"});
   WaitUntilReady();
-  Shoot(BallSpriteType::b_4, CellWorld(1, 4));
+  Shoot(BallSpriteType::b_4, 1, 4);
   WaitUntilReady();
   Shot()->type(BallSpriteType::b_5);
   gc().nextBulletBallscr->type(BallSpriteType::b_5);
@@ -111,7 +114,7 @@ TEST_F(SettlingTest, TheShotAndNextBallsTakeColoursOnTheBoardButABombShotKeepsIt
   EXPECT_TRUE(gc().CheckHaveColorInBoard(Shot()->type()));
   EXPECT_NE(gc().nextBulletBallscr->type(), BallSpriteType::b_5);
 
-  Shoot(BallSpriteType::b_4, CellWorld(1, 6));
+  Shoot(BallSpriteType::b_4, 1, 6);
   WaitUntilReady();
   Shot()->type(BallSpriteType::b_n);
   StepSeconds(1.0f);
@@ -125,6 +128,7 @@ struct LastShotCase {
   int wins;
   int loses;
 };
+void PrintTo(const LastShotCase& c, std::ostream* os) { *os << c.name; }
 
 class LastShotTest : public SettlingTest, public ::testing::WithParamInterface<LastShotCase> {};
 
@@ -132,10 +136,10 @@ TEST_P(LastShotTest, TheBoardDecidesTheLevelAfterTheLastShot) {
   const LastShotCase& c = GetParam();
   BuildLevel({c.row0}, c.mission, 2);
   lc().targetValue(30);  // seconds left in the timer mission
-  Shoot(BallSpriteType::b_4, CellWorld(0, 8));
+  Shoot(BallSpriteType::b_4, 0, 8);
   StepSeconds(1.0f);
   EXPECT_EQ(lc().winCount + lc().loseCount, 0);
-  Shoot(BallSpriteType::b_1, CellWorld(0, 2));  // completes and clears the 1s on the left
+  Shoot(BallSpriteType::b_1, 0, 2);  // completes and clears the 1s on the left
   StepSeconds(1.5f);
   EXPECT_EQ(lc().numBall(), 0);
   EXPECT_EQ(lc().winCount, c.wins);
