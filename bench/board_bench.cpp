@@ -40,6 +40,10 @@ bool ShotReady() {
 }
 }  // namespace
 
+// Counting replacements of the global allocation functions (malloc/free underneath, which the
+// compiler cannot see are paired).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -47,6 +51,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   debug::SetLogQuiet(true);
