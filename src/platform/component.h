@@ -43,6 +43,8 @@ class Component {
   void enabled(bool value);
   // Active in the scene and enabled: its Update runs.
   bool isActiveAndEnabled() const;
+  // Destroy has been called on it (or its object) and it goes at the end of the frame.
+  bool destroyPending() const { return destroyPending_; }
 
   virtual int executionOrder() const { return 0; }
 

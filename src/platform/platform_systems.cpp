@@ -4,6 +4,9 @@
 #include "platform/audio_system.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
+#include "platform/input_system.h"
+#include "platform/physics_system.h"
+#include "platform/pointer_dispatch.h"
 #include "platform/screen.h"
 #include "platform/sdl_window_system.h"
 #include "platform/text_renderer.h"
@@ -16,6 +19,11 @@ void InstallPlatformSystems(Engine& engine) {
   if (!config.headless) {
     if (auto window = SdlWindowSystem::Open(engine)) engine.AddSystem(std::move(window));
   }
+  // Applies the input fed since the last frame (by the window or a test script).
+  engine.AddSystem(std::make_unique<InputSystem>());
+  engine.AddSystem(std::make_unique<PhysicsSystem>());
+  // Presses on colliders in the world.
+  engine.AddSystem(std::make_unique<PointerDispatchSystem>());
   engine.AddSystem(std::make_unique<AudioSystem>(!config.headless));
   // Interface widgets: the rendered texts, and pointer routing to buttons and scroll areas.
   engine.AddSystem(std::make_unique<TextRenderer>());

@@ -2,12 +2,12 @@
 
 #include "platform/camera.h"
 #include "platform/draw_target.h"
+#include "platform/input.h"
 #include "platform/interface_draw_registry.h"
 #include "platform/screen.h"
 
 namespace ui_environment {
 namespace {
-PointerState g_pointer;
 // Without a camera: an orthographic view 5 units high centred on the origin (the camera's
 // default size).
 constexpr float kDefaultHalfHeight = 5;
@@ -15,9 +15,10 @@ constexpr float kDefaultHalfHeight = 5;
 
 Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
-PointerState Pointer() { return g_pointer; }
-
-void SimulatePointer(PointerState state) { g_pointer = state; }
+PointerState Pointer() {
+  return {Input::GetPointerDown(), Input::GetPointer(), Input::GetPointerUp(),
+          Input::pointerPosition()};
+}
 
 float PixelsPerWorldUnit() {
   if (const Camera* camera = Camera::main()) return camera->pixelsPerUnit();

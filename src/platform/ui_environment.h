@@ -31,7 +31,4 @@ void RemoveFromInterfacePass(Component& component);
 // The target of the pass being drawn, or nullptr (headless).
 DrawTarget* CurrentTarget();
 
-// Sets the pointer the widgets read (until the input system feeds it).
-void SimulatePointer(PointerState state);
-
 }  // namespace ui_environment

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/ui_environment.h"
 #include "platform/ui_rect.h"
@@ -20,7 +21,7 @@ class UiFixture {
     engine_ = std::make_unique<Engine>(config);
     canvas_ = &engine_->world().CreateObject("Canvas").AddComponent<Canvas>();
   }
-  ~UiFixture() { ui_environment::SimulatePointer({}); }
+  ~UiFixture() { Input::Reset(); }
 
   Engine& engine() { return *engine_; }
   Canvas& canvas() { return *canvas_; }
@@ -36,21 +37,24 @@ class UiFixture {
 
   void Frame(float dt = 1.0f / 60) { engine_->Step(dt); }
   // One frame each: the pointer goes down at `at`, moves, and comes up.
-  void PointerDown(Vec2 at) { PointerFrame({true, true, false, at}); }
-  void PointerHeld(Vec2 at) { PointerFrame({false, true, false, at}); }
-  void PointerUp(Vec2 at) { PointerFrame({false, false, true, at}); }
+  void PointerDown(Vec2 at) {
+    Input::SimulatePointerDown(at);
+    Frame();
+  }
+  void PointerHeld(Vec2 at) {
+    Input::SimulatePointerMove(at);
+    Frame();
+  }
+  void PointerUp(Vec2 at) {
+    Input::SimulatePointerUp(at);
+    Frame();
+  }
   void Tap(Vec2 at) {
     PointerDown(at);
     PointerUp(at);
   }
 
  private:
-  void PointerFrame(ui_environment::PointerState state) {
-    ui_environment::SimulatePointer(state);
-    Frame();
-    ui_environment::SimulatePointer({false, false, false, state.position});
-  }
-
   std::unique_ptr<Engine> engine_;
   Canvas* canvas_ = nullptr;
 };

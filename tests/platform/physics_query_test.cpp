@@ -1,0 +1,152 @@
+#include <vector>
+
+#include "platform/collider.h"
+#include "platform/physics.h"
+#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using PhysicsQueryTest = EngineTest;
+
+bool Finds(Vec2 point, const Collider& collider) {
+  for (Collider* found : Physics::OverlapPoint(point)) {
+    if (found == &collider) return true;
+  }
+  return false;
+}
+
+TEST_F(PhysicsQueryTest, OverlapPointFindsOnlyTheShapeUnderThePoint) {
+  SceneObject& boxObject = SceneObject::Create("box");
+  boxObject.transform().position({2, 0, 0});
+  auto& box = boxObject.AddComponent<BoxCollider>();
+  box.size({1, 2});
+  SceneObject& circleObject = SceneObject::Create("circle");
+  circleObject.transform().position({-2, 0, 0});
+  auto& circle = circleObject.AddComponent<CircleCollider>();
+  circle.radius(0.5f);
+  circle.offset({0, 1});
+  circle.isTrigger(true);
+
+  struct Case {
+    Vec2 point;
+    const Collider* expected;
+  };
+  const Case cases[] = {
+      {{2, 0}, &box},     {{2.45f, 0.95f}, &box}, {{2.55f, 0}, nullptr}, {{2, 1.05f}, nullptr},
+      {{-2, 1}, &circle}, {{-2, 1.45f}, &circle}, {{-2, 0}, nullptr},    {{0, 0}, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Collider*> found = Physics::OverlapPoint(c.point);
+    if (c.expected) {
+      ASSERT_EQ(found.size(), 1u) << c.point.x << "," << c.point.y;
+      EXPECT_EQ(found.front(), c.expected);
+    } else {
+      EXPECT_TRUE(found.empty()) << c.point.x << "," << c.point.y;
+    }
+  }
+}
+
+TEST_F(PhysicsQueryTest, ChildCollidersAreShapesOfTheParentBodyAndMoveWithIt) {
+  SceneObject& board = SceneObject::Create("board");
+  auto& body = board.AddComponent<Rigidbody>();
+  body.bodyType(Rigidbody::BodyType::kKinematic);
+  std::vector<CircleCollider*> cells;
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& cell = SceneObject::Create("cell", &board);
+    cell.transform().localPosition({static_cast<float>(i), 0, 0});
+    cells.push_back(&cell.AddComponent<CircleCollider>());
+    cells.back()->radius(0.25f);
+  }
+  Step();
+  for (auto* cell : cells) EXPECT_EQ(cell->attachedRigidbody(), &body);
+  EXPECT_TRUE(Finds({2, 0}, *cells[2]));
+
+  board.transform().position({0, -3, 0});
+  EXPECT_FALSE(Finds({2, 0}, *cells[2]));
+  EXPECT_TRUE(Finds({2, -3}, *cells[2]));
+
+  board.transform().rotation(90);
+  EXPECT_TRUE(Finds({0, -1}, *cells[2]));
+
+  // A cell nudged on the board moves its shape on the body.
+  cells[1]->transform().localPosition({1, 0.5f, 0});
+  EXPECT_TRUE(Finds({-0.5f, -2}, *cells[1]));
+  EXPECT_FALSE(Finds({0, -2}, *cells[1]));
+}
+
+TEST_F(PhysicsQueryTest, ColliderMovedToAnotherBodyFollowsThatBody) {
+  SceneObject& first = SceneObject::Create("first");
+  first.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
+  SceneObject& second = SceneObject::Create("second");
+  second.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kStatic);
+  SceneObject& cell = SceneObject::Create("cell", &first);
+  auto& collider = cell.AddComponent<CircleCollider>();
+  collider.radius(0.25f);
+  Step();
+  cell.transform().SetParent(&second.transform());
+  second.transform().position({4, 0, 0});
+  EXPECT_TRUE(Finds({4, 0}, collider));
+  EXPECT_EQ(collider.attachedRigidbody(), second.GetComponent<Rigidbody>());
+  first.transform().position({-4, 0, 0});
+  EXPECT_TRUE(Finds({4, 0}, collider));
+}
+
+TEST_F(PhysicsQueryTest, ColliderWithoutABodyFollowsItsTransform) {
+  SceneObject& parent = SceneObject::Create("parent");
+  SceneObject& wall = SceneObject::Create("wall", &parent);
+  auto& collider = wall.AddComponent<BoxCollider>();
+  collider.size({0.2f, 4});
+  Step();
+  EXPECT_TRUE(Finds({0, 1.9f}, collider));
+  parent.transform().position({2.8f, 0, 0});
+  EXPECT_FALSE(Finds({0, 1.9f}, collider));
+  EXPECT_TRUE(Finds({2.8f, 1.9f}, collider));
+  wall.transform().localScale({1, 0.5f, 1});
+  EXPECT_FALSE(Finds({2.8f, 1.9f}, collider));
+  EXPECT_TRUE(Finds({2.8f, 0.9f}, collider));
+}
+
+TEST_F(PhysicsQueryTest, InactiveDisabledAndDestroyedCollidersHaveNoShape) {
+  SceneObject& board = SceneObject::Create("board");
+  board.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
+  SceneObject& cell = SceneObject::Create("cell", &board);
+  auto& collider = cell.AddComponent<CircleCollider>();
+  Step();
+  ASSERT_TRUE(Finds({0, 0}, collider));
+
+  cell.SetActive(false);
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+  cell.SetActive(true);
+  EXPECT_TRUE(Finds({0, 0}, collider));
+
+  board.SetActive(false);
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+  board.SetActive(true);
+  EXPECT_TRUE(Finds({0, 0}, collider));
+  EXPECT_EQ(collider.attachedRigidbody(), board.GetComponent<Rigidbody>());
+
+  collider.enabled(false);
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+  collider.enabled(true);
+  EXPECT_TRUE(Finds({0, 0}, collider));
+
+  SceneObject::Destroy(board);
+  Step();
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).empty());
+}
+
+TEST_F(PhysicsQueryTest, CollidersOfADisabledBodyFallBackToTheirOwnStaticBody) {
+  SceneObject& board = SceneObject::Create("board");
+  auto& body = board.AddComponent<Rigidbody>();
+  body.bodyType(Rigidbody::BodyType::kKinematic);
+  SceneObject& cell = SceneObject::Create("cell", &board);
+  auto& collider = cell.AddComponent<CircleCollider>();
+  Step();
+  body.enabled(false);
+  EXPECT_TRUE(Finds({0, 0}, collider));
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  board.transform().position({3, 0, 0});
+  EXPECT_TRUE(Finds({3, 0}, collider));
+}
+}  // namespace
