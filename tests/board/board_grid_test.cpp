@@ -5,6 +5,7 @@
 #include "board/gameplay_control.h"
 #include "game_data/game_manager.h"
 #include "platform/camera.h"
+#include "platform/image.h"
 #include "platform/scene_object.h"
 #include "support/board_scene.h"
 
@@ -103,6 +104,10 @@ TEST_F(BoardGridTest, StartPlacesTheShooterPartsAndPreparesTheFirstBall) {
   EXPECT_FLOAT_EQ(gc().maxYPos, kMinBoardY - 3.45f);
   EXPECT_EQ(gc().bulletBallPos, (Vec3{0, kShooterY, 0}));
   EXPECT_EQ(gc().directDotList.size(), 16u);
+  // The power bar's holder sits under the shooter and is shown.
+  const SceneObject& holder = gc().powerBar->transform().parent()->object();
+  EXPECT_TRUE(holder.activeSelf());
+  EXPECT_NEAR(holder.transform().position().y, kShooterY - 0.217f, 1e-5f);
   WaitUntilReady();
   EXPECT_TRUE(Shot()->object().activeInHierarchy());
   EXPECT_EQ(Shot()->transform().position(), (Vec3{0, kShooterY, 0}));

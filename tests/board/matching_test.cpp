@@ -5,6 +5,7 @@
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
+#include "platform/image.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
 #include "support/board_scene.h"
@@ -36,6 +37,7 @@ TEST_F(MatchingTest, AGroupOfFourAtComboOneScoresTenEachAndAsMuchPower) {
   Step(10);
   EXPECT_EQ(lc().score(), 40);
   EXPECT_EQ(gc().power(), 40);
+  EXPECT_FLOAT_EQ(gc().powerBar->fillAmount(), 0.04f);
   EXPECT_EQ(Sounds(AudioClipType::AC_BREAK), 4);
   EXPECT_EQ(Made("number"), 4);
   EXPECT_EQ(Made("burst"), 4);
@@ -64,6 +66,7 @@ TEST_F(MatchingTest, PowerAtAThousandStaysAndAboveItTurnsTheShotIntoThePowerBall
   gc().power(1000);
   Step(3);
   EXPECT_EQ(gc().power(), 1000);
+  EXPECT_FLOAT_EQ(gc().powerBar->fillAmount(), 1);
   EXPECT_EQ(Sounds(AudioClipType::AC_POWER_FULL), 0);
   EXPECT_NE(Shot()->type(), BallSpriteType::b_power);
   gc().power(1001);

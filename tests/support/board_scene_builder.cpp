@@ -17,6 +17,7 @@
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/rigidbody.h"
 #include "platform/scene_object.h"
@@ -165,6 +166,10 @@ void BoardScene::BuildControllers(int mission, int shots) {
   minJar.transform().position({0, -4.8f, 0});
   SceneObject& jars = SceneObject::Create("JarGroup");
 
+  SceneObject& barHolder = SceneObject::Create("PowerBarHolder");
+  barHolder.SetActive(false);
+  auto& bar = SceneObject::Create("PowerBar", &barHolder).AddComponent<Image>();
+
   SceneObject& control = SceneObject::Create("GameplayControl");
   auto& gameplay = control.AddComponent<GameplayControl>();
   gameplay.Board = boardObject;
@@ -173,6 +178,7 @@ void BoardScene::BuildControllers(int mission, int shots) {
   gameplay.minBoardPos = minBoard;
   gameplay.minJarPos = minJar;
   gameplay.jarGroup = jars;
+  gameplay.powerBar = bar;
   gameplay.ballPrefap = BallTemplate();
   gameplay.bulletBallPrefap = ShotTemplate();
   gameplay.moveBulletBallEffectPrefap = Counted("slide", [](SceneObject& root) {
