@@ -10,7 +10,7 @@ class LevelBoard {
  public:
   virtual ~LevelBoard() = default;
   // Builds every cell from the rows, row 0 first.
-  virtual void CreateTable(const std::vector<std::string>& rows) = 0;
+  virtual void CreateTable(const std::vector<std::u16string>& rows) = 0;
   // No ball is left on the board.
   virtual bool IsEmpty() const = 0;
 };

@@ -14,11 +14,11 @@ TEST(EndlessRows, FifteenRowsOfElevenColoursWithOddRowsEndingInZero) {
     for (size_t r = 0; r < rows.size(); ++r) {
       ASSERT_EQ(rows[r].size(), 11u) << "row " << r;
       for (size_t c = 0; c < rows[r].size(); ++c) {
-        const char ch = rows[r][c];
+        const char16_t ch = rows[r][c];
         if (r % 2 == 1 && c == 10) {
           EXPECT_EQ(ch, '0') << "row " << r;
         } else {
-          EXPECT_TRUE(ch >= '1' && ch <= '5') << "row " << r << " column " << c << ": " << ch;
+          EXPECT_TRUE(ch >= u'1' && ch <= u'5') << "row " << r << " column " << c;
         }
       }
     }
@@ -32,11 +32,11 @@ TEST(EndlessRows, FifteenRowsOfElevenColoursWithOddRowsEndingInZero) {
 TEST(EndlessRows, FirstCellIsOneAboutSixtyEightPercentOfTheTime) {
   Random::Seed(5);
   constexpr int kBoards = 10000;
-  std::map<char, int> firstCells;
+  std::map<char16_t, int> firstCells;
   for (int i = 0; i < kBoards; ++i) ++firstCells[EndlessRows::Make()[0][0]];
-  EXPECT_NEAR(firstCells['1'] / double(kBoards), 0.68, 0.015);
-  for (char other : {'2', '3', '4', '5'}) {
-    EXPECT_NEAR(firstCells[other] / double(kBoards), 0.08, 0.015) << other;
+  EXPECT_NEAR(firstCells[u'1'] / double(kBoards), 0.68, 0.015);
+  for (char16_t other : {u'2', u'3', u'4', u'5'}) {
+    EXPECT_NEAR(firstCells[other] / double(kBoards), 0.08, 0.015) << char(other);
   }
   EXPECT_EQ(firstCells.size(), 5u);
 }
@@ -50,7 +50,7 @@ TEST(EndlessRows, CellsRepeatTheirSeedAboutSixtyEightPercentOfTheTime) {
     const auto rows = EndlessRows::Make();
     for (size_t r = 0; r < rows.size(); ++r) {
       for (size_t c = 0; c < 10; ++c) {
-        const char seed = c > 0 ? rows[r][c - 1] : (r > 0 ? rows[r - 1][0] : '1');
+        const char16_t seed = c > 0 ? rows[r][c - 1] : (r > 0 ? rows[r - 1][0] : u'1');
         repeats += rows[r][c] == seed;
         ++cells;
       }
