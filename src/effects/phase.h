@@ -5,4 +5,6 @@
 
 #include "platform/time.h"
 
-inline bool PhaseDone(float t) { return t >= 1.0f - static_cast<float>(Time::kEpsilon); }
+inline bool PhaseDone(float t) {
+  return t >= 1.0f - static_cast<float>(Time::kEpsilon);
+}
