@@ -12,6 +12,7 @@
 #include "platform/component.h"
 
 class AudioClip;
+class AudioSystem;
 
 class AudioSource : public Component {
  public:
@@ -51,10 +52,14 @@ class AudioSource : public Component {
 
  private:
   friend class AudioSystem;
-  // Audio clock seconds the clip has played, up to now.
+  double Clock() const;
+  // Seconds the own clip has played, up to now.
   double PlayedSeconds() const;
-  void FreezePosition();
-  void ApplyPauseToChannels(bool paused) const;
+  bool running() const { return playing_ && !paused_; }
+  bool finished() const;
+  void HaltMainChannel();
+
+  AudioSystem* system_ = nullptr;  // the system this source plays through, if any
 
   const AudioClip* clip_ = nullptr;
   const AudioClip* playingClip_ = nullptr;
@@ -65,7 +70,7 @@ class AudioSource : public Component {
   float volume_ = 1;
   double positionAtMark_ = 0;  // seconds played before markClock_
   double markClock_ = 0;       // audio clock when the position was last frozen
-  int groupTag_ = 0;           // mixer channel group of this source
+  int groupTag_;               // mixer channel group of this source
   int mainChannel_ = -1;       // mixer channel of the own clip, -1 when none
   uint64_t mainPlayId_ = 0;    // which play on that channel is ours
 };

@@ -44,9 +44,8 @@ class AudioSystem : public EngineSystem {
 
   void Register(AudioSource& source);
   void Unregister(AudioSource& source);
-  int NewGroupTag() { return ++lastGroupTag_; }
-  // Starts `clip` on a free channel of `source`'s group; returns the channel or -1.
-  int StartClip(const AudioSource& source, const void* chunk, bool looped);
+  // Starts `chunk` on a free channel of `source`'s group; returns the channel or -1.
+  int StartClip(const AudioSource& source, void* chunk, bool looped);
   bool IsCurrentPlay(int channel, uint64_t playId) const;
   uint64_t playIdOf(int channel) const { return channels_[channel].playId; }
   void SetGroupVolume(int groupTag, float volume) const;
@@ -58,7 +57,6 @@ class AudioSystem : public EngineSystem {
   bool deviceOpen_ = false;
   bool allPaused_ = false;
   double clock_ = 0;
-  int lastGroupTag_ = 0;
   uint64_t lastPlayId_ = 0;
   std::vector<Channel> channels_;
   std::vector<AudioSource*> sources_;

@@ -35,6 +35,7 @@ struct TextureQuad {
   TexelRect source;
   // Multiplies the texture's colour and alpha.
   Color tint;
+  // Mirror the texels inside the quad; the quad itself (and its pivot) stays where it is.
   bool flipX = false;
   bool flipY = false;
 };
@@ -71,9 +72,10 @@ class DrawTarget {
   // Fills an axis-aligned rectangle (alpha-blended).
   virtual void FillRect(const ScreenRect& rect, Color color) = 0;
 
-  // The texture of an image file (a full path) for drawing at about `width` x `height` pixels,
-  // from the target's texture cache. Never fails: an unreadable file gives a placeholder.
-  virtual const Texture& ImageTexture(const std::string& path, int width, int height) = 0;
+  // The texture of an image file (a full path) for drawing the whole image at about `width`
+  // pixels wide (height in proportion), from the target's texture cache. Never fails: an
+  // unreadable file gives a placeholder texture.
+  virtual const Texture& ImageTexture(const std::string& path, int width) = 0;
   // Makes a texture from `width` x `height` pixels of 4 bytes each in R, G, B, A order, rows top
   // to bottom without padding (as SDL_ttf text is drawn to, after conversion). Returns nullptr if
   // the backend cannot make it (logged).

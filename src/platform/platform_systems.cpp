@@ -1,5 +1,18 @@
-#include "platform/engine.h"
+#include <memory>
 
-void InstallPlatformSystems(Engine& /*engine*/) {
-  // Physics, input, drawing and audio systems are added here as they exist.
+#include "platform/application.h"
+#include "platform/audio_system.h"
+#include "platform/engine.h"
+#include "platform/screen.h"
+#include "platform/sdl_window_system.h"
+
+void InstallPlatformSystems(Engine& engine) {
+  const EngineConfig& config = engine.config();
+  Screen::SetSize(config.windowWidth, config.windowHeight);
+  Application::SetFocused(true);
+  // The window goes first: its event pump feeds the input that later systems read in the frame.
+  if (!config.headless) {
+    if (auto window = SdlWindowSystem::Open(engine)) engine.AddSystem(std::move(window));
+  }
+  engine.AddSystem(std::make_unique<AudioSystem>(!config.headless));
 }

@@ -1,8 +1,14 @@
 #include "platform/screenshot.h"
 
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl_window_system.h"
 
 bool SaveScreenshot(const std::string& path) {
-  debug::LogWarning("no renderer: screenshot not saved to " + path);
-  return false;
+  SdlWindowSystem* window = Engine::exists() ? Engine::current().system<SdlWindowSystem>() : nullptr;
+  if (!window) {
+    debug::LogWarning("headless runs draw nothing: screenshot not saved to " + path);
+    return false;
+  }
+  return window->SaveFrame(path);
 }

@@ -54,7 +54,7 @@ class Sprites {
   // The whole image, pivot at its centre. `assetPath` is relative to the asset folder, e.g.
   // "art/balls/b_1.svg"; 512 pixels per unit make a 256 px ball 0.5 units wide.
   static const Sprite* Get(const std::string& assetPath, float pixelsPerUnit = 512);
-  // A region of the image with its own pivot.
+  // A region of the image (an empty region is the whole image) with its own pivot.
   static const Sprite* Get(const std::string& assetPath, TexelRect region, Vec2 pivot,
                            float pixelsPerUnit = 512);
 

@@ -23,7 +23,7 @@ class SpriteRenderer : public Component {
   Color color() const { return color_; }
   void color(Color value) { color_ = value; }
   int sortingOrder() const { return sortingOrder_; }
-  void sortingOrder(int value);
+  void sortingOrder(int value) { sortingOrder_ = value; }
   bool flipX() const { return flipX_; }
   void flipX(bool value) { flipX_ = value; }
   bool flipY() const { return flipY_; }

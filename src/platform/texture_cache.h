@@ -5,7 +5,6 @@
 // PNG files have one texture at their own size. The loader that really makes textures is given
 // by the drawing backend, so the cache itself holds no backend code.
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,15 +15,15 @@
 
 class TextureCache {
  public:
-  // Makes the texture of `path` at `width` x `height` texels (a PNG loader may ignore the size).
-  // Returns a placeholder texture (never nullptr) when the file cannot be read.
-  using Loader = std::function<std::unique_ptr<Texture>(const std::string& path, int width,
-                                                        int height)>;
+  // Makes the texture of `path` `width` texels wide, height in proportion (0: the image's own
+  // size, as for PNG files). Returns a placeholder texture (never nullptr) when the file cannot be
+  // read.
+  using Loader = std::function<std::unique_ptr<Texture>(const std::string& path, int width)>;
 
   explicit TextureCache(Loader loader) : loader_(std::move(loader)) {}
 
-  // The texture of `path` for drawing at about `width` x `height` pixels.
-  const Texture& Get(const std::string& path, int width, int height);
+  // The texture of `path` for drawing the whole image at about `width` pixels wide.
+  const Texture& Get(const std::string& path, int width);
   // Drops every texture (for instance when a scene is unloaded).
   void Clear() { textures_.clear(); }
   int size() const { return static_cast<int>(textures_.size()); }
@@ -33,8 +32,6 @@ class TextureCache {
   // at most kMaxSize.
   static int BucketSize(int wanted);
   static constexpr int kMaxSize = 4096;
-
-  static bool IsSvg(const std::string& path);
 
  private:
   using Key = std::pair<std::string, int>;  // path, rasterised width (0 for fixed-size images)

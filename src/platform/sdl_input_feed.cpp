@@ -1,0 +1,57 @@
+#include "platform/sdl_input_feed.h"
+
+#include <SDL.h>
+
+#include "platform/input_feed.h"
+
+namespace {
+Vec2 MousePixels(int x, int y, Vec2 pixelsPerPoint) {
+  return {static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y};
+}
+
+Vec2 TouchPixels(const SDL_TouchFingerEvent& finger, Vec2 drawableSize) {
+  return {finger.x * drawableSize.x, finger.y * drawableSize.y};
+}
+
+bool IsBackKey(const SDL_KeyboardEvent& key) {
+  return !key.repeat && (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK);
+}
+}  // namespace
+
+void SdlInputFeed::Handle(const SDL_Event& event, Vec2 pixelsPerPoint, Vec2 drawableSize) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& button = event.button;
+      if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 at = MousePixels(button.x, button.y, pixelsPerPoint);
+      event.type == SDL_MOUSEBUTTONDOWN ? FeedPointerDown(at) : FeedPointerUp(at);
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      FeedPointerMove(MousePixels(event.motion.x, event.motion.y, pixelsPerPoint));
+      return;
+    case SDL_FINGERDOWN:
+      if (fingerDown_) return;
+      fingerDown_ = true;
+      finger_ = event.tfinger.fingerId;
+      FeedPointerDown(TouchPixels(event.tfinger, drawableSize));
+      return;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && event.tfinger.fingerId == finger_) {
+        FeedPointerMove(TouchPixels(event.tfinger, drawableSize));
+      }
+      return;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || event.tfinger.fingerId != finger_) return;
+      fingerDown_ = false;
+      FeedPointerUp(TouchPixels(event.tfinger, drawableSize));
+      return;
+    case SDL_KEYDOWN:
+      if (IsBackKey(event.key)) FeedBackKey();
+      return;
+    default:
+      return;
+  }
+}

@@ -1,0 +1,242 @@
+#include "platform/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio_clip.h"
+#include "platform/audio_system.h"
+#include "platform/paths.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kSampleRate = 44100;
+constexpr int kSquarePeriodFrames = 64;  // divides the mixer's buffer, so layered tones line up
+
+template <class T>
+void Put(std::ofstream& out, T value) {
+  out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A 16-bit stereo WAV of a square wave swinging between +amplitude and -amplitude.
+void WriteSquareWav(const std::string& path, float seconds, int16_t amplitude) {
+  const auto frames = static_cast<uint32_t>(seconds * kSampleRate);
+  const uint32_t dataBytes = frames * 4;
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  Put<uint32_t>(out, 36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  Put<uint32_t>(out, 16);
+  Put<uint16_t>(out, 1);  // PCM
+  Put<uint16_t>(out, 2);  // channels
+  Put<uint32_t>(out, kSampleRate);
+  Put<uint32_t>(out, kSampleRate * 4);
+  Put<uint16_t>(out, 4);
+  Put<uint16_t>(out, 16);
+  out.write("data", 4);
+  Put<uint32_t>(out, dataBytes);
+  for (uint32_t i = 0; i < frames; ++i) {
+    const int16_t sample = (i % kSquarePeriodFrames) < kSquarePeriodFrames / 2 ? amplitude : -amplitude;
+    Put(out, sample);
+    Put(out, sample);
+  }
+}
+
+class AudioTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedAssetDir_ = Paths::assetDir();
+    Paths::assetDir(assets.path().string());
+    fs::create_directories(assets.path() / "audio");
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Paths::assetDir(savedAssetDir_);
+  }
+  const AudioClip* Tone(const std::string& name, float seconds, int16_t amplitude) {
+    WriteSquareWav(assets / ("audio/" + name), seconds, amplitude);
+    return AudioClip::Load("audio/" + name);
+  }
+  AudioSource& NewSource(const std::string& name) { return world().CreateObject(name).AddComponent<AudioSource>(); }
+  AudioSystem& audio() { return *engine().system<AudioSystem>(); }
+
+  ScratchFolder assets;
+
+ private:
+  std::string savedAssetDir_;
+};
+
+// Headless: no device, yet every source keeps its state and a play position on real time.
+TEST_F(AudioTest, WithoutADeviceSourcesKeepTheirState) {
+  ASSERT_FALSE(audio().deviceOpen());
+  const AudioClip* music = Tone("music.wav", 0.5f, 1000);
+  EXPECT_NEAR(music->length(), 0.5f, 1e-3f);
+  AudioSource& source = NewSource("music");
+  source.volume(0.4f);
+  source.clip(music);
+  source.loop(true);
+  source.Play();
+  source.PlayOneShot(music);
+  Step(3, 0.1f);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.3f, 1e-3f);
+  EXPECT_FLOAT_EQ(source.volume(), 0.4f);
+
+  source.volume(0);  // music switched off: the track runs on silently
+  Time::timeScale(0);  // a paused popup does not stop the music
+  Step(3, 0.1f);
+  EXPECT_NEAR(source.time(), 0.1f, 1e-3f) << "0.6 s into a 0.5 s loop";
+  source.volume(1);
+  EXPECT_NEAR(source.time(), 0.1f, 1e-3f) << "switching it on again goes on where it was";
+  Time::timeScale(1);
+
+  source.Pause();
+  Step(2, 0.1f);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_NEAR(source.time(), 0.1f, 1e-3f);
+  source.UnPause();
+  audio().PauseAll(true);
+  Step(2, 0.1f);
+  EXPECT_NEAR(source.time(), 0.1f, 1e-3f);
+  audio().PauseAll(false);
+  Step(1, 0.1f);
+  EXPECT_NEAR(source.time(), 0.2f, 1e-3f);
+
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(source.time(), 0);
+  EXPECT_EQ(source.clip(), music);
+}
+
+TEST_F(AudioTest, AClipPlayedOnceEndsAfterItsLength) {
+  AudioSource& source = NewSource("sound");
+  source.clip(Tone("short.wav", 0.25f, 1000));
+  source.Play();
+  Step(2, 0.1f);
+  EXPECT_TRUE(source.isPlaying());
+  Step(1, 0.1f);
+  EXPECT_FALSE(source.isPlaying());
+  source.Play();
+  EXPECT_TRUE(source.isPlaying()) << "Play starts it again from the beginning";
+  EXPECT_EQ(source.time(), 0);
+}
+
+TEST_F(AudioTest, AMissingClipIsLoggedAndSilent) {
+  const AudioClip* missing = AudioClip::Load("audio/missing.wav");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_FALSE(missing->loaded());
+  EXPECT_EQ(missing->length(), 0);
+  EXPECT_TRUE(Logged("audio/missing.wav"));
+  EXPECT_EQ(AudioClip::Load("audio/missing.wav"), missing);
+  AudioSource& source = NewSource("sound");
+  source.PlayOneShot(missing);
+  source.clip(missing);
+  source.Play();
+  Step();
+  EXPECT_FALSE(source.isPlaying());
+}
+
+// With SDL's disk driver the device writes its mix to a file, so a test can hear it.
+class DiskAudioTest : public AudioTest {
+ protected:
+  static constexpr size_t kBufferBytes = 1024 * 4;  // one mixer buffer: 1024 stereo 16-bit frames
+  // What may already have been mixed (or sit in the writer's buffer) when a change is made.
+  static constexpr size_t kSkipBytes = 4 * kBufferBytes;
+  static constexpr size_t kWindowBytes = 2 * kBufferBytes;
+
+  void SetUp() override {
+    AudioTest::SetUp();
+    mixFile_ = assets / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", mixFile_.c_str(), 1);
+    ASSERT_TRUE(audio().OpenDevice());
+  }
+  void TearDown() override {
+    AudioTest::TearDown();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+
+  // The loudest sample the device mixes from now on (a short window after what was already on
+  // its way). Waits for the device thread to write that far.
+  int PeakOfNextMix() {
+    const size_t start = fs::file_size(mixFile_) + kSkipBytes;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fs::file_size(mixFile_) < start + kWindowBytes) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the disk audio device stopped writing";
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::ifstream in(mixFile_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(start));
+    std::vector<int16_t> samples(kWindowBytes / sizeof(int16_t));
+    in.read(reinterpret_cast<char*>(samples.data()), kWindowBytes);
+    int peak = 0;
+    for (int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+  }
+
+ private:
+  std::string mixFile_;
+};
+
+TEST_F(DiskAudioTest, VolumePauseAndStopActOnWhatIsAlreadyPlaying) {
+  constexpr int kAmplitude = 16000;
+  AudioSource& source = NewSource("music");
+  source.volume(0);
+  source.clip(Tone("loop.wav", 1.0f, kAmplitude));
+  source.loop(true);
+  source.Play();
+  EXPECT_EQ(PeakOfNextMix(), 0) << "a source at volume 0 is silent";
+  source.volume(1);
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude, 2);
+  source.volume(0.25f);
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude / 4, 2);
+
+  audio().PauseAll(true);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  audio().PauseAll(false);
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude / 4, 2);
+
+  source.Pause();
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  audio().PauseAll(true);
+  audio().PauseAll(false);
+  EXPECT_EQ(PeakOfNextMix(), 0) << "resuming all audio leaves a paused source paused";
+  source.UnPause();
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude / 4, 2);
+
+  source.Stop();
+  EXPECT_EQ(PeakOfNextMix(), 0);
+}
+
+TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
+  constexpr int kAmplitude = 2000;
+  constexpr int kLayers = 12;  // more than the mixer starts with, so channels are added
+  const AudioClip* blip = Tone("blip.wav", 1.0f, kAmplitude);
+  AudioSource& loud = NewSource("sound");
+  AudioSource& muted = NewSource("muted sound");
+  muted.volume(0);
+  for (int i = 0; i < kLayers; ++i) {
+    loud.PlayOneShot(blip);
+    muted.PlayOneShot(blip);
+  }
+  EXPECT_NEAR(PeakOfNextMix(), kLayers * kAmplitude, 2 * kLayers);
+}
+}  // namespace

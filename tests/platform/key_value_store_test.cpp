@@ -1,0 +1,280 @@
+#include "platform/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KeyValueStore::Close();
+    Paths::dataDir(folder.path().string());
+    debug::SetLogQuiet(true);
+    debug::SetLogSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::kError) errors.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    KeyValueStore::Close();
+    debug::SetLogSink(nullptr);
+    debug::SetLogQuiet(false);
+  }
+  KeyValueStore& Reopen() {
+    KeyValueStore::Close();
+    return KeyValueStore::instance();
+  }
+  std::string storeFile() const { return folder / KeyValueStore::kFileName; }
+
+  ScratchFolder folder;
+  std::vector<std::string> errors;
+};
+
+TEST_F(KeyValueStoreTest, FlushedValuesSurviveReopening) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"Data", R"({"levelMax":3,"coin":120})"},
+      {"'); DROP TABLE prefs; --", "value with 'quotes' and \"double quotes\""},
+      {"empty", ""},
+      {"bytes", std::string("a\0b\xff", 4)},
+      {"large", std::string(100000, 'x')},
+      {"doomed", "deleted before the flush"},
+  };
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_TRUE(store.persistent());
+  for (const auto& [key, value] : values) store.SetString(key, value);
+  store.DeleteKey("doomed");
+  ASSERT_TRUE(store.Flush());
+
+  KeyValueStore& reopened = Reopen();
+  for (const auto& [key, value] : values) {
+    if (key == "doomed") continue;
+    EXPECT_TRUE(reopened.HasKey(key)) << key;
+    EXPECT_EQ(reopened.GetString(key), value) << key;
+  }
+  EXPECT_FALSE(reopened.HasKey("doomed"));
+  EXPECT_EQ(reopened.GetString("doomed", "fallback"), "fallback");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(KeyValueStoreTest, ReopensWhenTheDataFolderChanges) {
+  KeyValueStore::instance().SetString("where", "first");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  ScratchFolder other;
+  Paths::dataDir(other.path().string());
+  EXPECT_FALSE(KeyValueStore::instance().HasKey("where"));
+  EXPECT_EQ(KeyValueStore::instance().filePath(), other / KeyValueStore::kFileName);
+  Paths::dataDir(folder.path().string());
+  EXPECT_EQ(KeyValueStore::instance().GetString("where"), "first");
+}
+
+// A child process that never returns into the test: runs `body`, then ends without cleanup.
+template <class Body>
+pid_t Fork(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    debug::SetLogSink(nullptr);
+    body();
+    _exit(0);
+  }
+  return pid;
+}
+
+void Kill(pid_t pid) {
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+TEST_F(KeyValueStoreTest, UnflushedValuesDoNotSurviveAKilledProcess) {
+  KeyValueStore::instance().SetString("kept", "yes");
+  KeyValueStore::Close();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = Fork([&] {
+    KeyValueStore& store = KeyValueStore::instance();
+    store.SetString("value", "flushed");
+    store.Flush();
+    store.SetString("value", "not flushed");
+    store.SetString("added", "not flushed");
+    store.DeleteKey("kept");
+    const char byte = 1;
+    (void)!write(ready[1], &byte, 1);
+    for (;;) pause();
+  });
+  close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  close(ready[0]);
+  Kill(child);
+
+  KeyValueStore& store = KeyValueStore::instance();
+  EXPECT_EQ(store.GetString("value"), "flushed");
+  EXPECT_FALSE(store.HasKey("added"));
+  EXPECT_EQ(store.GetString("kept"), "yes");
+}
+
+// The writer raises a counter, stores it with a 4 KB companion value that names the counter, and
+// flushes; after every successful flush it reports the counter through `reportFd`.
+[[noreturn]] void WriteCountersForever(int reportFd) {
+  KeyValueStore& store = KeyValueStore::instance();
+  int64_t counter = std::stoll(store.GetString("counter", "0"));
+  for (;;) {
+    ++counter;
+    store.SetString("counter", std::to_string(counter));
+    store.SetString("companion", std::string(4096, static_cast<char>('a' + counter % 26)));
+    if (store.Flush()) (void)!write(reportFd, &counter, sizeof counter);
+  }
+}
+
+int64_t LastReported(int fd) {
+  int64_t value = -1;
+  int64_t last = -1;
+  while (read(fd, &value, sizeof value) == sizeof value) last = value;
+  return last;
+}
+
+// A process killed at any moment leaves the store openable, holding the last value whose flush
+// it reported, or the next one when it died between committing that one and reporting it. The
+// companion value always belongs to the same commit as the counter.
+TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
+  constexpr int kRuns = 200;
+  std::mt19937 random(20240607);
+  std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
+  int64_t durable = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = Fork([&] {
+      close(report[0]);
+      WriteCountersForever(report[1]);
+    });
+    close(report[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+    Kill(child);
+    const int64_t reported = LastReported(report[0]);
+    close(report[0]);
+    const int64_t lastFlushed = reported >= 0 ? reported : durable;
+
+    KeyValueStore& store = KeyValueStore::instance();
+    ASSERT_TRUE(store.persistent()) << "run " << run;
+    const int64_t counter = std::stoll(store.GetString("counter", "0"));
+    ASSERT_TRUE(counter == lastFlushed || counter == lastFlushed + 1)
+        << "run " << run << ": stored " << counter << ", last flushed " << lastFlushed;
+    if (counter > 0) {
+      ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
+    }
+    durable = counter;
+    KeyValueStore::Close();
+  }
+  EXPECT_GT(durable, kRuns) << "the writers made too little progress to test anything";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+  }
+}
+
+TEST_F(KeyValueStoreTest, CorruptFilesAreMovedAsideAndAFreshStoreStarts) {
+  const std::string garbage(8192, '\x5a');
+  for (int n = 1; n <= 2; ++n) {
+    KeyValueStore::Close();
+    WriteFile(storeFile(), garbage);
+    errors.clear();
+    KeyValueStore& store = KeyValueStore::instance();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("corrupt"), std::string::npos) << errors[0];
+    const std::string aside = storeFile() + ".corrupt-" + std::to_string(n);
+    EXPECT_EQ(ReadFile(aside), garbage);
+    ASSERT_TRUE(store.persistent());
+    store.SetString("after", "fresh");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Reopen().GetString("after"), "fresh");
+  }
+  EXPECT_TRUE(fs::exists(storeFile() + ".corrupt-1"));
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCannotOpenKeepsValuesInMemory) {
+  const std::string blocker = folder / "not-a-folder";
+  WriteFile(blocker, "a file where the data folder should be");
+  Paths::dataDir(blocker + "/data");
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  EXPECT_FALSE(store.persistent());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot open the store"), std::string::npos) << errors[0];
+
+  store.SetString("coins", "12");
+  EXPECT_EQ(store.GetString("coins"), "12");
+  errors.clear();
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(store.GetString("coins"), "12");
+}
+
+// Files may not grow past `bytes` while it lives (writes beyond fail with EFBIG).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_;
+};
+
+TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesAndTheNextFlushSavesThem) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("small", "1");
+  ASSERT_TRUE(store.Flush());
+  const std::string big(256 * 1024, 'b');
+  {
+    FileSizeLimit limit(fs::file_size(storeFile() + "-wal"));
+    store.SetString("big", big);
+    store.SetString("small", "2");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(errors.empty());
+    EXPECT_EQ(store.GetString("big"), big);
+    EXPECT_FALSE(store.Flush()) << "still no room";
+  }
+  EXPECT_TRUE(store.Flush());
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("big"), big);
+  EXPECT_EQ(reopened.GetString("small"), "2");
+}
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// A draw target that records what is drawn, for tests of drawing order and placement.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw_target.h"
+
+class RecordingDrawTarget : public DrawTarget {
+ public:
+  struct Image {
+    std::string path;
+    int width;
+  };
+  struct Quad {
+    const Texture* texture;
+    TextureQuad quad;
+  };
+
+  RecordingDrawTarget(int width, int height) : width_(width), height_(height) {}
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void Clear(Color) override { ++clears; }
+  void DrawTexture(const Texture& texture, const TextureQuad& quad) override {
+    quads.push_back({&texture, quad});
+  }
+  void FillRect(const ScreenRect& rect, Color) override { rects.push_back(rect); }
+  const Texture& ImageTexture(const std::string& path, int width) override {
+    images.push_back({path, width});
+    textures.push_back(std::make_unique<Texture>(width, width));
+    return *textures.back();
+  }
+  std::unique_ptr<Texture> CreateTexture(const void*, int width, int height) override {
+    return std::make_unique<Texture>(width, height);
+  }
+
+  // The image path of each drawn quad, in drawing order.
+  std::vector<std::string> DrawnPaths() const {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < quads.size(); ++i) paths.push_back(images[i].path);
+    return paths;
+  }
+
+  int clears = 0;
+  std::vector<Image> images;
+  std::vector<Quad> quads;
+  std::vector<ScreenRect> rects;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<std::unique_ptr<Texture>> textures;
+};

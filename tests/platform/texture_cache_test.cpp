@@ -1,0 +1,53 @@
+#include "platform/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+TEST(TextureCacheTest, BucketsStepAboutAQuarterOctaveAndNeverShrink) {
+  EXPECT_EQ(TextureCache::BucketSize(0), 1);
+  EXPECT_EQ(TextureCache::BucketSize(256), 256);
+  EXPECT_EQ(TextureCache::BucketSize(257), 305);
+  EXPECT_EQ(TextureCache::BucketSize(300), 305);
+  EXPECT_EQ(TextureCache::BucketSize(100000), TextureCache::kMaxSize);
+  for (int wanted = 1; wanted < 3000; ++wanted) {
+    const int bucket = TextureCache::BucketSize(wanted);
+    ASSERT_GE(bucket, wanted);
+    ASSERT_LE(bucket, wanted * 1.19 + 1) << wanted;
+  }
+}
+
+class TextureCacheLoads : public testing::Test {
+ protected:
+  TextureCache cache_{[this](const std::string& path, int width) {
+    loads_.push_back(path + "@" + std::to_string(width));
+    return std::make_unique<Texture>(width ? width : 64, width ? width : 64);
+  }};
+  std::vector<std::string> loads_;
+};
+
+TEST_F(TextureCacheLoads, SvgIsRasterisedOncePerSizeStepAndReusedWhenSlightlyLarger) {
+  const Texture& first = cache_.Get("a.svg", 250);
+  EXPECT_EQ(first.width(), 256);
+  EXPECT_EQ(&cache_.Get("a.svg", 240), &first);  // slightly smaller: same texture
+  EXPECT_EQ(&cache_.Get("a.svg", 129), &first);  // up to twice as large is still fine
+  EXPECT_NE(&cache_.Get("a.svg", 100), &first);  // far smaller: its own, sharper texture
+  EXPECT_NE(&cache_.Get("a.svg", 300), &first);  // larger: rasterised again
+  cache_.Get("b.svg", 250);
+  EXPECT_EQ(loads_, (std::vector<std::string>{"a.svg@256", "a.svg@108", "a.svg@305", "b.svg@256"}));
+}
+
+TEST_F(TextureCacheLoads, PngHasOneTextureAtItsOwnSizeAndClearDropsAll) {
+  const Texture& png = cache_.Get("p.png", 10);
+  EXPECT_EQ(&cache_.Get("p.png", 900), &png);
+  EXPECT_EQ(loads_, (std::vector<std::string>{"p.png@0"}));
+  cache_.Get("a.svg", 10);
+  EXPECT_EQ(cache_.size(), 2);
+  cache_.Clear();
+  EXPECT_EQ(cache_.size(), 0);
+  cache_.Get("p.png", 10);
+  EXPECT_EQ(loads_.size(), 3u);
+}
+}  // namespace
