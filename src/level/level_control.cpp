@@ -8,6 +8,7 @@
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
 #include "level/endless_rows.h"
+#include "level/gameplay_board.h"
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -56,6 +57,7 @@ void PlayStarSound() {
 void LevelControl::Awake() {
   instance = this;
   levelData = nullptr;
+  if (!board_) board_ = std::make_unique<GameplayBoard>();
   if (GameManager::dataDic.empty()) LoadGameData().LoadData();
   if (!GameManager::dataSave) {
     GameManager::LoadSavedData();

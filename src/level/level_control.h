@@ -94,7 +94,8 @@ class LevelControl : public Component {
   void SetStar();
   static char16_t randomChar(char16_t c);
 
-  // The board the level is built on; the play scene's board controller unless replaced.
+  // The board the level is built on: the play scene's board controller unless a test puts its
+  // own in place.
   void UseBoard(std::unique_ptr<LevelBoard> board) { board_ = std::move(board); }
   LevelBoard* board() const { return board_.get(); }
   const LevelEndSequences& endSequences() const { return endSequences_; }
