@@ -1,5 +1,9 @@
 #include "board/gameplay_control.h"
 
+#include "effects/world_point.h"
+#include "platform/text.h"
+#include "platform/ui_rect.h"
+
 #include <algorithm>
 #include <string>
 
@@ -20,6 +24,15 @@
 GameplayControl* GameplayControl::instance = nullptr;
 
 namespace {
+// Puts an object at a world point: a widget through its layout rectangle, anything else directly.
+void PlaceAt(SceneObject& object, Vec3 world) {
+  if (auto* rect = object.GetComponent<UiRect>()) {
+    rect->SetWorldPosition(world);
+  } else {
+    object.transform().position(world);
+  }
+}
+
 constexpr int kColumns = 11;
 constexpr float kColumnPitch = 0.5f;
 constexpr float kRowPitch = 0.45f;
@@ -116,7 +129,7 @@ void GameplayControl::PlaceSceneParts() {
   }
   if (nextBulletBall) nextBulletBallPos = nextBulletBall->transform().position();
   if (LevelControl* lc = LevelControl::instance; lc && lc->tNumBall && lc->bChangeBall) {
-    lc->tNumBall->transform().position(lc->bChangeBall->transform().position());
+    PlaceAt(lc->tNumBall->object(), WorldPointOf(*lc->bChangeBall));
   }
   if (powerBar && powerBar->transform().parent()) {
     SceneObject& holder = powerBar->transform().parent()->object();

@@ -6,12 +6,14 @@
 
 void SimulateParticle::Start() {
   parts.clear();
-  for (ParticleBurst* burst : object().GetComponentsInChildren<ParticleBurst>(true)) parts.emplace_back(static_cast<Component*>(burst));
+  for (ParticleBurst* burst : object().GetComponentsInChildren<ParticleBurst>(true)) {
+    parts.emplace_back(burst);
+  }
 }
 
 void SimulateParticle::Update() {
   if (Time::timeScale() > kPausedTimeScale) return;
-  for (const Handle<Component>& part : parts) {
-    if (part) static_cast<ParticleBurst*>(part.get())->Advance(Time::unscaledDeltaTime());
+  for (const Handle<ParticleBurst>& part : parts) {
+    if (part) part->Advance(Time::unscaledDeltaTime());
   }
 }

@@ -17,6 +17,5 @@ class SimulateParticle : public Component {
   static constexpr float kPausedTimeScale = 0.01f;
 
  private:
-  // Held as components: a burst's own lifetime() (its particles' life) hides the component's.
-  std::vector<Handle<Component>> parts;
+  std::vector<Handle<ParticleBurst>> parts;
 };

@@ -130,20 +130,27 @@ struct LastShotCase {
 };
 void PrintTo(const LastShotCase& c, std::ostream* os) { *os << c.name; }
 
-class LastShotTest : public SettlingTest, public ::testing::WithParamInterface<LastShotCase> {};
+class LastShotTest : public SettlingTest, public ::testing::WithParamInterface<LastShotCase> {
+ protected:
+  int wins() { return lc().endSequences().winSequenceStarts(); }
+  // A lost classic level first offers extra shots; either way the level was lost.
+  int loses() {
+    return lc().endSequences().loseSequenceStarts() + lc().endSequences().outOfBallsOffers();
+  }
+};
 
 TEST_P(LastShotTest, TheBoardDecidesTheLevelAfterTheLastShot) {
   const LastShotCase& c = GetParam();
   BuildLevel({c.row0}, c.mission, 2);
-  lc().targetValue(30);  // seconds left in the timer mission
+  const int shotsBefore = lc().numBall();
   Shoot(BallSpriteType::b_4, 0, 8);
   StepSeconds(1.0f);
-  EXPECT_EQ(lc().winCount + lc().loseCount, 0);
+  EXPECT_EQ(wins() + loses(), 0);
   Shoot(BallSpriteType::b_1, 0, 2);  // completes and clears the 1s on the left
   StepSeconds(1.5f);
-  EXPECT_EQ(lc().numBall(), 0);
-  EXPECT_EQ(lc().winCount, c.wins);
-  EXPECT_EQ(lc().loseCount, c.loses);
+  EXPECT_EQ(lc().numBall(), shotsBefore - 2);
+  EXPECT_EQ(wins(), c.wins);
+  EXPECT_EQ(loses(), c.loses);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,7 +74,7 @@ TEST_F(BallEffectsTest, ParticlesUnderSimulateParticleMoveOnlyWhileThePauseHolds
   SceneObject& object = SceneObject::Create("burst");
   auto& burst = SceneObject::Create("child", &object).AddComponent<ParticleBurst>();
   burst.clock(ParticleClock::kGameTime);
-  burst.lifetime(5);
+  burst.particleLifetime(5);
   object.AddComponent<SimulateParticle>();
   Step();
   burst.Play();

@@ -1,5 +1,6 @@
 #include "support/board_scene_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -137,11 +138,9 @@ Template BoardScene::ShotTemplate() {
   });
 }
 
-void BoardScene::BuildControllers(int mission, int shots) {
+void BoardScene::BuildControllers() {
   SceneObject& level = SceneObject::Create("LevelControl");
-  auto& levelControl = level.AddComponent<LevelControl>();
-  levelControl.missionId = mission;
-  levelControl.numBall(shots);
+  level.AddComponent<LevelControl>();
 
   SceneObject& boardObject = SceneObject::Create("Board");
   boardObject.AddComponent<SpriteRenderer>();
@@ -192,6 +191,7 @@ void BoardScene::BuildControllers(int mission, int shots) {
 }
 
 void BoardScene::Build(const std::vector<std::string>& rows, int mission, int shots) {
+  PublishLevel(rows, mission, shots);
   World& world = World::current();
   world.BeginBatch();
   SceneObject& camera = SceneObject::Create("Main Camera");
@@ -199,11 +199,27 @@ void BoardScene::Build(const std::vector<std::string>& rows, int mission, int sh
   BuildCatalogue();
   BuildSoundManager();
   BuildWalls();
-  BuildControllers(mission, shots);
+  BuildControllers();
   world.EndBatch();
-  std::vector<std::u16string> lines;
-  for (const auto& row : rows) lines.push_back(Wide(row));
-  GameplayControl::instance->CreateTable(lines);
+  // The level controller sets the level up and builds the board in its start step; run the
+  // start steps now, so a test sees the built board before its first frame.
+  world.RunStarts();
+}
+
+// The level the scene plays: the current level of the level table, with these rows, mission and
+// shots (in the game mode the test chose).
+void BoardScene::PublishLevel(const std::vector<std::string>& rows, int mission, int shots) {
+  LevelDataModule level;
+  level.levelId = GameManager::curretnLevel;
+  level.missionId = mission;
+  level.maxScore = kMaxScore;
+  level.numBubble = shots;
+  level.timer = kTimerSeconds;
+  for (const auto& row : rows) {
+    level.listLines.push_back(Wide(row));
+    level.numAnimal += static_cast<int32_t>(std::count(row.begin(), row.end(), 'i'));
+  }
+  GameManager::dataDic = {{level.levelId, level}};
 }
 
 int BoardScene::Made(const std::string& templateName) const {

@@ -21,6 +21,8 @@ class BoardScene {
   static constexpr float kShooterY = -4.0f;
   static constexpr float kShotRadius = 0.2f;
   static constexpr float kMinBoardY = 4.2f;
+  static constexpr int kMaxScore = 1000000;
+  static constexpr int kTimerSeconds = 30;
 
   std::map<std::string, int> made;
   Handle<SceneObject> board;
@@ -32,7 +34,8 @@ class BoardScene {
   void BuildCatalogue();
   void BuildSoundManager();
   void BuildWalls();
-  void BuildControllers(int mission, int shots);
+  void BuildControllers();
+  void PublishLevel(const std::vector<std::string>& rows, int mission, int shots);
   Template BallTemplate();
   Template ShotTemplate();
 };
