@@ -1,16 +1,19 @@
-// Cost of drawing a frame in the window backend: 600 ball sprites on a 1080x1920 window with
-// SDL's software renderer under the dummy video driver (no display needed).
+// Cost of drawing a frame in the window backend: 600 ball sprites (and 30 text labels) on a
+// 1080x1920 window with SDL's software renderer under the dummy video driver (no display needed).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text.h"
+#include "platform/ui_rect.h"
 
 namespace {
 constexpr int kSprites = 600;
@@ -19,6 +22,7 @@ constexpr int kColumns = 11;
 EngineConfig WindowConfig() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   EngineConfig config;
   config.headless = false;
   config.windowWidth = 1080;
@@ -41,7 +45,20 @@ void BuildBoard(Engine& engine, float rotationPerBall) {
   }
 }
 
-void RunFrames(benchmark::State& state, float rotationPerBall) {
+// Score-like labels in a column down the interface canvas.
+void BuildLabels(Engine& engine, int count) {
+  SceneObject& canvas = engine.world().CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  for (int i = 0; i < count; ++i) {
+    SceneObject& label = engine.world().CreateObject("label", &canvas);
+    UiRect& rect = label.AddComponent<UiRect>();
+    rect.anchoredPosition({0, 900.0f - 60.0f * i});
+    rect.sizeDelta({600, 56});
+    label.AddComponent<Text>().text("Score " + std::to_string(1000 * i));
+  }
+}
+
+void RunFrames(benchmark::State& state, float rotationPerBall, int labels = 0) {
   debug::SetLogQuiet(true);
   Engine engine(WindowConfig());
   if (engine.quitRequested()) {
@@ -49,16 +66,22 @@ void RunFrames(benchmark::State& state, float rotationPerBall) {
     return;
   }
   BuildBoard(engine, rotationPerBall);
+  BuildLabels(engine, labels);
   engine.Step(1.0f / 60);  // rasterises the five ball pictures once
   for (auto _ : state) engine.Step(1.0f / 60);
 }
 
 void BM_Frame600Sprites(benchmark::State& state) { RunFrames(state, 0); }
 void BM_Frame600RotatedSprites(benchmark::State& state) { RunFrames(state, 7); }
+void BM_Frame600SpritesAnd30Labels(benchmark::State& state) { RunFrames(state, 0, 30); }
 }  // namespace
 
 BENCHMARK(BM_Frame600Sprites)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_Frame600RotatedSprites)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_Frame600SpritesAnd30Labels)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -33,8 +33,8 @@ class ParticleBurst : public Component {
   void speed(float value) { speed_ = value; }
   float speedSpread() const { return speedSpread_; }
   void speedSpread(float fraction) { speedSpread_ = math::Clamp01(fraction); }
-  float lifetime() const { return lifetime_; }
-  void lifetime(float seconds) { lifetime_ = seconds > 0 ? seconds : 0.01f; }
+  float particleLifetime() const { return lifetime_; }
+  void particleLifetime(float seconds) { lifetime_ = seconds > 0 ? seconds : 0.01f; }
   // Fades each particle from full opacity to transparent over its life.
   bool fade() const { return fade_; }
   void fade(bool value) { fade_ = value; }

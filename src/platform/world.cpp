@@ -225,9 +225,15 @@ void World::RunStarts() {
     newlyAwoken_.clear();
   }
   if (toStart_.empty()) return;
-  std::vector<Component*> starting;
+  // The two lists trade buffers each frame, so components that wait to start (inactive or
+  // disabled ones) cost no allocation per frame.
+  std::vector<Component*>& starting = starting_;
+  starting.clear();
   starting.swap(toStart_);
-  std::stable_sort(starting.begin(), starting.end(), RunsBefore);
+  // Those that keep waiting stay in order; sorting needs a buffer, so only sort when needed.
+  if (!std::is_sorted(starting.begin(), starting.end(), RunsBefore)) {
+    std::stable_sort(starting.begin(), starting.end(), RunsBefore);
+  }
   for (Component* c : starting) {
     if (c->destroyPending_ || c->object().destroyPending_) continue;
     if (!c->isActiveAndEnabled()) {

@@ -100,6 +100,7 @@ class World {
   std::vector<Component*> live_;        // awoken components in execution order
   std::vector<Component*> newlyAwoken_; // merged into live_ at the next start stage
   std::vector<Component*> toStart_;     // awoken, Start not yet called
+  std::vector<Component*> starting_;    // RunStarts' working list (kept for its capacity)
   std::vector<std::vector<SceneObject*>> batches_;
   std::vector<SceneObject*> delayedDestroys_;
   std::vector<SceneObject*> destroyQueue_;

@@ -18,7 +18,7 @@ class ParticleBurstTest : public ::testing::Test {
     auto& burst = object.AddComponent<ParticleBurst>();
     burst.clock(clock);
     burst.count(8);
-    burst.lifetime(0.5f);
+    burst.particleLifetime(0.5f);
     burst.seed(7);
     burst.Play();
     return burst;

@@ -1,0 +1,79 @@
+// The board controller's steady frame: a full 50-row board, the pointer held in the aiming band,
+// the countdowns ticking and the physics stepping the 550-cell board body. Also counts heap
+// allocations per frame, which should be none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "balls/bullet_ball.h"
+#include "board/gameplay_control.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
+#include "support/board_scene_builder.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+std::vector<std::string> FullBoard() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < 50; ++r) {
+    std::string row;
+    for (int c = 0; c < (r % 2 ? 10 : 11); ++c) row += static_cast<char>('1' + (r * 7 + c * 3) % 5);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+bool ShotReady() {
+  const GameplayControl& gc = *GameplayControl::instance;
+  const BulletBall* shot = gc.currentBulletBall.get();
+  return shot && shot->object().activeInHierarchy() && !gc.isMovingBoard && gc.moveBoardTimer == 0;
+}
+}  // namespace
+
+// Counting replacements of the global allocation functions (malloc/free underneath, which the
+// compiler cannot see are paired).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+static void BM_BoardFrameWhileAiming(benchmark::State& state) {
+  debug::SetLogQuiet(true);
+  EngineConfig config;
+  config.headless = true;
+  config.seed = 7;
+  config.dataDir = (std::filesystem::temp_directory_path() / "hexpop-bench-board").string();
+  BoardScene scene;
+  Engine engine(config);
+  scene.Build(FullBoard(), 2, 100);
+  for (int i = 0; i < 600 && !ShotReady(); ++i) engine.Step(1.0f / 60);
+  Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
+  for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+  const long before = g_allocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    engine.Step(1.0f / 60);
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+  state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
+  state.counters["aiming"] = GameplayControl::instance->isPressed ? 1 : 0;
+}
+BENCHMARK(BM_BoardFrameWhileAiming)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

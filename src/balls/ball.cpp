@@ -1,0 +1,187 @@
+#include "balls/ball.h"
+
+#include <algorithm>
+
+#include "balls/ball_rewards.h"
+#include "balls/ball_sound.h"
+#include "board/gameplay_control.h"
+#include "effects/drop_ball_effect.h"
+#include "level/level_control.h"
+#include "platform/collider.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+
+Handle<Ball> Ball::instance;
+
+namespace {
+constexpr float kNeighbourDistance = 0.6f;
+constexpr int kMaxNeighbours = 6;
+constexpr float kDragonRaise = 0.225f;
+constexpr float kClearBoardMoveDelay = 0.3f;
+constexpr float kMatchDelay = 0.1f;
+constexpr float kBurstLifetime = 1.0f;
+}  // namespace
+
+void Ball::Awake() {
+  instance = this;
+  if (!render && sprite) render = sprite->GetComponent<SpriteRenderer>();
+  if (!c_collider) c_collider = object().GetComponent<CircleCollider>();
+}
+
+void Ball::Start() {
+  const LevelControl* lc = LevelControl::instance;
+  if (y == 0 && lc && lc->missionId == 1 && fourStarPrefaps) {
+    fourStarPrefaps.Instantiate(worldPosition(), 0, &object());
+    haveFourStar = true;
+  }
+}
+
+Vec3 Ball::boardPosition() const { return transform().localPosition(); }
+Vec3 Ball::worldPosition() const { return transform().position(); }
+
+void Ball::type(BallSpriteType kind) {
+  _type = kind;
+  Init();
+}
+
+void Ball::Init() {
+  if (_type == BallSpriteType::b_0) {
+    if (GameplayControl* gc = GameplayControl::instance) {
+      GameplayControl::Remove(gc->listEnabledBalls, this);
+    }
+    if (render) render->enabled(false);
+    if (c_collider) c_collider->enabled(false);
+    isEmpty = true;
+    return;
+  }
+  if (render && !render->enabled()) {
+    render->enabled(true);
+    if (c_collider) c_collider->enabled(true);
+  }
+  isEmpty = false;
+  if (_type == BallSpriteType::b_i && dragonPrefap) {
+    dragon = dragonPrefap.Instantiate(worldPosition() + Vec3{0, kDragonRaise, 0}, 0, &object());
+  }
+  if (_type == BallSpriteType::b_k) StartRoutine(FanRotation());
+  if (ball_kind::IsBird(_type)) StartBirdLooks();
+  isActivatedSpecialEffect = false;
+  if (render) render->sprite(ball_kind::SpriteOf(_type));
+}
+
+void Ball::GetSatelliteBalls() {
+  satelliteBalls.clear();
+  const GameplayControl& gc = *GameplayControl::instance;
+  const Vec3 here = boardPosition();
+  // Cells are children of the board, so board positions measure the same distances as world
+  // ones; and a row's index in the grid is its cells' row, so only the rows beside it can touch.
+  const int last = static_cast<int>(gc.listAllBalls.size()) - 1;
+  for (int row = std::max(0, y - 1); row <= std::min(last, y + 1); ++row) {
+    int found = 0;
+    for (const Handle<Ball>& cell : gc.listAllBalls[static_cast<size_t>(row)]) {
+      const Ball* other = cell.get();
+      if (!other) continue;
+      const float distance = (other->boardPosition().xy() - here.xy()).Length();
+      if (distance < kNeighbourDistance && distance > 0) {
+        satelliteBalls.emplace_back(cell);
+        if (++found == kMaxNeighbours) break;
+      }
+    }
+  }
+  std::stable_sort(satelliteBalls.begin(), satelliteBalls.end(),
+                   [](const Handle<Ball>& a, const Handle<Ball>& b) { return a->y > b->y; });
+}
+
+void Ball::CheckMatch() {
+  GameplayControl& gc = *GameplayControl::instance;
+  gc.clearAllMatchedTimer = kMatchDelay;
+  for (const Handle<Ball>& neighbour : satelliteBalls) {
+    Ball* other = neighbour.get();
+    if (!other || other->_type != _type || GameplayControl::Contains(gc.listMatchingBalls, other)) {
+      continue;
+    }
+    gc.listMatchingBalls.emplace_back(neighbour);
+    other->CheckMatch();
+  }
+}
+
+void Ball::AddToNoDropList() {
+  GameplayControl& gc = *GameplayControl::instance;
+  for (const Handle<Ball>& neighbour : satelliteBalls) {
+    Ball* other = neighbour.get();
+    if (!other || other->isEmpty || GameplayControl::Contains(gc.listNoDropBalls, other)) continue;
+    gc.listNoDropBalls.emplace_back(neighbour);
+    if (gc.isTestDrop) other->type(BallSpriteType::b_9);
+    other->AddToNoDropList();
+  }
+}
+
+bool Ball::CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2) {
+  return std::any_of(ball1.satelliteBalls.begin(), ball1.satelliteBalls.end(),
+                     [&](const Handle<Ball>& n) { return n.get() == &ball2; });
+}
+
+void Ball::Clear(float time, bool haveEffect) {
+  GameplayControl::instance->moveBoardTimer = kClearBoardMoveDelay;
+  if (birdWiggleCall) CancelInvoke(birdWiggleCall);
+  birdWiggleCall = {};
+  if (dragon) World::current().Destroy(*dragon);
+  StartRoutine(ClearRoutine(time, haveEffect));
+}
+
+Routine Ball::ClearRoutine(float time, bool haveEffect) {
+  co_await WaitForSeconds(time);
+  // Another clear (a blast, then the match after it) may have emptied the cell already; clearing
+  // it again must not score, sound or burst a second time.
+  if (isEmpty) {
+    isDroping = false;
+    co_return;
+  }
+  UncoverNeighbours();
+  if (haveFourStar) LaunchTarget(targetFourStarPrefap, worldPosition());
+  if (haveEffect) ScoreClear();
+  _type = BallSpriteType::b_0;
+  Init();
+  GameplayControl::Remove(GameplayControl::instance->listEnabledBalls, this);
+  isDroping = false;
+  haveFourStar = false;
+}
+
+void Ball::UncoverNeighbours() {
+  for (const Handle<Ball>& neighbour : satelliteBalls) {
+    if (Ball* other = neighbour.get(); other && ball_kind::IsCovered(other->_type)) {
+      other->ActiveSpecialEffect();
+    }
+  }
+}
+
+void Ball::ScoreClear() {
+  GameplayControl& gc = *GameplayControl::instance;
+  PlayBallSound(AudioClipType::AC_BREAK);
+  const int points = 5 * gc.combo + 5;
+  const Vec3 at = worldPosition();
+  if (scoreEffectNumberPrefap) ShowScoreNumber(scoreEffectNumberPrefap, at, points);
+  if (LevelControl* lc = LevelControl::instance) lc->score(lc->score() + points);
+  gc.power(gc.power() + points);
+  if (ballClearEffect) World::current().Destroy(ballClearEffect.Instantiate(at), kBurstLifetime);
+}
+
+void Ball::Drop() {
+  if (isDroping || isEmpty) return;
+  isDroping = true;
+  const int mission = LevelControl::instance ? LevelControl::instance->missionId : 0;
+  const Vec3 at = worldPosition();
+  if (mission == 2 && ball_kind::IsBird(_type)) {
+    LaunchTarget(targetEggBallPrefap, at, _type);
+  } else if (mission == 4 && _type == BallSpriteType::b_i) {
+    PlayBallSound(AudioClipType::AC_DRAGON_RESCURE);
+    LaunchTarget(targetDragonPrefap, at + Vec3{0, kDragonRaise, 0});
+  } else if (mission != 2 && mission != 4 &&
+             (_type == BallSpriteType::b_g || _type == BallSpriteType::b_h)) {
+    // Animals of these kinds simply leave the board.
+  } else if (ballDropEffectPrefap) {
+    SceneObject& falling = ballDropEffectPrefap.Instantiate(at);
+    if (auto* effect = falling.GetComponent<DropBallEffect>()) effect->type(_type);
+  }
+  Clear(0, false);
+}

@@ -1,0 +1,226 @@
+#include "balls/bullet_ball.h"
+
+#include <algorithm>
+
+#include "balls/ball.h"
+#include "balls/ball_sound.h"
+#include "board/endless_dragon.h"
+#include "board/gameplay_control.h"
+#include "effects/fan_ball_effect.h"
+#include "effects/next_bullet_ball.h"
+#include "level/level_control.h"
+#include "platform/collider.h"
+#include "platform/log.h"
+#include "platform/rigidbody.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+
+namespace {
+constexpr float kFanMatchDelay = 0.3f;
+constexpr float kLostShotMatchDelay = 0.1f;
+constexpr float kSettleDelay = 0.3f;
+constexpr float kExplosionLifetime = 1.0f;
+constexpr float kFarAway = 100.0f;
+constexpr int kColumns = 11;
+
+float PlaneDistance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).Length(); }
+}  // namespace
+
+void BulletBall::Awake() {
+  render = object().GetComponent<SpriteRenderer>();
+  rig2D = object().GetComponent<Rigidbody>();
+  coli2D = object().GetComponent<CircleCollider>();
+  if (rig2D) rig2D->interpolate(true);
+  object().SetActive(false);
+}
+
+void BulletBall::type(BallSpriteType kind) {
+  _type = kind;
+  Init();
+}
+
+void BulletBall::Init() {
+  if (_type == BallSpriteType::b_power) {
+    power = kPowerPasses;
+    if (powerBallEffect) powerBallEffect.Instantiate(transform().position(), 0, &object());
+  }
+  if (render) render->sprite(ball_kind::SpriteOf(_type));
+}
+
+bool BulletBall::CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2) {
+  return Ball::CheckIsSatelliteWithBall(ball1, ball2);
+}
+
+void BulletBall::OnTriggerEnter(SceneObject& other) {
+  // A shot that has settled or was discarded in this physics step takes no further contacts.
+  if (object().destroyPending()) return;
+  const std::string& tag = other.tag();
+  if (tag == "Wall") {
+    OnWall();
+  } else if (tag == "DragonBall") {
+    OnDragonBall(other);
+  } else if (tag == "Ball") {
+    if (Ball* hit = other.GetComponent<Ball>()) OnBoardBall(*hit);
+  } else if (tag == "Board") {
+    const LevelControl* lc = LevelControl::instance;
+    if (!lc || lc->missionId != 3) OnCeiling();
+  }
+}
+
+Vec3 BulletBall::flightPosition() const {
+  // The drawn position may trail the body by part of a physics step.
+  if (rig2D) return rig2D->position();
+  return transform().position();
+}
+
+void BulletBall::OnWall() {
+  if (!isFirstCollisionWithWall && rig2D) {
+    // The first bounce happens exactly where the launch path meets the wall line.
+    const float x = flightPosition().x > 0 ? GameplayControl::kWallLine : -GameplayControl::kWallLine;
+    rig2D->MovePosition({x, wallGoalY});
+    isFirstCollisionWithWall = true;
+  }
+  if (rig2D) {
+    const Vec2 v = rig2D->velocity();
+    rig2D->velocity({-v.x, v.y});
+  }
+}
+
+void BulletBall::OnDragonBall(SceneObject& dragonBall) {
+  GameplayControl& gc = *GameplayControl::instance;
+  if (!gc.nextBulletBall) return;
+  const EndlessDragon* dragon = dragonBall.GetComponentInParent<EndlessDragon>();
+  if (dragon && gc.nextBulletBallscr) gc.nextBulletBallscr->type(dragon->type());
+  World::current().Destroy(dragonBall);
+}
+
+void BulletBall::OnBoardBall(Ball& hit) {
+  GameplayControl& gc = *GameplayControl::instance;
+  PlayBallSound(AudioClipType::AC_TOUCH_BALL);
+  if (hit.y >= static_cast<int>(gc.listAllBalls.size()) - 2) gc.AddBottomRow();
+  if (hit.type() == BallSpriteType::b_a) {
+    hit.type(BallSpriteType::b_0);
+    GameplayControl::Remove(gc.listEnabledBalls, &hit);
+    return;
+  }
+  if (PassThrough(hit)) return;
+  if (hit.type() == BallSpriteType::b_k) {
+    SwallowByFan(hit);
+    return;
+  }
+  Ball* landing = ChooseLandingCell(hit);
+  if (!landing) {
+    debug::Log("Chiu thoi meo fix duoc ");
+    Discard();
+    gc.clearAllMatchedTimer = kLostShotMatchDelay;
+    return;
+  }
+  Land(hit, *landing);
+}
+
+bool BulletBall::PassThrough(Ball& hit) {
+  if (power <= 0) return false;
+  power = hit.type() == BallSpriteType::b_j ? 0 : power - 1;
+  if (ball_kind::IsProtected(hit.type())) return true;
+  if (ball_kind::IsBlast(hit.type())) hit.ActiveSpecialEffect();
+  hit.Clear(0, false);
+  return true;
+}
+
+void BulletBall::SwallowByFan(const Ball& fan) {
+  if (fanBallEffect) {
+    SceneObject& spiral = fanBallEffect.Instantiate(flightPosition());
+    if (auto* effect = spiral.GetComponent<FanBallEffect>()) {
+      effect->type(_type);
+      effect->targetPos = fan.worldPosition();
+    }
+  }
+  debug::Log("Destro if hit fan");
+  Discard();
+  GameplayControl::instance->clearAllMatchedTimer = kFanMatchDelay;
+}
+
+Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
+  const Vec3 shot = flightPosition();
+  Ball* best = nullptr;
+  float bestDistance = kFarAway;
+  auto consider = [&](Ball* cell) {
+    if (!cell || !cell->isEmpty) return;
+    const float distance = Vec3::Distance(cell->worldPosition(), shot);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = cell;
+    }
+  };
+  for (const Handle<Ball>& neighbour : hit.satelliteBalls) consider(neighbour.get());
+  if (best) return best;
+  const GameplayControl& gc = *GameplayControl::instance;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = hit.y; row <= hit.y + 2; ++row) consider(gc.CellAt(row, column));
+  }
+  return best;
+}
+
+void BulletBall::Land(Ball& hit, Ball& landing) {
+  GameplayControl& gc = *GameplayControl::instance;
+  gc.listEnabledBalls.emplace_back(landing);
+  landing.type(_type);
+  hit.Vibrate(landing);
+  for (const Handle<Ball>& neighbour : hit.satelliteBalls) {
+    if (neighbour) neighbour->Vibrate(hit);
+  }
+  if (ActiveSpecialBall(nullptr, landing)) {
+    landing.CheckMatch();
+  } else if (LevelControl* lc = LevelControl::instance; lc && lc->numBall() < 1) {
+    lc->Lose();
+  }
+  gc.moveBoardTimer = kSettleDelay;
+  Discard();
+}
+
+void BulletBall::OnCeiling() {
+  GameplayControl& gc = *GameplayControl::instance;
+  gc.moveBoardTimer = kSettleDelay;
+  gc.clearAllMatchedTimer = kSettleDelay;
+  const Vec3 shot = flightPosition();
+  Ball* cell = nullptr;
+  float bestDistance = kFarAway;
+  for (int column = 0; column < kColumns; ++column) {
+    Ball* candidate = gc.CellAt(0, column);
+    if (!candidate || !candidate->isEmpty) continue;
+    const float distance = PlaneDistance(candidate->worldPosition(), shot);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      cell = candidate;
+    }
+  }
+  if (cell && _type == BallSpriteType::b_power) {
+    PowerBlastAtCeiling(*cell);
+  } else {
+    // No nudge and no special handling here: a booster that reaches the ceiling stays as a ball.
+    if (cell) {
+      gc.listEnabledBalls.emplace_back(*cell);
+      cell->type(_type);
+      cell->CheckMatch();
+    }
+    debug::Log("Destro if hit on board");
+  }
+  Discard();
+}
+
+void BulletBall::PowerBlastAtCeiling(Ball& cell) {
+  GameplayControl& gc = *GameplayControl::instance;
+  PlayBallSound(AudioClipType::AC_POWER_SHOT);
+  gc.clearAllMatchedTimer = kSettleDelay;
+  if (bombPrefap) {
+    World::current().Destroy(bombPrefap.Instantiate(flightPosition()), kExplosionLifetime);
+  }
+  for (const Handle<Ball>& neighbour : cell.satelliteBalls) {
+    if (neighbour && !ball_kind::IsProtected(neighbour->type())) neighbour->Clear(0, false);
+  }
+  gc.moveBoardTimer = kSettleDelay;
+  debug::Log("Destro if is power hit on board");
+}
+
+void BulletBall::Discard() { World::current().Destroy(object()); }

@@ -1,0 +1,27 @@
+#pragma once
+// The dragon of the endless mode, which carries a ball across the screen; a shot that touches the
+// ball hands its kind to the next ball.
+
+#include "balls/ball_kind.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+
+class Rigidbody;
+class SceneObject;
+class SpriteRenderer;
+
+class EndlessDragon : public Component {
+ public:
+  Handle<Rigidbody> rig2d;
+  Handle<SceneObject> ball;  // the carried ball, tagged "DragonBall"
+  Handle<Rigidbody> rig;
+  Handle<SpriteRenderer> render;
+
+  BallSpriteType type() const { return _type; }
+  void type(BallSpriteType kind);
+
+  void Awake() override;
+
+ private:
+  BallSpriteType _type = BallSpriteType::b_1;
+};

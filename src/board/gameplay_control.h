@@ -1,0 +1,139 @@
+#pragma once
+// The board controller of the play scene: builds the hexagonal board, runs aiming and shooting,
+// resolves matches, drops cut-off balls, checks the board-based ends of a level and moves the
+// board. Other parts reach the board through `instance`.
+
+#include <string>
+#include <vector>
+
+#include "balls/ball_kind.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/template.h"
+
+class Ball;
+class BulletBall;
+class DirectDot;
+class Image;
+class NextBulletBall;
+class SceneObject;
+class Sprite;
+
+class GameplayControl : public Component {
+ public:
+  // Scene-set fields and templates.
+  bool isTestDrop = false;
+  int maxLine = 50;
+  int EndlessModeUpdateBoardCount = 0;
+  std::vector<const Sprite*> backgrounds;
+  Handle<Image> iBackground;
+  bool endGame = false;
+  bool canShot = true;
+  bool isCheckingDrop = false;
+  static GameplayControl* instance;
+  Handle<SceneObject> minBoardPos;
+  Handle<SceneObject> minJarPos;
+  Handle<SceneObject> jarGroup;
+  Template ballPrefap;
+  Template endlessDragonPrefap;
+  Handle<SceneObject> lastPosEndlessMode;
+  Handle<SceneObject> changeBallButton;
+  // listAllBalls[row][column]; odd rows hold an empty handle at column 10.
+  std::vector<std::vector<Handle<Ball>>> listAllBalls;
+  std::vector<Handle<Ball>> listEnabledBalls;
+  std::vector<Handle<Ball>> listMatchingBalls;
+  std::vector<Handle<Ball>> listNoDropBalls;
+  Handle<BulletBall> currentBulletBall;
+  Handle<NextBulletBall> nextBulletBallscr;
+  Template bulletBallPrefap;
+  Template moveBulletBallEffectPrefap;
+  Handle<Image> powerBar;
+  Handle<SceneObject> bulletBall;
+  Handle<SceneObject> nextBulletBall;
+  Vec3 bulletBallPos;
+  Vec3 nextBulletBallPos;
+  Template directDotPrefap;
+  std::vector<Handle<DirectDot>> directDotList;
+  float clearAllMatchedTimer = 0;
+  float moveBoardTimer = 0;
+  Handle<SceneObject> Board;
+  float maxYPos = 0.75f;
+  float minBoardYPos = 4.2f;
+  float currentBoardY = 0;
+  bool isMovingBoard = false;
+  bool isPressed = false;
+  int combo = 0;
+
+  int power() const { return _power; }
+  void power(int value);
+
+  // Board building and questions about the board.
+  void CreateTable(const std::vector<std::u16string>& listLines);
+  int GetMaxY() const;
+  Ball* GetMaxYBall() const;
+  bool CheckHaveColorInBoard(BallSpriteType kind) const;
+  // The cell at (row, column), or nullptr outside the board or where a row has no cell.
+  Ball* CellAt(int row, int column) const;
+  // Moves the board object (and with it every cell).
+  void PlaceBoard(Vec3 position);
+  // Appends one row of empty cells under the last row.
+  void AddBottomRow();
+
+  // Shooting.
+  void CreateNewBulletBall();
+  void ChangeBallClick();
+
+  // Settling after a shot.
+  void MoveBoard();
+  void MoveBoardEndlessMode();
+  void CreateEndlessDragon();
+
+  // Board lists keep each ball once.
+  static bool Contains(const std::vector<Handle<Ball>>& list, const Ball* ball);
+  static void Remove(std::vector<Handle<Ball>>& list, const Ball* ball);
+
+  // Runs after the level controller has set the level up.
+  int executionOrder() const override { return 0; }
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Aim geometry.
+  static constexpr float kAimBandBottom = -1.6f;
+  static constexpr int kDotCount = 16;
+  static constexpr float kMirrorThreshold = 2.5352f;
+  static constexpr float kMirrorAxisTwice = 5.7f;
+  static constexpr float kDotHitDistance = 0.4f;
+  static constexpr float kShotSpeed = 15.0f;
+  static constexpr float kWallLine = 2.7852f;
+
+ private:
+  // Building.
+  void SizeCamera();
+  void CreateDirectDots();
+  void ChooseBackground();
+  void PlaceSceneParts();
+  Ball& CreateCell(int row, int column, Vec3 worldPosition);
+  BallSpriteType KindOfCell(const std::vector<std::u16string>& listLines, int row, int column);
+  // Frame step.
+  void AimAndShoot();
+  void Aim(Vec3 pointer);
+  void HideDots();
+  void Shoot(Vec3 pointer);
+  bool ReadyToShoot() const;
+  static bool CountDown(float& timer);
+  void ResolveMatches();
+  // Routines.
+  Routine CreateNewShotBall();
+  Routine ChangeBulletBallToPower();
+  Routine CheckDropBall();
+  Routine CheckWinLose();
+  Routine MoveBoardRoutine();
+  void RecolourShotBall();
+  void RecolourNextBall();
+  void StartBallChange(Vec3 at, SceneObject& from, SceneObject& to);
+
+  int _power = 0;
+};

@@ -1,0 +1,122 @@
+// What happens on the board after a shot: cut-off balls fall, the shot and next balls take
+// colours still on the board, the board-based ends of the level are decided, and the board
+// slides so its deepest ball rests at a fixed height.
+#include <cmath>
+
+#include "balls/ball.h"
+#include "balls/bullet_ball.h"
+#include "board/gameplay_control.h"
+#include "effects/next_bullet_ball.h"
+#include "level/level_control.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "platform/world.h"
+
+namespace {
+constexpr float kDropCheckDelay = 0.5f;
+constexpr float kSettleDelay = 0.2f;
+constexpr int kMaxRecolourDraws = 10;
+constexpr float kBoardSpeed = 2.0f;
+constexpr int kTimerMission = 5;
+constexpr int kEndlessMission = 3;
+
+bool TargetsInFlight() { return World::current().FindWithTag("TargetEffect") != nullptr; }
+}  // namespace
+
+Routine GameplayControl::CheckDropBall() {
+  isCheckingDrop = true;
+  listNoDropBalls.clear();
+  co_await WaitForSeconds(kDropCheckDelay);
+  if (!listAllBalls.empty()) {
+    for (const Handle<Ball>& top : listAllBalls.front()) {
+      if (top && top->type() != BallSpriteType::b_0) top->AddToNoDropList();
+    }
+  }
+  for (const Handle<Ball>& ball : listEnabledBalls) {
+    if (ball) ball->isNoDrop = false;
+  }
+  for (const Handle<Ball>& ball : listNoDropBalls) {
+    if (ball) ball->isNoDrop = true;
+  }
+  // Falling balls leave the list only when their clear runs, in a later frame.
+  for (size_t i = 0; i < listEnabledBalls.size(); ++i) {
+    if (Ball* ball = listEnabledBalls[i].get(); ball && !ball->isNoDrop) ball->Drop();
+  }
+  isCheckingDrop = false;
+  StartRoutine(CheckWinLose());
+}
+
+Routine GameplayControl::CheckWinLose() {
+  co_await WaitWhile(TargetsInFlight);
+  co_await WaitForSeconds(kSettleDelay);
+  RecolourShotBall();
+  RecolourNextBall();
+  LevelControl* lc = LevelControl::instance;
+  if (!lc) co_return;
+  if (lc->missionId == kTimerMission && lc->targetValue() > 0 && listEnabledBalls.empty()) lc->Win();
+  if (!listEnabledBalls.empty() && lc->numBall() == 0) lc->Lose();
+}
+
+void GameplayControl::RecolourShotBall() {
+  if (!currentBulletBall || ball_kind::IsBooster(currentBulletBall->type())) return;
+  BulletBall& shot = *currentBulletBall;
+  int draws = 0;
+  while (!CheckHaveColorInBoard(shot.type()) && draws < kMaxRecolourDraws) {
+    shot.type(ball_kind::RandomColour());
+    ++draws;
+  }
+  if (draws == kMaxRecolourDraws) shot.type(ball_kind::RandomColour());
+}
+
+void GameplayControl::RecolourNextBall() {
+  if (!nextBulletBallscr) return;
+  NextBulletBall& next = *nextBulletBallscr;
+  for (int draws = 0; draws < kMaxRecolourDraws && !CheckHaveColorInBoard(next.type()); ++draws) {
+    next.type(ball_kind::RandomColour());
+  }
+}
+
+void GameplayControl::MoveBoard() {
+  const LevelControl* lc = LevelControl::instance;
+  if (lc && lc->missionId == kEndlessMission) return;
+  StartRoutine(MoveBoardRoutine());
+}
+
+Routine GameplayControl::MoveBoardRoutine() {
+  co_await WaitWhile([this] { return isMovingBoard; });
+  if (!Board) co_return;
+  const Ball* deepest = GetMaxYBall();
+  if (!deepest) {
+    PlaceBoard({0, minBoardYPos, 0});
+    isMovingBoard = false;
+    co_return;
+  }
+  const Vec3 start = Board->transform().position();
+  const float deepestY = deepest->worldPosition().y;
+  if (deepestY == maxYPos) co_return;
+  const Vec3 target{start.x, start.y + (maxYPos - deepestY), 0};
+  const float distance = std::abs(start.y - target.y);
+  isMovingBoard = true;
+  float t = 0;
+  co_await WaitForNextFrame();
+  while (Board) {
+    t += kBoardSpeed * Time::deltaTime() / distance;
+    PlaceBoard(Vec3::Lerp(start, target, math::Clamp01(t)));
+    if (Board->transform().position().y < minBoardYPos) {
+      PlaceBoard({0, minBoardYPos, 0});
+      break;
+    }
+    if (t >= 1) break;
+    co_await WaitForNextFrame();
+  }
+  isMovingBoard = false;
+}
+
+void GameplayControl::MoveBoardEndlessMode() {
+  // The endless scroll: the board creeps down while rows are recycled at the top. Classic levels
+  // never get here.
+}
+
+void GameplayControl::CreateEndlessDragon() {
+  if (endlessDragonPrefap && jarGroup) endlessDragonPrefap.Instantiate(jarGroup->transform().position());
+}

@@ -1,0 +1,13 @@
+#include "effects/ball_picture.h"
+
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+
+SpriteRenderer* BallPicture::renderer() {
+  if (!render) render = object().GetComponent<SpriteRenderer>();
+  return render.get();
+}
+
+void BallPicture::Init() {
+  if (SpriteRenderer* r = renderer()) r->sprite(ball_kind::SpriteOf(_type));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Turns its object clockwise by one degree per frame.
+
+#include "platform/component.h"
+
+class RotatScript : public Component {
+ public:
+  void Update() override;
+};

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "balls/ball.h"
+#include "balls/bullet_ball.h"
+#include "board/gameplay_control.h"
+#include "effects/direct_dot.h"
+#include "effects/fan_ball_effect.h"
+#include "effects/next_bullet_ball.h"
+#include "effects/rotat_script.h"
+#include "effects/simulate_particle.h"
+#include "platform/particle_burst.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/time.h"
+#include "support/board_scene.h"
+
+namespace {
+class BallEffectsTest : public BoardTest {};
+
+TEST_F(BallEffectsTest, TheFirstNextBallIsOneOfTheFirstFourColours) {
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    Random::Seed(seed);
+    SceneObject& object = SceneObject::Create("next");
+    auto& next = object.AddComponent<NextBulletBall>();
+    Step();
+    EXPECT_GE(ball_kind::Value(next.type()), 1);
+    EXPECT_LE(ball_kind::Value(next.type()), 4);
+  }
+}
+
+TEST_F(BallEffectsTest, ASwapDuringWhichTheLevelEndsCompletesInOneFrame) {
+  BuildLevel({"12341234123"});
+  WaitUntilReady();
+  Shot()->type(BallSpriteType::b_1);
+  gc().nextBulletBallscr->type(BallSpriteType::b_3);
+  gc().endGame = true;
+  gc().ChangeBallClick();
+  Step();
+  EXPECT_EQ(Shot()->type(), BallSpriteType::b_3);
+  EXPECT_EQ(gc().nextBulletBallscr->type(), BallSpriteType::b_1);
+}
+
+TEST_F(BallEffectsTest, AimDotsShowTheKindBeingAimed) {
+  BuildLevel({"12341234123"});
+  WaitUntilReady();
+  Shot()->type(BallSpriteType::b_p);
+  PressAt({0, 0, 0});
+  Step();
+  EXPECT_EQ(gc().directDotList[0]->type(), BallSpriteType::b_p);
+}
+
+TEST_F(BallEffectsTest, TheFanSpiralShrinksIntoTheFanAndIsGoneAfterASecond) {
+  SceneObject& object = SceneObject::Create("spiral");
+  object.transform().position({1, 0, 0});
+  auto& spiral = object.AddComponent<FanBallEffect>();
+  spiral.targetPos = {0, 0, 0};
+  Handle<SceneObject> alive = object;
+  Step(30);
+  ASSERT_TRUE(alive);
+  EXPECT_LT(alive->transform().position().Length(), 1);
+  EXPECT_LT(alive->transform().localScale().x, 0.6f);
+  Step(32);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(BallEffectsTest, RotatScriptTurnsClockwiseOneDegreePerFrame) {
+  SceneObject& object = SceneObject::Create("spinner");
+  object.AddComponent<RotatScript>();
+  Step(10);
+  EXPECT_FLOAT_EQ(object.transform().localRotation(), -10);
+}
+
+TEST_F(BallEffectsTest, ParticlesUnderSimulateParticleMoveOnlyWhileThePauseHoldsThemStill) {
+  SceneObject& object = SceneObject::Create("burst");
+  auto& burst = SceneObject::Create("child", &object).AddComponent<ParticleBurst>();
+  burst.clock(ParticleClock::kGameTime);
+  burst.particleLifetime(5);
+  object.AddComponent<SimulateParticle>();
+  Step();
+  burst.Play();
+  Time::timeScale(0);
+  const Vec2 before = burst.particles().front().offset;
+  Step(5);
+  EXPECT_NE(burst.particles().front().offset, before);
+  Time::timeScale(1);
+}
+}  // namespace
