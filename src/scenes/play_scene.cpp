@@ -44,6 +44,7 @@ void BuildPlayScene() {
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
+  BuildPlayControllers(world, interface);
   SceneObject& guards = SceneObject::Create("FocusPause");
   guards.AddComponent<PauseOnFocusLoss>();
   guards.AddComponent<LeaveOnBackKey>();

@@ -44,5 +44,7 @@ struct PlayInterfaceParts {
 PlayWorldParts BuildPlayWorld(const play_layout::PlayPositions& at);
 PlayInterfaceParts BuildPlayInterface(const play_layout::PlayPositions& at,
                                       const PlayWorldParts& world);
+// The level controller, the board controller and the jars (play_controllers.cpp).
+void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui);
 
 }  // namespace scenes

@@ -1,0 +1,82 @@
+// The controllers of the play scene: the level controller, the board controller and the jars,
+// wired to the scene's objects, widgets and templates.
+
+#include <string>
+
+#include "board/gameplay_control.h"
+#include "effects/next_bullet_ball.h"
+#include "level/jar.h"
+#include "level/level_control.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
+#include "scenes/play_scene_parts.h"
+#include "scenes/play_templates.h"
+
+namespace scenes {
+namespace {
+constexpr const char* kMissionIcons[4] = {"mission_clear_top", "mission_bird", "mission_dragon",
+                                          "mission_timer"};
+
+void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
+  SceneObject& object = SceneObject::Create("LevelControl");
+  auto& level = object.AddComponent<LevelControl>();
+  level.bChangeBall = world.swapRing;
+  level.dropBallPrefap = play_templates::FallingBall();
+  level.tNumBall = ui.shotsLabel;
+  level.tScore = ui.scoreLabel;
+  level.tTargetValue = ui.missionCounter;
+  level.targetImage = ui.missionIcon;
+  level.scoreBar = ui.scoreBar;
+  for (size_t i = 0; i < 3; ++i) level.scoreStar[i] = ui.scoreStars[i];
+  for (const char* icon : kMissionIcons) {
+    level.listMissionSprites.push_back(Sprites::Get("art/ui/" + std::string(icon) + ".svg"));
+  }
+  level.getStarEffectPrefap = play_templates::FlyingStar();
+  level.tMessage = ui.message;
+}
+
+void BuildGameplayControl(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
+  world.nextBall->AddComponent<NextBulletBall>();
+  SceneObject& object = SceneObject::Create("GameplayControl");
+  auto& board = object.AddComponent<GameplayControl>();
+  board.minBoardPos = world.minBoardPos;
+  board.minJarPos = world.minJarPos;
+  board.jarGroup = world.jarGroup;
+  board.ballPrefap = play_templates::BoardBall();
+  board.endlessDragonPrefap = play_templates::EndlessDragon();
+  board.lastPosEndlessMode = world.lossLine;
+  board.changeBallButton = world.swapRing;
+  board.bulletBallPrefap = play_templates::ShotBall();
+  board.moveBulletBallEffectPrefap = play_templates::SwapEffect();
+  board.powerBar = ui.powerBar;
+  board.bulletBall = world.shooter;
+  board.nextBulletBall = world.nextBall;
+  board.directDotPrefap = play_templates::AimDot();
+  board.Board = world.board;
+  ui.swapButton->GetComponent<Button>()->AddListener([] {
+    if (GameplayControl::instance) GameplayControl::instance->ChangeBallClick();
+  });
+}
+
+void BuildJars(const PlayWorldParts& world) {
+  const Template number = play_templates::ScoreNumber();
+  for (int i = 0; i < play_layout::kJarCount; ++i) {
+    SceneObject& jarObject = *world.jars[i];
+    auto& jar = jarObject.AddComponent<Jar>();
+    jar.type = static_cast<BallSpriteType>(i + 1);
+    jar.scoreEffectNumberPrefap = number;
+    if (Transform* glow = jarObject.transform().Find("Glow")) jar.effect = glow->object();
+  }
+}
+}  // namespace
+
+void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
+  BuildLevelControl(world, ui);
+  BuildGameplayControl(world, ui);
+  BuildJars(world);
+}
+
+}  // namespace scenes

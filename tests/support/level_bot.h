@@ -1,0 +1,48 @@
+#pragma once
+// A player made of pointer input: it waits until the shot ball is ready and the board stands
+// still, looks for a ball it can reach straight or off one side wall (the biggest group of the
+// shot's colour first), swaps with the next ball when that one has the better shot, and presses,
+// holds and releases over its aim in screen pixels. It plays whatever level the running play
+// scene holds, so every shipped level can be checked with it.
+
+#include <functional>
+#include <optional>
+
+#include "game_data/ball_sprite_define.h"
+#include "platform/math.h"
+
+class Ball;
+
+class LevelBot {
+ public:
+  // `step` runs one frame of the game.
+  explicit LevelBot(std::function<void()> step) : step_(std::move(step)) {}
+
+  // True once the shot ball is in hand and nothing on the board is still moving or pending.
+  static bool Ready();
+  // Steps until Ready(); false if that takes more than `maxFrames`.
+  bool WaitUntilReady(int maxFrames);
+
+  struct Aim {
+    Vec3 point;     // where the pointer goes (inside the aiming band)
+    int value = 0;  // how good the shot looks
+  };
+  // The best shot for a ball of `kind` on the board as it is now, if any ball can be reached.
+  static std::optional<Aim> BestAim(BallSpriteType kind);
+
+  // Presses at a world point, holds it for a frame, releases there.
+  void Tap(Vec3 world);
+
+  struct Outcome {
+    int shotsFired = 0;
+    int swaps = 0;
+    bool decided = false;  // the level controller decided the level
+  };
+  // Shoots until the level is decided, no shot is left or `maxShots` were fired.
+  Outcome Play(int maxShots, int maxFramesPerShot = 1200);
+
+ private:
+  // Swaps when the next ball has clearly the better shot; true if it did.
+  bool SwapIfBetter(int maxFrames);
+  std::function<void()> step_;
+};
