@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_data/game_manager.h"
+#include "level/level_control.h"
+#include "support/level_bot.h"
+#include "support/play_level_fixture.h"
+
+namespace {
+constexpr int kTries = 3;
+constexpr int kMaxShotsOnTheClock = 400;  // time-attack levels give 999 shots
+
+// Every level of the shipped level file is won by the bot within its shots (or its time), in at
+// least one of a few games with different colours.
+TEST_F(PlayLevelTest, EveryShippedLevelIsWinnableByPointerInput) {
+  ASSERT_TRUE(StartLevel(1, 1));
+  const int levels = static_cast<int>(GameManager::dataDic.size());
+  ASSERT_GE(levels, 12);
+  for (int number = 1; number <= levels; ++number) {
+    std::string tries;
+    bool won = false;
+    for (int attempt = 1; attempt <= kTries && !won; ++attempt) {
+      ASSERT_TRUE(StartLevel(number, static_cast<uint32_t>(attempt * 7919)));
+      LevelControl& level = *LevelControl::instance;
+      LevelBot bot([this] { Step(); });
+      const auto outcome = bot.Play(std::min(level.numBall(), kMaxShotsOnTheClock));
+      won = level.endSequences().winSequenceStarts() == 1;
+      tries += " [" + std::to_string(outcome.shotsFired) + " shots, target " +
+               std::to_string(level.targetValue()) + "/" + std::to_string(level.targetNeed) +
+               (outcome.decided ? "" : ", undecided") + "]";
+    }
+    EXPECT_TRUE(won) << "level " << number << " was never won:" << tries;
+  }
+}
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The real play scene on a level of the shipped level file, for tests that play it.
+
+#include <cstdint>
+
+#include "game_data/game_manager.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "scenes/play_scene.h"
+#include "scenes/scenes.h"
+#include "support/engine_fixture.h"
+
+class PlayLevelTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GameManager::Reset();
+    Time::timeScale(1);
+    scenes::RegisterAll();
+  }
+  void TearDown() override {
+    Time::timeScale(1);
+    EngineTest::TearDown();
+    GameManager::Reset();
+  }
+  // Loads the play scene on a classic level, as `hexpop --level N` does, and runs its set-up.
+  bool StartLevel(int level, uint32_t seed) {
+    scenes::Prepare({level, false});
+    Random::Seed(seed);
+    if (!world().LoadSceneNow(scenes::kPlayScene)) return false;
+    Step();
+    return true;
+  }
+};
