@@ -30,7 +30,7 @@ run() {  # run NAME extra-args...
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
     /usr/bin/time -f "%U %S %e %M" -o "$work/$name.time" \
     build/release/hexpop --window 540x960 --seed 7 --frames "$frames" \
-    --frame-log "$work/$name.log" "${game_args[@]}" "$@" >/dev/null
+    --frame-log "$work/$name.log" "${game_args[@]}" "$@" >/dev/null 2>&1
 }
 
 percentile() {  # percentile FILE COLUMN P
