@@ -31,7 +31,7 @@ void Ball::Awake() {
 
 void Ball::Start() {
   const LevelControl* lc = LevelControl::instance;
-  if (y == 0 && lc && lc->missionId == 1 && fourStarPrefaps) {
+  if (y == 0 && lc && lc->missionId == LevelControl::kMissionClearTop && fourStarPrefaps) {
     fourStarPrefaps.Instantiate(worldPosition(), 0, &object());
     haveFourStar = true;
   }
@@ -171,9 +171,9 @@ void Ball::Drop() {
   isDroping = true;
   const int mission = LevelControl::instance ? LevelControl::instance->missionId : 0;
   const Vec3 at = worldPosition();
-  if (mission == 2 && ball_kind::IsBird(_type)) {
+  if (mission == LevelControl::kMissionRescueBirds && ball_kind::IsBird(_type)) {
     LaunchTarget(targetEggBallPrefap, at, _type);
-  } else if (mission == 4 && _type == BallSpriteType::b_i) {
+  } else if (mission == LevelControl::kMissionRescueDragon && _type == BallSpriteType::b_i) {
     PlayBallSound(AudioClipType::AC_DRAGON_RESCURE);
     LaunchTarget(targetDragonPrefap, at + Vec3{0, kDragonRaise, 0});
   } else if (mission != 2 && mission != 4 &&

@@ -22,7 +22,6 @@ constexpr float kLostShotMatchDelay = 0.1f;
 constexpr float kSettleDelay = 0.3f;
 constexpr float kExplosionLifetime = 1.0f;
 constexpr float kFarAway = 100.0f;
-constexpr int kColumns = 11;
 
 float PlaneDistance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).Length(); }
 }  // namespace
@@ -64,7 +63,7 @@ void BulletBall::OnTriggerEnter(SceneObject& other) {
     if (Ball* hit = other.GetComponent<Ball>()) OnBoardBall(*hit);
   } else if (tag == "Board") {
     const LevelControl* lc = LevelControl::instance;
-    if (!lc || lc->missionId != 3) OnCeiling();
+    if (!lc || lc->missionId != LevelControl::kMissionEndless) OnCeiling();
   }
 }
 
@@ -156,7 +155,7 @@ Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
   for (const Handle<Ball>& neighbour : hit.satelliteBalls) consider(neighbour.get());
   if (best) return best;
   const GameplayControl& gc = *GameplayControl::instance;
-  for (int column = 0; column < kColumns; ++column) {
+  for (int column = 0; column < GameplayControl::kColumns; ++column) {
     for (int row = hit.y; row <= hit.y + 2; ++row) consider(gc.CellAt(row, column));
   }
   return best;
@@ -186,7 +185,7 @@ void BulletBall::OnCeiling() {
   const Vec3 shot = flightPosition();
   Ball* cell = nullptr;
   float bestDistance = kFarAway;
-  for (int column = 0; column < kColumns; ++column) {
+  for (int column = 0; column < GameplayControl::kColumns; ++column) {
     Ball* candidate = gc.CellAt(0, column);
     if (!candidate || !candidate->isEmpty) continue;
     const float distance = PlaneDistance(candidate->worldPosition(), shot);

@@ -33,7 +33,6 @@ void PlaceAt(SceneObject& object, Vec3 world) {
   }
 }
 
-constexpr int kColumns = 11;
 constexpr float kColumnPitch = 0.5f;
 constexpr float kRowPitch = 0.45f;
 constexpr float kOddRowShift = 0.25f;
@@ -102,7 +101,7 @@ void GameplayControl::Start() {
   StartRoutine(CreateNewShotBall());
   PlaceSceneParts();
   const LevelControl* lc = LevelControl::instance;
-  if (lc && lc->missionId == 3) {
+  if (lc && lc->missionId == LevelControl::kMissionEndless) {
     if (Board) {
       if (auto* picture = Board->GetComponent<SpriteRenderer>()) picture->enabled(false);
     }

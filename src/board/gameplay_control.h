@@ -24,6 +24,8 @@ class GameplayControl : public Component {
  public:
   // Scene-set fields and templates.
   bool isTestDrop = false;
+  // Columns of an even row; odd rows have one cell fewer.
+  static constexpr int kColumns = 11;
   int maxLine = 50;
   int EndlessModeUpdateBoardCount = 0;
   std::vector<const Sprite*> backgrounds;

@@ -17,8 +17,6 @@ constexpr float kDropCheckDelay = 0.5f;
 constexpr float kSettleDelay = 0.2f;
 constexpr int kMaxRecolourDraws = 10;
 constexpr float kBoardSpeed = 2.0f;
-constexpr int kTimerMission = 5;
-constexpr int kEndlessMission = 3;
 
 bool TargetsInFlight() { return World::current().FindWithTag("TargetEffect") != nullptr; }
 }  // namespace
@@ -53,7 +51,7 @@ Routine GameplayControl::CheckWinLose() {
   RecolourNextBall();
   LevelControl* lc = LevelControl::instance;
   if (!lc) co_return;
-  if (lc->missionId == kTimerMission && lc->targetValue() > 0 && listEnabledBalls.empty()) lc->Win();
+  if (lc->missionId == LevelControl::kMissionTimeAttack && lc->targetValue() > 0 && listEnabledBalls.empty()) lc->Win();
   if (!listEnabledBalls.empty() && lc->numBall() == 0) lc->Lose();
 }
 
@@ -78,7 +76,7 @@ void GameplayControl::RecolourNextBall() {
 
 void GameplayControl::MoveBoard() {
   const LevelControl* lc = LevelControl::instance;
-  if (lc && lc->missionId == kEndlessMission) return;
+  if (lc && lc->missionId == LevelControl::kMissionEndless) return;
   StartRoutine(MoveBoardRoutine());
 }
 

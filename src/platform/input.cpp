@@ -1,15 +1,15 @@
 #include "platform/input.h"
 
+#include <array>
 #include <vector>
 
-#include "platform/input_feed.h"
-
 namespace {
-enum class EventKind { kPointerDown, kPointerMove, kPointerUp, kBackKey };
+enum class EventKind { kPointerDown, kPointerMove, kPointerUp, kBackKey, kKeyDown, kKeyUp };
 
 struct InputEvent {
   EventKind kind;
   Vec2 position;
+  Key key = Key::kLeft;
 };
 
 struct InputState {
@@ -20,6 +20,7 @@ struct InputState {
   bool pressedThisFrame = false;
   bool releasedThisFrame = false;
   bool backThisFrame = false;
+  std::array<bool, 2> keysHeld{};
 };
 
 InputState& State() {
@@ -48,11 +49,15 @@ void Apply(InputState& s, const InputEvent& e) {
     case EventKind::kBackKey:
       s.backThisFrame = true;
       return;
+    case EventKind::kKeyDown:
+    case EventKind::kKeyUp:
+      s.keysHeld[static_cast<size_t>(e.key)] = e.kind == EventKind::kKeyDown;
+      return;
   }
 }
 
-void Queue(EventKind kind, Vec2 position = {}) {
-  State().queue.push_back({kind, position});
+void Queue(EventKind kind, Vec2 position = {}, Key key = Key::kLeft) {
+  State().queue.push_back({kind, position, key});
 }
 }  // namespace
 
@@ -74,6 +79,9 @@ Vec2 Input::pressPosition() {
 bool Input::GetBackKeyDown() {
   return State().backThisFrame;
 }
+bool Input::GetKey(Key key) {
+  return State().keysHeld[static_cast<size_t>(key)];
+}
 
 void Input::FeedPointerDown(Vec2 screenPixels) {
   Queue(EventKind::kPointerDown, screenPixels);
@@ -87,6 +95,9 @@ void Input::FeedPointerUp(Vec2 screenPixels) {
 void Input::FeedBackKey() {
   Queue(EventKind::kBackKey);
 }
+void Input::FeedKey(Key key, bool down) {
+  Queue(down ? EventKind::kKeyDown : EventKind::kKeyUp, {}, key);
+}
 
 void Input::Reset() {
   State() = InputState{};
@@ -99,18 +110,4 @@ void Input::BeginFrame() {
   s.backThisFrame = false;
   for (const InputEvent& e : s.queue) Apply(s, e);
   s.queue.clear();
-}
-
-// The window backend's entry points.
-void FeedPointerDown(Vec2 screenPx) {
-  Input::FeedPointerDown(screenPx);
-}
-void FeedPointerMove(Vec2 screenPx) {
-  Input::FeedPointerMove(screenPx);
-}
-void FeedPointerUp(Vec2 screenPx) {
-  Input::FeedPointerUp(screenPx);
-}
-void FeedBackKey() {
-  Input::FeedBackKey();
 }

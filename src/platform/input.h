@@ -5,6 +5,9 @@
 
 #include "platform/math.h"
 
+// Keys the game reads besides the back key (desktop debugging aids).
+enum class Key { kLeft, kRight };
+
 class Input {
  public:
   // The pointer is held down.
@@ -18,6 +21,8 @@ class Input {
   static Vec2 pressPosition();
   // The back key was pressed in this frame.
   static bool GetBackKeyDown();
+  // The key is held down.
+  static bool GetKey(Key key);
 
   // Window backend: one call per platform event, mouse and touch alike. A press while the pointer
   // is already held counts as a move; a release while it is not held is ignored.
@@ -25,12 +30,14 @@ class Input {
   static void FeedPointerMove(Vec2 screenPixels);
   static void FeedPointerUp(Vec2 screenPixels);
   static void FeedBackKey();
+  static void FeedKey(Key key, bool down);
 
   // Test scripts: the same events as the window backend sends.
   static void SimulatePointerDown(Vec2 screenPixels) { FeedPointerDown(screenPixels); }
   static void SimulatePointerMove(Vec2 screenPixels) { FeedPointerMove(screenPixels); }
   static void SimulatePointerUp(Vec2 screenPixels) { FeedPointerUp(screenPixels); }
   static void SimulateBackKey() { FeedBackKey(); }
+  static void SimulateKey(Key key, bool down) { FeedKey(key, down); }
 
   // Forgets all state and queued events (a new engine starts from here).
   static void Reset();

@@ -1,5 +1,5 @@
 #pragma once
-// Turns SDL mouse, touch and key events into the pointer and back-key input of input_feed.h.
+// Turns SDL mouse, touch and key events into the pointer, back-key and arrow-key input of Input.
 // Touch and mouse are one pointer: the first finger down drives it until it lifts, and the mouse
 // events SDL makes up from touches are ignored. Used only inside the platform layer.
 
