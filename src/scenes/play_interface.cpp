@@ -90,7 +90,7 @@ void BuildMission(SceneObject& canvas, PlayInterfaceParts& parts) {
   parts.missionIcon = AddImage(icon, UiArt("mission_clear_top"));
   SceneObject& counter = CreateWidget("TargetValue", canvas, kTopCentre, kMissionCounterPos,
                                       kMissionCounterSize);
-  parts.missionCounter = AddLabel(counter, kMissionCounterFont, "0/6");
+  parts.missionCounter = AddLabel(counter, kMissionCounterFont, "");  // the level writes it
 }
 
 void BuildScore(SceneObject& canvas, PlayInterfaceParts& parts) {
