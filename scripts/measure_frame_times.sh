@@ -2,7 +2,7 @@
 # Measures the play scene in a real window under a virtual X server:
 #   frame time p50/p99 at the game's own 120 fps target, CPU use (% of one core) when capped at
 #   60 fps, and the peak resident memory.
-# Usage: scripts/measure_frame_times.sh [FRAMES] [game options...]
+# Usage: [SDL_RENDER_DRIVER=software] scripts/measure_frame_times.sh [FRAMES] [game options...]
 #   default: 1200 frames of endless mode (the fullest board: 15 full rows), window 540x960.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +49,7 @@ cpu60=$(awk -v u="$user60" -v s="$sys60" -v e="$elapsed60" 'BEGIN {printf "%.1f"
 peak=$(( rss120 > rss60 ? rss120 : rss60 ))
 
 echo "frames per run:              $frames (${game_args[*]})"
+echo "render driver:               ${SDL_RENDER_DRIVER:-default (under Xvfb: OpenGL on llvmpipe, which adds threads)}"
 echo "120 fps target, interval:    p50 $(percentile "$work/target120.log" 1 50) ms, p99 $(percentile "$work/target120.log" 1 99) ms"
 echo "120 fps target, frame work:  p50 $(percentile "$work/target120.log" 2 50) ms, p99 $(percentile "$work/target120.log" 2 99) ms"
 echo "60 fps cap, CPU:             ${cpu60} % of one core"
