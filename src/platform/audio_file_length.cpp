@@ -15,20 +15,20 @@ uint64_t ReadLittleEndian(std::string_view bytes, size_t offset, int size) {
 }
 
 std::optional<float> WavLength(const std::string& path, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 byteCount = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &samples, &byteCount)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &samples, &byteCount)) {
     error = SDL_GetError();
     return std::nullopt;
   }
   SDL_FreeWAV(samples);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frameBytes <= 0 || format.freq <= 0) {
     error = "unsupported sample format";
     return std::nullopt;
   }
-  return static_cast<float>(byteCount / frameBytes) / static_cast<float>(spec.freq);
+  return static_cast<float>(byteCount / frameBytes) / static_cast<float>(format.freq);
 }
 
 // Where the last page of an Ogg stream starts: the last "OggS" capture pattern with stream
