@@ -8,3 +8,8 @@
 inline bool PhaseDone(float t) {
   return t >= 1.0f - static_cast<float>(Time::kEpsilon);
 }
+
+// The same tolerance for a phase running back from 1 to 0.
+inline bool PhaseBackAtZero(float t) {
+  return t <= static_cast<float>(Time::kEpsilon);
+}

@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "effects/get_star_effect.h"
+#include "effects/phase.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
@@ -294,12 +295,12 @@ Routine LevelControl::WarningEffect(Handle<Graphic> widget) {
   };
   while (_isWarning) {
     float t = 0;
-    while (t < 1) {
+    while (!PhaseDone(t)) {
       t += kWarningPulseSpeed * Time::deltaTime();
       show(t);
       co_await WaitForNextFrame();
     }
-    while (t > 0) {
+    while (!PhaseBackAtZero(t)) {
       t -= kWarningPulseSpeed * Time::deltaTime();
       show(t);
       co_await WaitForNextFrame();

@@ -228,6 +228,29 @@ TEST_F(LevelControlTest, SwitchingTheWarningOffLetsTheRunningPulseFinish) {
   EXPECT_EQ(label.transform().localScale(), (Vec3{1, 1, 1}));
 }
 
+class WarningPulseLengthTest : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+// The parameter: frames per second. Summed frame times fall a hair short of 1 or overshoot it,
+// which must not add frames to the pulse.
+TEST_P(WarningPulseLengthTest, OnePulseLastsOneSecondOfGameTime) {
+  const int fps = GetParam();
+  const float dt = 1.0f / static_cast<float>(fps);
+  AddLevel(1, LevelControl::kMissionClearTop, 20);
+  LevelControl& lc = StartLevel(1);
+  Text& label = *lc.tNumBall;
+  Step(1, dt);
+  lc.numBall(5);  // the pulse's first step runs at once
+  lc.numBall(6);  // off again: this pulse is the only one
+  Step(fps - 2, dt);
+  EXPECT_GT(label.transform().localScale().x, 1.0f) << "still falling back";
+  Step(2, dt);
+  EXPECT_EQ(label.transform().localScale(), (Vec3{1, 1, 1})) << "set back after one second";
+  EXPECT_EQ(label.color(), (Color{1, 1, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WarningPulseLengthTest, ::testing::Values(24, 30, 60, 120),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
 // ---- Missions and the timer ----------------------------------------------------------------
 
 class TimeAttackTest : public LevelSceneTest, public ::testing::WithParamInterface<bool> {};
