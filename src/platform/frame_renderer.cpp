@@ -59,11 +59,18 @@ TextureQuad FrameRenderer::SpriteQuad(const SpriteRenderer& renderer, const Came
 
 void FrameRenderer::Draw(DrawTarget& target) {
   target.Clear(kBackground);
-  if (const Camera* camera = Camera::main()) {
-    for (const SpriteRenderer* renderer : SpriteRenderer::InDrawingOrder()) {
-      DrawSprite(target, *renderer, *camera);
-    }
+  const Camera* camera = Camera::main();
+  const std::vector<SpriteRenderer*> sprites =
+      camera ? SpriteRenderer::InDrawingOrder() : std::vector<SpriteRenderer*>{};
+  // Sprites come sorted, so the ones above the interface are the tail of the list.
+  const auto aboveInterface =
+      std::find_if(sprites.begin(), sprites.end(), [](const SpriteRenderer* renderer) {
+        return renderer->sortingOrder() >= kAboveInterface;
+      });
+  for (auto it = sprites.begin(); it != aboveInterface; ++it) DrawSprite(target, **it, *camera);
+  {
+    const DrawTarget::Scope scope(&target);
+    InterfaceDrawRegistry::ForEach([](Component& component) { component.OnInterfaceDraw(); });
   }
-  const DrawTarget::Scope scope(&target);
-  InterfaceDrawRegistry::ForEach([](Component& component) { component.OnInterfaceDraw(); });
+  for (auto it = aboveInterface; it != sprites.end(); ++it) DrawSprite(target, **it, *camera);
 }

@@ -18,9 +18,9 @@ namespace {
 using namespace play_layout;
 
 constexpr Vec2 kTopCentre{0.5f, 1};
-// See-through enough that targets flying to the mission icon and stars flying to the score bar
-// (world pictures, drawn under the interface) stay visible as they arrive.
-constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.62f};
+// Targets flying to the mission icon and stars flying to the score bar draw above the interface,
+// so the band can be nearly opaque.
+constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.92f};
 constexpr Color kLabelColour{1, 1, 1, 1};
 constexpr Color kLabelOutline{0.23f, 0.14f, 0.25f, 1};
 constexpr float kLabelOutlineWidth = 4;

@@ -10,6 +10,7 @@
 //
 // Interface sizes are reference units of the 1080 x 1920 canvas.
 
+#include "platform/frame_renderer.h"
 #include "platform/math.h"
 
 namespace play_layout {
@@ -113,7 +114,8 @@ inline constexpr int kJar = 40;  // in front of the balls falling into them
 inline constexpr int kJarBall = 41;
 inline constexpr int kJarGlow = 42;
 inline constexpr int kRisingNumber = 60;
-inline constexpr int kFlyingTarget = 70;
+// Mission targets and stars fly over the interface band to its icons.
+inline constexpr int kFlyingTarget = FrameRenderer::kAboveInterface;
 }  // namespace order
 
 // Where everything goes on one screen shape.

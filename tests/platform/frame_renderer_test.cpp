@@ -115,4 +115,15 @@ TEST_F(FrameRendererTest, InterfaceDrawsAfterSpritesInOrderWithTheTargetCurrent)
   EXPECT_EQ(target.rects.size(), 2u);
   EXPECT_EQ(DrawTarget::current(), nullptr);  // only during the pass (no window here)
 }
+TEST_F(FrameRendererTest, SpritesAboveTheInterfaceDrawAfterIt) {
+  std::vector<std::string> log;
+  AddSprite("target", FrameRenderer::kAboveInterface);
+  AddSprite("ball", 100);
+  auto& probe = engine_.world().CreateObject("band").AddComponent<InterfaceProbe>(&log);
+  InterfaceDrawRegistry::Add(probe, 0);
+  RecordingDrawTarget target(1080, 1920);
+  FrameRenderer::Draw(target);
+  EXPECT_EQ(target.calls, (std::vector<std::string>{"quad", "rect", "quad"}));
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"ball", "target"}));
+}
 }  // namespace

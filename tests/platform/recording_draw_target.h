@@ -25,8 +25,12 @@ class RecordingDrawTarget : public DrawTarget {
   void Clear(Color) override { ++clears; }
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override {
     quads.push_back({&texture, quad});
+    calls.push_back("quad");
   }
-  void FillRect(const ScreenRect& rect, Color) override { rects.push_back(rect); }
+  void FillRect(const ScreenRect& rect, Color) override {
+    rects.push_back(rect);
+    calls.push_back("rect");
+  }
   const Texture& ImageTexture(const std::string& path, int width) override {
     images.push_back({path, width});
     textures.push_back(std::make_unique<Texture>(width, width));
@@ -47,6 +51,7 @@ class RecordingDrawTarget : public DrawTarget {
   std::vector<Image> images;
   std::vector<Quad> quads;
   std::vector<ScreenRect> rects;
+  std::vector<std::string> calls;  // "quad" and "rect" in the order they were drawn
 
  private:
   int width_;
