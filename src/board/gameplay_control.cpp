@@ -132,7 +132,7 @@ void GameplayControl::PlaceSceneParts() {
   }
   if (powerBar && powerBar->transform().parent()) {
     SceneObject& holder = powerBar->transform().parent()->object();
-    holder.transform().position(bulletBallPos + Vec3{0, kPowerBarBelowShot, 0});
+    PlaceAt(holder, bulletBallPos + Vec3{0, kPowerBarBelowShot, 0});
     holder.SetActive(true);
   }
 }
