@@ -132,7 +132,7 @@ void GameplayControl::PlaceSceneParts() {
   }
   if (powerBar && powerBar->transform().parent()) {
     SceneObject& holder = powerBar->transform().parent()->object();
-    holder.transform().position(bulletBallPos + Vec3{0, kPowerBarBelowShot, 0});
+    PlaceAt(holder, bulletBallPos + Vec3{0, kPowerBarBelowShot, 0});
     holder.SetActive(true);
   }
 }
@@ -278,8 +278,11 @@ void GameplayControl::Update() {
 bool GameplayControl::CountDown(float& timer) {
   if (timer <= 0) return false;
   const float dt = Time::deltaTime();
+  if (dt <= 0) return false;  // paused: the countdown stands still
   timer -= dt;
-  if (timer > 2 * dt) return false;
+  // Frame times summed in floating point fall a hair short of round numbers; without the
+  // tolerance 0.1 s at 60 frames per second would fire a frame late.
+  if (timer > 2 * dt + static_cast<float>(Time::kEpsilon)) return false;
   timer = 0;
   return true;
 }

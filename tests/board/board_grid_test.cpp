@@ -3,6 +3,7 @@
 #include "balls/ball.h"
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
+#include "effects/world_point.h"
 #include "game_data/game_manager.h"
 #include "platform/camera.h"
 #include "platform/image.h"
@@ -107,7 +108,8 @@ TEST_F(BoardGridTest, StartPlacesTheShooterPartsAndPreparesTheFirstBall) {
   // The power bar's holder sits under the shooter and is shown.
   const SceneObject& holder = gc().powerBar->transform().parent()->object();
   EXPECT_TRUE(holder.activeSelf());
-  EXPECT_NEAR(holder.transform().position().y, kShooterY - 0.217f, 1e-5f);
+  EXPECT_NEAR(WorldPointOf(holder).x, 0, 1e-3f);
+  EXPECT_NEAR(WorldPointOf(holder).y, kShooterY - 0.217f, 1e-3f);
   WaitUntilReady();
   EXPECT_TRUE(Shot()->object().activeInHierarchy());
   EXPECT_EQ(Shot()->transform().position(), (Vec3{0, kShooterY, 0}));

@@ -124,4 +124,37 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedSwap{"paused", BallSpriteType::b_2, 0},
                       RefusedSwap{"slowed", BallSpriteType::b_2, 0.5f}),
     [](const auto& info) { return std::string(info.param.why); });
+
+struct CountdownCase {
+  const char* name;
+  float seconds;
+  float frameTime;
+  int framesToFire;  // the first frame after which at most two frame times remain
+};
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
+
+class CountdownTest : public MatchingTest, public ::testing::WithParamInterface<CountdownCase> {};
+
+TEST_P(CountdownTest, BothCountdownsFireOnceAtMostTwoFrameTimesRemain) {
+  const CountdownCase& c = GetParam();
+  BuildLevel({"10000000000"});
+  WaitUntilReady();
+  gc().clearAllMatchedTimer = c.seconds;
+  gc().moveBoardTimer = c.seconds;
+  Step(c.framesToFire - 1, c.frameTime);
+  EXPECT_GT(gc().clearAllMatchedTimer, 0);
+  EXPECT_GT(gc().moveBoardTimer, 0);
+  Step(1, c.frameTime);
+  EXPECT_EQ(gc().clearAllMatchedTimer, 0);
+  EXPECT_EQ(gc().moveBoardTimer, 0);
+}
+
+// 0.1 s at 60 frames per second leaves 2/60 s after the fourth frame, exactly two frame times.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountdownTest,
+    ::testing::Values(CountdownCase{"Tenth60", 0.1f, 1.0f / 60, 4}, CountdownCase{"Tenth120", 0.1f, 1.0f / 120, 10},
+                      CountdownCase{"ThreeTenths60", 0.3f, 1.0f / 60, 16},
+                      CountdownCase{"SixTenths120", 0.6f, 1.0f / 120, 70},
+                      CountdownCase{"Tenth50", 0.1f, 1.0f / 50, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

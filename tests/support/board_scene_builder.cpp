@@ -24,6 +24,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_rect.h"
 #include "platform/world.h"
 
 namespace {
@@ -165,7 +166,9 @@ void BoardScene::BuildControllers() {
   minJar.transform().position({0, -4.8f, 0});
   SceneObject& jars = SceneObject::Create("JarGroup");
 
+  // The bar and its holder are interface widgets, laid out by their rectangles.
   SceneObject& barHolder = SceneObject::Create("PowerBarHolder");
+  barHolder.AddComponent<UiRect>();
   barHolder.SetActive(false);
   auto& bar = SceneObject::Create("PowerBar", &barHolder).AddComponent<Image>();
 
