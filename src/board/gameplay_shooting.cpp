@@ -105,6 +105,9 @@ void GameplayControl::Shoot(Vec3 pointer) {
   BulletBall& shot = *currentBulletBall;
   const Vec3 from = shot.transform().position();
   const Vec2 direction = (pointer.xy() - from.xy()).Normalized();
+  // A release right on the shot ball has no direction: firing it would use a shot and leave the
+  // ball sitting in the shooter under the next one.
+  if (direction == Vec2{}) return;
   shot.rig2D->velocity(direction * kShotSpeed);
   const float wall = pointer.x > 0 ? kWallLine : -kWallLine;
   shot.wallGoalY = from.y + direction.y * (wall - from.x) / direction.x;

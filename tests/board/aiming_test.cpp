@@ -92,6 +92,18 @@ TEST_F(AimingTest, BelowTheAimingBandNothingShowsAndReleaseDoesNotShoot) {
   EXPECT_EQ(Shot()->rig2D->velocity().Length(), 0);
 }
 
+TEST_F(AimingTest, ReleaseRightOnTheShotBallNeitherShootsNorUsesAShot) {
+  BuildLevel({"11111111111"}, 2, 5);
+  WaitUntilReady();
+  HoldAt({0, 0, 0});
+  ASSERT_TRUE(gc().isPressed);
+  ReleaseAt(Shot()->transform().position());  // moved and released within one frame
+  Step(30);
+  EXPECT_EQ(lc().numBall(), 5);
+  EXPECT_EQ(Shot()->rig2D->velocity().Length(), 0);
+  EXPECT_FALSE(gc().isPressed);
+}
+
 TEST_F(AimingTest, ReleaseWhileTheBoardMovesOrRightAfterAShotDoesNothing) {
   BuildLevel({"11111111111"}, 2, 5);
   WaitUntilReady();
