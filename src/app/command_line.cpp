@@ -3,6 +3,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
+
+#include "platform/number_text.h"
 
 namespace {
 template <class T>
@@ -10,6 +13,12 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumber(const std::string& text, float& out) {
+  const std::optional<float> value = ParseFloat(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {

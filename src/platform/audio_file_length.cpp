@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "platform/file_bytes.h"
 
 namespace {
 uint64_t ReadLittleEndian(std::string_view bytes, size_t offset, int size) {
@@ -71,12 +71,19 @@ std::optional<float> OggVorbisLength(std::string_view file, std::string& error) 
 }  // namespace
 
 std::optional<float> AudioFileLength(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> magic = ReadFileBytes(path, 4);
+  if (!magic) {
     error = "cannot open the file";
     return std::nullopt;
   }
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (file.compare(0, 4, "OggS") == 0) return OggVorbisLength(file, error);
+  // An Ogg stream's length is in its last page, so only Ogg files are read whole.
+  if (*magic == "OggS") {
+    const std::optional<std::string> file = ReadFileBytes(path);
+    if (!file) {
+      error = "cannot read the file";
+      return std::nullopt;
+    }
+    return OggVorbisLength(*file, error);
+  }
   return WavLength(path, error);
 }

@@ -1,9 +1,10 @@
 #include "platform/image_header.h"
 
-#include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <map>
+
+#include "platform/file_bytes.h"
+#include "platform/number_text.h"
 
 namespace image_header {
 namespace {
@@ -12,12 +13,7 @@ constexpr size_t kSvgHeadBytes = 16 * 1024;
 constexpr size_t kPngHeadBytes = 24;
 
 std::string ReadHead(const std::string& path, size_t bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string head(bytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(bytes));
-  head.resize(static_cast<size_t>(in.gcount()));
-  return head;
+  return ReadFileBytes(path, bytes).value_or(std::string());
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -70,11 +66,7 @@ std::map<std::string, std::string> SvgRootAttributes(std::string_view doc) {
 // Parses a number at the start of `text`; advances past it.
 std::optional<float> ParseNumber(std::string_view& text) {
   while (!text.empty() && (IsSpace(text.front()) || text.front() == ',')) text.remove_prefix(1);
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc()) return std::nullopt;
-  text.remove_prefix(static_cast<size_t>(end - text.data()));
-  return value;
+  return ParseFloatPrefix(text);
 }
 
 // A length in pixels: a plain number or one in "px". Other units (%, em, mm...) give nothing, so

@@ -1,6 +1,11 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <string>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
 
 namespace debug {
 namespace {
@@ -13,7 +18,21 @@ bool& Quiet() {
   return quiet;
 }
 
+// Android drops standard error; its system log is where developers read the game's lines.
+void WriteToSystemLog(LogLevel level, std::string_view line) {
+#ifdef __ANDROID__
+  const int priority = level == LogLevel::kError     ? ANDROID_LOG_ERROR
+                       : level == LogLevel::kWarning ? ANDROID_LOG_WARN
+                                                     : ANDROID_LOG_INFO;
+  __android_log_write(priority, "hexpop", std::string(line).c_str());
+#else
+  (void)level;
+  (void)line;
+#endif
+}
+
 void Write(LogLevel level, std::string_view line) {
+  WriteToSystemLog(level, line);
   if (!Quiet()) {
     const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());

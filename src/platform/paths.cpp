@@ -37,7 +37,12 @@ void Paths::dataDir(std::string dir) {
   DataDirValue() = std::move(dir);
 }
 
-std::string Paths::Asset(const std::string& relative) { return assetDir() + "/" + relative; }
+std::string Paths::Asset(const std::string& relative) {
+  // An empty asset folder means the platform's own asset store (an Android APK), which SDL
+  // reads by relative path.
+  if (assetDir().empty()) return relative;
+  return assetDir() + "/" + relative;
+}
 
 std::string Paths::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
