@@ -3,10 +3,7 @@
 // allocations per frame, which should be none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,11 +15,10 @@
 #include "platform/log.h"
 #include "platform/rigidbody.h"
 #include "platform/scene_object.h"
+#include "support/allocation_counter.h"
 #include "support/board_scene_builder.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-
 std::vector<std::string> FullBoard() {
   std::vector<std::string> rows;
   for (int r = 0; r < 50; ++r) {
@@ -40,18 +36,6 @@ bool ShotReady() {
 }
 }  // namespace
 
-// Counting replacements of the global allocation functions (malloc/free underneath, which the
-// compiler cannot see are paired).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   debug::SetLogQuiet(true);
@@ -65,14 +49,14 @@ static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   for (int i = 0; i < 600 && !ShotReady(); ++i) engine.Step(1.0f / 60);
   Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
   for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     engine.Step(1.0f / 60);
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames ? frames : 1);
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(frames ? frames : 1);
   state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
   state.counters["aiming"] = GameplayControl::instance->isPressed ? 1 : 0;
 }

@@ -3,10 +3,6 @@
 // per step, which should be none once the world has settled.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/collider.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -14,26 +10,7 @@
 #include "platform/rigidbody.h"
 #include "platform/scene_object.h"
 #include "platform/time.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Replacing the global allocation functions pairs malloc with free by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 constexpr int kRows = 50;
@@ -89,7 +66,7 @@ void MovingBoardSteps(benchmark::State& state, bool withShot) {
   engine.Step(1.0f / 60);
   for (int i = 0; i < 100; ++i) physics.Simulate(Time::fixedDeltaTime());
   long steps = 0;
-  const long allocationsBefore = g_allocations.load();
+  const long allocationsBefore = AllocationCount();
   for (auto _ : state) {
     const float speed = static_cast<float>(state.range(0)) / 1000;
     const float dy = (steps / 50) % 2 ? speed : -speed;
@@ -103,7 +80,7 @@ void MovingBoardSteps(benchmark::State& state, bool withShot) {
     ++steps;
   }
   state.counters["allocs_per_step"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(steps);
+      static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(steps);
 }
 
 void BM_StepWithMovingBoard(benchmark::State& state) {
