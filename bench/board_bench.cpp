@@ -9,12 +9,12 @@
 
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "support/allocation_counter.h"
 #include "support/board_scene_builder.h"
 

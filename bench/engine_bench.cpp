@@ -1,9 +1,9 @@
 // Cost of the engine's per-frame work: routines and update hooks.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 
 namespace {
 class FrameWaiter : public Component {

@@ -9,9 +9,9 @@
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
-#include "platform/key_value_store.h"
-#include "platform/log.h"
-#include "platform/paths.h"
+#include "platform/base/log.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/paths.h"
 
 namespace {
 // A level file of `count` levels with 12 rows each, like the shipped ones.

@@ -3,13 +3,13 @@
 // per step, which should be none once the world has settled.
 #include <benchmark/benchmark.h>
 
-#include "platform/collider.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/physics_system.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_system.h"
+#include "platform/physics/rigidbody.h"
 #include "support/allocation_counter.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text.h"
-#include "platform/ui_rect.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 constexpr int kSprites = 600;

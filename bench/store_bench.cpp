@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/key_value_store.h"
-#include "platform/log.h"
-#include "platform/paths.h"
+#include "platform/base/log.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/paths.h"
 
 namespace {
 constexpr size_t kValueBytes = 4096;

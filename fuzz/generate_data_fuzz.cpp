@@ -6,7 +6,7 @@
 
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   debug::SetLogQuiet(true);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game_data/save_record_json.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   debug::SetLogQuiet(true);

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/number_text.h"
+#include "platform/formats/number_text.h"
 
 namespace {
 template <class T>

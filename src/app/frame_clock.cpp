@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 namespace {
 // The frame rate the loop paces to: the game's target, lowered to the cap when one is given.

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 void FrameLog::Add(float intervalSeconds, double workSeconds) {
   if (enabled()) frames_.push_back({intervalSeconds * 1000.0, workSeconds * 1000.0});

@@ -6,11 +6,11 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/run_summary.h"
-#include "platform/scene_registry.h"
-#include "platform/screenshot.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/run_summary.h"
+#include "platform/core/scene_registry.h"
+#include "platform/device/screenshot.h"
 #include "scenes/scenes.h"
 
 namespace {

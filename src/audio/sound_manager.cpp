@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game_data/game_manager.h"
-#include "platform/audio_source.h"
-#include "platform/log.h"
-#include "platform/routine.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace {
 // Flips one switch and the volume of its source; returns the sprite of the new state.

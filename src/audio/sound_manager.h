@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "audio/audio_clip_type.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
 
 class AudioClip;
 class AudioSource;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "platform/audio_clip.h"
-#include "platform/audio_source.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr const char* kObjectName = "SoundManager";

@@ -7,10 +7,10 @@
 #include "board/gameplay_control.h"
 #include "effects/drop_ball_effect.h"
 #include "level/level_control.h"
-#include "platform/collider.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
 
 Handle<Ball> Ball::instance;
 

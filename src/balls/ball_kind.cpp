@@ -1,6 +1,6 @@
 #include "balls/ball_kind.h"
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace ball_kind {
 

@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "balls/ball_sound.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 constexpr float kNudgeSpeed = 8.0f;

@@ -2,8 +2,8 @@
 
 #include "effects/number_sprites.h"
 #include "effects/target_effect.h"
-#include "platform/scene_object.h"
-#include "platform/template.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/template.h"
 
 SceneObject& ShowScoreNumber(const Template& numberPrefap, Vec3 at, int points) {
   SceneObject& number = numberPrefap.Instantiate(at);

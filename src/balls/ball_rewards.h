@@ -3,7 +3,7 @@
 // target that flies to the mission icon.
 
 #include "balls/ball_kind.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class SceneObject;
 class Template;

@@ -3,8 +3,8 @@
 #include "balls/ball_sound.h"
 #include "balls/special_blasts.h"
 #include "board/gameplay_control.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr float kUncoverEffectLifetime = 1.0f;

@@ -9,12 +9,12 @@
 #include "effects/fan_ball_effect.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
-#include "platform/collider.h"
-#include "platform/log.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 constexpr float kFanMatchDelay = 0.3f;

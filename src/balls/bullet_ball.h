@@ -4,10 +4,10 @@
 // otherwise settles into an empty cell of the board and starts the matching there.
 
 #include "balls/ball_kind.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class Ball;
 class CircleCollider;

@@ -5,8 +5,8 @@
 #include "balls/bullet_ball.h"
 #include "balls/special_blasts.h"
 #include "board/gameplay_control.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr float kEffectLifetime = 1.0f;

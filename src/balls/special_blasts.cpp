@@ -7,9 +7,9 @@
 #include "balls/ball.h"
 #include "balls/ball_sound.h"
 #include "board/gameplay_control.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr float kExplosionLifetime = 1.0f;

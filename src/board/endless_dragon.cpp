@@ -1,8 +1,8 @@
 #include "board/endless_dragon.h"
 
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
 
 void EndlessDragon::Awake() {
   rig2d = object().GetComponent<Rigidbody>();

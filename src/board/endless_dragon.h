@@ -3,8 +3,8 @@
 // ball hands its kind to the next ball.
 
 #include "balls/ball_kind.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
 
 class Rigidbody;
 class SceneObject;

@@ -1,8 +1,8 @@
 #include "board/gameplay_control.h"
 
 #include "effects/world_point.h"
-#include "platform/text.h"
-#include "platform/ui_rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +12,14 @@
 #include "effects/next_bullet_ball.h"
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
-#include "platform/camera.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 GameplayControl* GameplayControl::instance = nullptr;
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "balls/ball_kind.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class Ball;
 class BulletBall;

@@ -10,12 +10,12 @@
 #include "effects/direct_dot.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
-#include "platform/camera.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
 
 namespace {
 constexpr int kNoDot = 15;  // "no dot yet" for the first mirrored dot and the first touching dot

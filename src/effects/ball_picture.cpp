@@ -1,7 +1,7 @@
 #include "effects/ball_picture.h"
 
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite_renderer.h"
 
 SpriteRenderer* BallPicture::renderer() {
   if (!render) render = object().GetComponent<SpriteRenderer>();

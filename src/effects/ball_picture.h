@@ -3,8 +3,8 @@
 // kind and shows its picture.
 
 #include "balls/ball_kind.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
 
 class SpriteRenderer;
 

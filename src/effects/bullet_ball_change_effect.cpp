@@ -6,9 +6,9 @@
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr int kColourDraws = 11;

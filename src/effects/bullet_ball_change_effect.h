@@ -3,7 +3,7 @@
 // both ends, flies the start's kind to the end, then shows the end with that kind.
 
 #include "effects/ball_picture.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class SceneObject;
 

@@ -1,6 +1,6 @@
 #include "effects/clear_ball_effect.h"
 
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 void ClearBallEffect::Clear() { World::current().Destroy(object()); }

@@ -1,9 +1,9 @@
 #include "effects/drop_ball_effect.h"
 
-#include "platform/random.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
 
 void DropBallEffect::Awake() {
   renderer();

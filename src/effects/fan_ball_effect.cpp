@@ -1,8 +1,8 @@
 #include "effects/fan_ball_effect.h"
 
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr float kSpinPerSecond = 20.0f;

@@ -3,7 +3,7 @@
 // second.
 
 #include "effects/ball_picture.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class FanBallEffect : public BallPicture {
  public:

@@ -6,9 +6,9 @@
 #include "effects/phase.h"
 #include "effects/world_point.h"
 #include "level/level_control.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 
 namespace {
 constexpr float kCreationBurstLifetime = 1.0f;

@@ -3,8 +3,8 @@
 // spinning arc to its slot on the score bar and lights it. It keeps moving while the game is
 // frozen (real time and the fixed step); only its wait before leaving runs on game time.
 
-#include "platform/component.h"
-#include "platform/template.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class GetStarEffect : public Component {
  public:

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "effects/phase.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 constexpr Vec3 kRise{0, 1, 0};

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/core/component.h"
 
 class SceneObject;
 class Sprite;

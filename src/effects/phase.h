@@ -3,7 +3,7 @@
 // floating point fall a hair short of round numbers (12 steps of 5/60 give 0.99999...), so a
 // phase counts as finished within a small tolerance; otherwise it would last one frame longer.
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 
 inline bool PhaseDone(float t) {
   return t >= 1.0f - static_cast<float>(Time::kEpsilon);

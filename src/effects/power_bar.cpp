@@ -1,11 +1,11 @@
 #include "effects/power_bar.h"
 
-#include "platform/camera.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
-#include "platform/ui_rect.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 
 void PowerBar::Awake() {
   rectTrans = object().GetComponent<UiRect>();

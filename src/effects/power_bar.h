@@ -3,10 +3,10 @@
 // arrow empties it, one point per frame out of 100. At creation it also puts a marker ball at the
 // world point under its own widget.
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class Image;
 class UiRect;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns its object clockwise by one degree per frame.
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class RotatScript : public Component {
  public:

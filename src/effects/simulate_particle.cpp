@@ -1,8 +1,8 @@
 #include "effects/simulate_particle.h"
 
-#include "platform/particle_burst.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/particle_burst.h"
 
 void SimulateParticle::Start() {
   parts.clear();

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
 
 class ParticleBurst;
 

@@ -6,12 +6,12 @@
 #include "effects/phase.h"
 #include "effects/world_point.h"
 #include "level/level_control.h"
-#include "platform/image.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace {
 using Kind = BallSpriteDefine::BallSpriteType;

@@ -5,9 +5,9 @@
 // a shot.
 
 #include "game_data/ball_sprite_define.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class SpriteRenderer;
 

@@ -2,7 +2,7 @@
 // Where a scene object is in the world: an interface widget's pivot (seen through the main
 // camera), or the object's own position for anything else. Effects fly to both kinds.
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class SceneObject;
 

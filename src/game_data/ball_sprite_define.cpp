@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
 
 namespace {
 constexpr int kFirstColour = static_cast<int>(BallSpriteType::b_1);

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class Sprite;
 

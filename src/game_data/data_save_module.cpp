@@ -1,6 +1,6 @@
 #include "game_data/data_save_module.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace {
 constexpr int32_t kFreshBoosters = 2;

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "game_data/save_record_json.h"
-#include "platform/device.h"
-#include "platform/key_value_store.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/device/device.h"
+#include "platform/store/key_value_store.h"
 
 void GameManager::Reset() {
   dataSave.reset();

@@ -4,10 +4,10 @@
 
 #include "game_data/game_manager.h"
 #include "game_data/integer_text.h"
-#include "platform/log.h"
-#include "platform/text_asset.h"
-#include "platform/utf16.h"
-#include "platform/xml_document.h"
+#include "platform/base/log.h"
+#include "platform/formats/utf16.h"
+#include "platform/formats/xml_document.h"
+#include "platform/store/text_asset.h"
 
 namespace {
 void LogLoadFailure(const std::string& reason) {

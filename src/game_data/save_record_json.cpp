@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/json.h"
+#include "platform/formats/json.h"
 
 namespace {
 JsonValue WriteStages(const std::vector<StageData>& stages) {

@@ -1,6 +1,6 @@
 #include "level/endless_rows.h"
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 char16_t EndlessRows::RandomChar(char16_t seed) {
   if (Random::Range(0, 10) > 3) return seed;

@@ -1,7 +1,7 @@
 #include "level/gameplay_board.h"
 
 #include "board/gameplay_control.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 void GameplayBoard::CreateTable(const std::vector<std::u16string>& rows) {
   if (!GameplayControl::instance) {

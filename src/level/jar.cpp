@@ -4,9 +4,9 @@
 #include "effects/drop_ball_effect.h"
 #include "effects/number_sprites.h"
 #include "level/level_control.h"
-#include "platform/collider.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
 
 namespace {
 constexpr float kDropVolume = 0.2f;

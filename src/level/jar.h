@@ -4,9 +4,9 @@
 // number, lights its highlight for a moment and removes the ball.
 
 #include "game_data/ball_sprite_define.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class BoxCollider;
 class SceneObject;

@@ -10,14 +10,14 @@
 #include "game_data/save_record_json.h"
 #include "level/endless_rows.h"
 #include "level/gameplay_board.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/math.h"
-#include "platform/run_summary.h"
-#include "platform/scene_object.h"
-#include "platform/text.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/base/math.h"
+#include "platform/core/run_summary.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 LevelControl* LevelControl::instance = nullptr;
 const LevelDataModule* LevelControl::levelData = nullptr;

@@ -11,9 +11,9 @@
 
 #include "level/level_board.h"
 #include "level/level_end_sequences.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/template.h"
 
 class Graphic;
 class Image;

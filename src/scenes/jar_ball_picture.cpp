@@ -1,7 +1,7 @@
 #include "scenes/jar_ball_picture.h"
 
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite_renderer.h"
 
 void JarBallPicture::Start() {
   auto* renderer = object().GetComponent<SpriteRenderer>();

@@ -3,7 +3,7 @@
 // shuffled each time the play scene starts, so the picture is taken once the catalogue exists).
 
 #include "game_data/ball_sprite_define.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class JarBallPicture : public Component {
  public:

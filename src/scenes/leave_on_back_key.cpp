@@ -1,8 +1,8 @@
 #include "scenes/leave_on_back_key.h"
 
-#include "platform/device.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
 
 void LeaveOnBackKey::Update() {
   if (!Input::GetBackKeyDown()) return;

@@ -2,7 +2,7 @@
 // Escape (the phone's back key) leaves the game. Stands in for the exit dialog of the play
 // scene until that dialog exists.
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class LeaveOnBackKey : public Component {
  public:

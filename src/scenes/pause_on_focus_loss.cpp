@@ -1,10 +1,10 @@
 #include "scenes/pause_on_focus_loss.h"
 
-#include "platform/application.h"
-#include "platform/audio_system.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/audio/audio_system.h"
+#include "platform/base/log.h"
+#include "platform/core/application.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 
 void PauseOnFocusLoss::Awake() {
   listenerId_ = Application::AddFocusListener([this](bool focused) { OnFocusChanged(focused); });

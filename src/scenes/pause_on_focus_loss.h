@@ -5,7 +5,7 @@
 // frozen. The pointer is forgotten when focus goes, so a press that was held as the window lost
 // focus cannot fire a shot when its release arrives later.
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 class PauseOnFocusLoss : public Component {
  public:

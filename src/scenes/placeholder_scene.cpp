@@ -1,6 +1,6 @@
 #include "scenes/placeholder_scene.h"
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace scenes {
 void BuildPlaceholderScene() { SceneObject::Create("Main Camera"); }

@@ -1,8 +1,8 @@
 #include "scenes/play_art.h"
 
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/play_layout.h"
 
 namespace scenes {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class SceneObject;
 class Sprite;

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/text.h"
-#include "platform/ui_rect.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/widget_over_world_point.h"
 

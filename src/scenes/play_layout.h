@@ -10,8 +10,8 @@
 //
 // Interface sizes are reference units of the 1080 x 1920 canvas.
 
-#include "platform/frame_renderer.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
+#include "platform/render/frame_renderer.h"
 
 namespace play_layout {
 

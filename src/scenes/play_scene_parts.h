@@ -1,7 +1,7 @@
 #pragma once
 // The objects of the play scene that its builders hand to each other while the scene is built.
 
-#include "platform/handle.h"
+#include "platform/base/handle.h"
 #include "scenes/play_layout.h"
 
 class Image;

@@ -2,7 +2,7 @@
 // Every template of the play scene, one function each. Templates are factories: each copy is a
 // fresh object tree with its pictures, physics and components set up.
 
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace play_templates {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/collider.h"
-#include "platform/random.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/jar_ball_picture.h"
 #include "scenes/play_art.h"
 #include "scenes/play_scene_parts.h"

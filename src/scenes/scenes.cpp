@@ -1,7 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "game_data/game_manager.h"
-#include "platform/scene_registry.h"
+#include "platform/core/scene_registry.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/play_scene.h"
 

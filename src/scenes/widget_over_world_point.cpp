@@ -1,8 +1,8 @@
 #include "scenes/widget_over_world_point.h"
 
-#include "platform/camera.h"
-#include "platform/scene_object.h"
-#include "platform/ui_rect.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 void WidgetOverWorldPoint::Place() {
   auto* rect = object().GetComponent<UiRect>();

@@ -3,9 +3,9 @@
 // offset) or a fixed point. Labels and bars that belong to world objects (the shots label on the
 // swap button, the power bar under the shooter) stay with them on every screen shape.
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/core/component.h"
 
 class SceneObject;
 

@@ -2,12 +2,12 @@
 
 #include "audio/sound_manager_factory.h"
 #include "game_data/game_manager.h"
-#include "platform/audio_clip.h"
-#include "platform/audio_source.h"
-#include "platform/scene_registry.h"
-#include "platform/sprite.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
 #include "level/level_control.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 #include "support/board_scene.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "board/gameplay_control.h"
 #include "effects/direct_dot.h"
 #include "level/level_control.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/rigidbody.h"
 #include "support/board_scene.h"
 
 namespace {

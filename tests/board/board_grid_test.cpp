@@ -5,9 +5,9 @@
 #include "board/gameplay_control.h"
 #include "effects/world_point.h"
 #include "game_data/game_manager.h"
-#include "platform/camera.h"
-#include "platform/image.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "support/board_scene.h"
 
 namespace {

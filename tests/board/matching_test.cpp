@@ -5,9 +5,9 @@
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
-#include "platform/image.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
 #include "support/board_scene.h"
 
 namespace {

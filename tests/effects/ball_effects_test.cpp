@@ -8,10 +8,10 @@
 #include "effects/next_bullet_ball.h"
 #include "effects/rotat_script.h"
 #include "effects/simulate_particle.h"
-#include "platform/particle_burst.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/particle_burst.h"
 #include "support/board_scene.h"
 
 namespace {

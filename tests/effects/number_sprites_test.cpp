@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/level_scene.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "effects/power_bar.h"
 
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/ui_rect.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "effects/get_star_effect.h"
-#include "platform/image.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/level_scene.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
 #include "support/engine_fixture.h"
 
 namespace {

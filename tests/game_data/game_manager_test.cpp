@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "game_data/save_record_json.h"
-#include "platform/key_value_store.h"
-#include "platform/paths.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/paths.h"
 #include "support/engine_fixture.h"
 
 namespace {

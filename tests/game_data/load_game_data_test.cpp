@@ -4,7 +4,7 @@
 
 #include "game_data/game_manager.h"
 #include "game_data/integer_text.h"
-#include "platform/paths.h"
+#include "platform/store/paths.h"
 #include "support/engine_fixture.h"
 
 namespace {

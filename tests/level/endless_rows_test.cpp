@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 TEST(EndlessRows, FifteenRowsOfElevenColoursWithOddRowsEndingInZero) {
   for (uint32_t seed : {1u, 7u, 99u, 2024u}) {

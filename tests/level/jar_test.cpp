@@ -4,11 +4,11 @@
 
 #include "effects/drop_ball_effect.h"
 #include "effects/number_sprites.h"
-#include "platform/image.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/level_scene.h"
 
 namespace {

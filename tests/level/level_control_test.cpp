@@ -4,11 +4,11 @@
 
 #include "effects/get_star_effect.h"
 #include "game_data/game_manager.h"
-#include "platform/image.h"
-#include "platform/run_summary.h"
-#include "platform/scene_object.h"
-#include "platform/text.h"
-#include "platform/time.h"
+#include "platform/core/run_summary.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/level_scene.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio_file_length.h"
+#include "platform/audio/audio_file_length.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/audio_source.h"
+#include "platform/audio/audio_source.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/audio_system.h"
-#include "platform/paths.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/store/paths.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_folder.h"
 

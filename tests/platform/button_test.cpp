@@ -1,9 +1,9 @@
-#include "platform/button.h"
+#include "platform/ui/button.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/event_system.h"
-#include "platform/image.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "support/ui_fixture.h"
 
 namespace {

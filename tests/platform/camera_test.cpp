@@ -1,10 +1,10 @@
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/screen.h"
 
 namespace {
 class CameraTest : public testing::Test {

@@ -1,12 +1,12 @@
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
 
 namespace {
 class DeviceUrlTest : public ::testing::Test {

@@ -1,18 +1,18 @@
-#include "platform/frame_renderer.h"
+#include "platform/render/frame_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/interface_draw_registry.h"
-#include "platform/paths.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/interface_draw_registry.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/paths.h"
 #include "recording_draw_target.h"
 #include "svg_fixture.h"
 

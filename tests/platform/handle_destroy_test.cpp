@@ -1,7 +1,7 @@
-#include "platform/handle.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene_object.h"
-#include "platform/scene_registry.h"
-#include "platform/template.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/template.h"
+#include "platform/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

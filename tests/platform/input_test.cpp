@@ -1,6 +1,6 @@
-#include "platform/input.h"
+#include "platform/input/input.h"
 
-#include "platform/screen_to_world.h"
+#include "platform/render/screen_to_world.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/key_value_store.h"
+#include "platform/store/key_value_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/paths.h"
+#include "platform/base/log.h"
+#include "platform/store/paths.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;

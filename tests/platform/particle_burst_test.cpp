@@ -1,8 +1,8 @@
-#include "platform/particle_burst.h"
+#include "platform/ui/particle_burst.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/core/time.h"
 #include "support/ui_fixture.h"
 
 namespace {

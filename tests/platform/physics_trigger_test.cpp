@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/physics.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "support/engine_fixture.h"
 
 namespace {

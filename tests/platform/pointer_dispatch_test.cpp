@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/screen_to_world.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/render/screen_to_world.h"
 #include "support/engine_fixture.h"
 
 namespace {

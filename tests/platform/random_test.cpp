@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace {
 TEST(RandomTest, SameSeedGivesSameSequence) {

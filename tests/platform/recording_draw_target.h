@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_target.h"
+#include "platform/render/draw_target.h"
 
 class RecordingDrawTarget : public DrawTarget {
  public:

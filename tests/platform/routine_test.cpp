@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/routine.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

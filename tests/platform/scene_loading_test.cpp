@@ -1,6 +1,6 @@
-#include "platform/scene_object.h"
-#include "platform/scene_registry.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/world.h"
 #include "support/engine_fixture.h"
 
 namespace {

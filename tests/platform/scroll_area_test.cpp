@@ -1,9 +1,9 @@
-#include "platform/scroll_area.h"
+#include "platform/ui/scroll_area.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/button.h"
-#include "platform/time.h"
+#include "platform/core/time.h"
+#include "platform/ui/button.h"
 #include "support/ui_fixture.h"
 
 namespace {

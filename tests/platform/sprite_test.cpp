@@ -1,14 +1,14 @@
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/image_header.h"
-#include "platform/paths.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/image_header.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/paths.h"
 #include "svg_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/text_renderer.h"
+#include "platform/render/text_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "platform/text.h"
+#include "platform/ui/text.h"
 #include "recording_draw_target.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/texture_cache.h"
+#include "platform/render/texture_cache.h"
 
 #include <gtest/gtest.h>
 

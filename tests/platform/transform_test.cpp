@@ -1,4 +1,4 @@
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/ui_rect.h"
+#include "platform/ui/ui_rect.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 #include "support/ui_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/ui_tree.h"
+#include "platform/ui/ui_tree.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/button.h"
+#include "platform/ui/button.h"
 #include "support/ui_fixture.h"
 
 namespace {

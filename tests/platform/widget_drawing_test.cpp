@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/image_pixels.h"
-#include "platform/paths.h"
-#include "platform/scene_object.h"
-#include "platform/screen_overlay.h"
-#include "platform/screenshot.h"
-#include "platform/text.h"
-#include "platform/text_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/device/screenshot.h"
+#include "platform/render/image_pixels.h"
+#include "platform/render/text_renderer.h"
+#include "platform/store/paths.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/screen_overlay.h"
+#include "platform/ui/text.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/draw_target.h"
-#include "platform/engine.h"
-#include "platform/image_pixels.h"
-#include "platform/paths.h"
-#include "platform/scene_object.h"
-#include "platform/screen.h"
-#include "platform/screenshot.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/screen.h"
+#include "platform/device/screenshot.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_target.h"
+#include "platform/render/image_pixels.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/paths.h"
 #include "svg_fixture.h"
 
 namespace {

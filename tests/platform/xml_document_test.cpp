@@ -1,4 +1,4 @@
-#include "platform/xml_document.h"
+#include "platform/formats/xml_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "scenes/pause_on_focus_loss.h"
 
-#include "platform/application.h"
-#include "platform/audio_system.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/time.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/application.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "support/engine_fixture.h"
 
 namespace {

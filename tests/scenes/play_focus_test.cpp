@@ -2,10 +2,10 @@
 
 #include "board/gameplay_control.h"
 #include "level/level_control.h"
-#include "platform/application.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/time.h"
+#include "platform/core/application.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "support/level_bot.h"
 #include "support/play_level_fixture.h"
 

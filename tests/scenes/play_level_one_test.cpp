@@ -4,8 +4,8 @@
 #include <string>
 
 #include "level/level_control.h"
-#include "platform/image.h"
-#include "platform/text.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/level_bot.h"
 #include "support/play_level_fixture.h"
 

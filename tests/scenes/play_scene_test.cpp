@@ -1,8 +1,8 @@
 #include "scenes/play_scene.h"
 
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "scenes/scenes.h"
 #include "support/engine_fixture.h"
 

@@ -9,8 +9,8 @@
 
 #include "audio/audio_clip_type.h"
 #include "balls/ball_kind.h"
-#include "platform/math.h"
-#include "platform/template.h"
+#include "platform/base/math.h"
+#include "platform/core/template.h"
 #include "support/board_scene_builder.h"
 #include "support/engine_fixture.h"
 

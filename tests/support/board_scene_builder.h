@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/handle.h"
-#include "platform/template.h"
+#include "platform/base/handle.h"
+#include "platform/core/template.h"
 
 class SceneObject;
 

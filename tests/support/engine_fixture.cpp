@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/paths.h"
+#include "platform/store/paths.h"
 
 void EngineTest::SetUp() {
   debug::SetLogQuiet(true);

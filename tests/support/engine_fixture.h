@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -8,11 +8,11 @@
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/rigidbody.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 
 namespace {
 constexpr float kBlockDistance = 0.44f;  // a shot passing closer than this to a ball touches it

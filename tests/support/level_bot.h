@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game_data/ball_sprite_define.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 class Ball;
 

@@ -2,14 +2,14 @@
 
 #include "effects/get_star_effect.h"
 #include "game_data/game_manager.h"
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/run_summary.h"
-#include "platform/scene_object.h"
-#include "platform/text.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/core/run_summary.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 void LevelSceneTest::SetUp() {
   EngineTest::SetUp();

@@ -10,8 +10,8 @@
 #include "game_data/level_data_module.h"
 #include "level/level_board.h"
 #include "level/level_control.h"
-#include "platform/sprite.h"
-#include "platform/template.h"
+#include "platform/core/template.h"
+#include "platform/render/sprite.h"
 #include "support/engine_fixture.h"
 
 // Records the rows it is built from; empty or not as the test says.

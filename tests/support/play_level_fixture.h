@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "game_data/game_manager.h"
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/world.h"
+#include "platform/base/random.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
 #include "support/engine_fixture.h"

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/scene_object.h"
-#include "platform/ui_environment.h"
-#include "platform/ui_rect.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_environment.h"
+#include "platform/ui/ui_rect.h"
 
 class UiFixture {
  public:

@@ -1,0 +1,38 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/base/random.h"
+#include "platform/core/time.h"
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+  g_engine = this;
+  Time::Reset();
+  Random::Seed(config_.seed);
+  InstallPlatformSystems(*this);
+}
+
+Engine::~Engine() {
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine& Engine::current() { return *g_engine; }
+bool Engine::exists() { return g_engine != nullptr; }
+
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+
+void Engine::Step(float realDelta) {
+  Time::BeginFrame(std::clamp(realDelta, 0.0f, kMaxFrameDelta));
+  for (auto& s : systems_) s->BeginFrame();
+  for (auto& s : systems_) s->Simulate(Time::deltaTime());
+  for (auto& s : systems_) s->DispatchPointer();
+  world_.RunStarts();
+  world_.RunUpdates();
+  world_.RunRoutines();
+  world_.EndFrame();
+  for (auto& s : systems_) s->Draw();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The engine: owns the world and the systems and runs one frame at a time in a fixed order:
+// input, physics steps (each followed by its trigger contacts), pointer presses on colliders,
+// Start of new components, Update, routines and repeating calls, deferred destruction and scene
+// load, drawing.
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine_config.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/world.h"
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& current();
+  static bool exists();
+
+  World& world() { return world_; }
+  const EngineConfig& config() const { return config_; }
+
+  void AddSystem(std::unique_ptr<EngineSystem> system);
+  template <class T>
+  T* system() const {
+    for (const auto& s : systems_) {
+      if (auto* match = dynamic_cast<T*>(s.get())) return match;
+    }
+    return nullptr;
+  }
+
+  // Runs one frame that took `realDelta` seconds of real time (capped, so a long stall such as
+  // the app coming back from the background does not make the game jump).
+  void Step(float realDelta);
+  static constexpr float kMaxFrameDelta = 0.1f;
+
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  EngineConfig config_;
+  // Systems outlive the world, so components can still reach them while they are destroyed.
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  World world_;
+  bool quitRequested_ = false;
+};
+
+// Adds the platform's systems (window or headless input, physics, pointer dispatch, drawing,
+// audio) to a new engine. Defined with the systems themselves.
+void InstallPlatformSystems(Engine& engine);

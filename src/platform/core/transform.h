@@ -1,0 +1,68 @@
+#pragma once
+// Position, rotation about the screen axis (degrees, counter-clockwise) and scale of a scene
+// object, relative to its parent, with the parent/child tree that makes world positions.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& object() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  void localPosition(Vec3 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void localRotation(float degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void localScale(Vec3 s) { localScale_ = s; }
+
+  // World-space position, rotation and scale (scale ignores rotation of parents).
+  Vec3 position() const;
+  void position(Vec3 world);
+  float rotation() const;
+  void rotation(float worldDegrees);
+  Vec3 lossyScale() const;
+
+  // Moves by a world-space offset.
+  void Translate(Vec3 worldDelta) { position(position() + worldDelta); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const { return parent_; }
+  // Re-parents; by default the world position, rotation and scale stay where they were.
+  void SetParent(Transform* parent, bool keepWorldPosition = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+  // The first direct child with this name, or nullptr.
+  Transform* Find(std::string_view childName) const;
+  bool IsChildOf(const Transform& ancestor) const;
+
+ private:
+  friend class World;
+  // A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty) with z carried as an offset.
+  struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
+    Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
+    Vec3 ApplyInverse(Vec3 p) const;
+    Affine Then(const Affine& inner) const;  // this ∘ inner
+  };
+  Affine LocalToWorld() const;
+  Affine LocalMatrix() const;
+
+  SceneObject& owner_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};

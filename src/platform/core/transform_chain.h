@@ -1,0 +1,30 @@
+#pragma once
+// Remembers the local poses of the transforms from one transform up to an ancestor, so that a
+// later check can tell cheaply whether anything on that path moved or was re-parented.
+
+#include <vector>
+
+#include "platform/base/math.h"
+
+class Transform;
+
+class TransformChain {
+ public:
+  enum class Change { kNone, kPose, kLinks };
+
+  // Records the path from `from` up to (not including) `upTo`; nullptr records up to the root.
+  void Record(const Transform& from, const Transform* upTo);
+  // kLinks if a parent on the path changed, kPose if only a local pose did.
+  Change Check() const;
+  void Clear();
+
+ private:
+  struct Link {
+    const Transform* transform;
+    Vec3 localPosition;
+    float localRotation;
+    Vec3 localScale;
+  };
+  std::vector<Link> links_;
+  const Transform* top_ = nullptr;
+};

@@ -1,0 +1,140 @@
+#include "platform/device/device.h"
+
+#include <SDL.h>
+#ifdef __ANDROID__
+#include <jni.h>
+#endif
+#ifdef __APPLE__
+#include <TargetConditionals.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+
+namespace {
+bool g_keepScreenOn = false;
+
+std::string& ApplicationId() {
+  static std::string id = "com.hexpop.game";
+  return id;
+}
+
+bool OpenWithPlatform(const std::string& url) {
+  // SDL hands the address to the platform's opener directly (no shell on the way).
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  debug::LogError("could not open " + url + ": " + SDL_GetError());
+  return false;
+}
+
+Device::UrlOpener& Opener() {
+  static Device::UrlOpener opener = OpenWithPlatform;
+  return opener;
+}
+
+// Characters a URL may hold (RFC 3986: unreserved, reserved and '%' of an escape). Spaces,
+// quotes, backquotes, angle brackets, braces, '|', '\\', '^' and control characters are not.
+bool IsUrlCharacter(char c) {
+  constexpr std::string_view kPunctuation = "-._~:/?#[]@!$&'()*+,;=%";
+  return std::isalnum(static_cast<unsigned char>(c)) || kPunctuation.find(c) != std::string_view::npos;
+}
+
+bool HasOpenableScheme(std::string_view url) {
+  constexpr std::array<std::string_view, 4> kSchemes = {"https:", "http:", "market:", "itms-apps:"};
+  return std::any_of(kSchemes.begin(), kSchemes.end(), [url](std::string_view scheme) {
+    return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
+  });
+}
+
+// The address as a log can show it: characters outside URLs (line breaks among them) as '?'.
+std::string Printable(std::string url) {
+  std::replace_if(url.begin(), url.end(), [](char c) { return !IsUrlCharacter(c) && c != ' '; }, '?');
+  return url;
+}
+
+#ifdef __ANDROID__
+// Asks the activity's package manager for a launch intent of the package.
+bool AndroidHasLaunchIntent(const std::string& packageId) {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  if (!env || !activity) return false;
+  jclass activityClass = env->GetObjectClass(activity);
+  jmethodID getPackageManager =
+      env->GetMethodID(activityClass, "getPackageManager", "()Landroid/content/pm/PackageManager;");
+  jobject packageManager = env->CallObjectMethod(activity, getPackageManager);
+  jclass managerClass = env->GetObjectClass(packageManager);
+  jmethodID getLaunchIntent =
+      env->GetMethodID(managerClass, "getLaunchIntentForPackage", "(Ljava/lang/String;)Landroid/content/Intent;");
+  jstring name = env->NewStringUTF(packageId.c_str());
+  jobject intent = env->CallObjectMethod(packageManager, getLaunchIntent, name);
+  bool failed = env->ExceptionCheck();
+  if (failed) env->ExceptionClear();
+  const bool installed = !failed && intent != nullptr;
+  for (jobject local : {static_cast<jobject>(activityClass), packageManager, static_cast<jobject>(managerClass),
+                        static_cast<jobject>(name), intent, activity}) {
+    if (local) env->DeleteLocalRef(local);
+  }
+  if (failed) debug::LogError("loi: the package manager query for " + packageId + " failed");
+  return installed;
+}
+#endif
+}  // namespace
+
+Platform Device::platform() {
+#if defined(__ANDROID__)
+  return Platform::kAndroid;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+  return Platform::kIos;
+#else
+  return Platform::kDesktop;
+#endif
+}
+
+void Device::Quit() {
+  if (Engine::exists()) Engine::current().Quit();
+}
+
+void Device::KeepScreenOn(bool on) {
+  g_keepScreenOn = on;
+  // The hint covers a video system that starts later; the calls act on one already running.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, on ? "0" : "1");
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+bool Device::keepScreenOn() { return g_keepScreenOn; }
+
+bool Device::IsOpenableUrl(const std::string& url) {
+  return HasOpenableScheme(url) && std::all_of(url.begin(), url.end(), IsUrlCharacter);
+}
+
+bool Device::OpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    debug::LogWarning("refused to open \"" + Printable(url) + "\": only https, http, market and itms-apps addresses are opened");
+    return false;
+  }
+  return Opener()(url);
+}
+
+void Device::SetUrlOpener(UrlOpener opener) { Opener() = opener ? std::move(opener) : OpenWithPlatform; }
+
+const std::string& Device::applicationId() { return ApplicationId(); }
+void Device::applicationId(std::string id) { ApplicationId() = std::move(id); }
+
+bool Device::IsPackageInstalled(const std::string& packageId) {
+#ifdef __ANDROID__
+  return AndroidHasLaunchIntent(packageId);
+#else
+  (void)packageId;
+  return false;
+#endif
+}
+
+bool Device::networkReachable() { return true; }

@@ -1,0 +1,43 @@
+#pragma once
+// The window backend: an SDL window with a renderer, the event pump (quit, focus, resize, pointer
+// and back key) at the start of each frame, and drawing the frame at its end. Used only inside
+// the platform layer.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/engine_system.h"
+#include "platform/render/draw_target.h"
+
+class Engine;
+class SdlDrawTarget;
+class SdlInputFeed;
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+class SdlWindowSystem : public EngineSystem {
+ public:
+  // Opens the window; on failure logs why, asks the engine to quit and returns nullptr.
+  static std::unique_ptr<SdlWindowSystem> Open(Engine& engine);
+  ~SdlWindowSystem() override;
+
+  void BeginFrame() override;
+  void Draw() override;
+
+  // Draws the current frame again and writes it as a PNG. Returns false (logged) on failure.
+  bool SaveFrame(const std::string& path);
+
+ private:
+  SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Renderer* renderer);
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void UpdateScreenSize();
+
+  Engine& engine_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlDrawTarget> target_;
+  std::unique_ptr<SdlInputFeed> input_;
+  std::unique_ptr<DrawTarget::Scope> currentTarget_;
+};

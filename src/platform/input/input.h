@@ -1,0 +1,49 @@
+#pragma once
+// The pointer (mouse or first touch) and the back key (Escape, Android back), as seen by the
+// current frame. Events are queued by the window backend (Feed...) or by a test script
+// (Simulate...) and take effect together at the next frame's input stage.
+
+#include "platform/base/math.h"
+
+// Keys the game reads besides the back key (desktop debugging aids).
+enum class Key { kLeft, kRight };
+
+class Input {
+ public:
+  // The pointer is held down.
+  static bool GetPointer();
+  // The pointer went down / up in this frame.
+  static bool GetPointerDown();
+  static bool GetPointerUp();
+  // Last known pointer position in screen pixels (origin top-left, y down).
+  static Vec2 pointerPosition();
+  // Where the latest press began, in screen pixels.
+  static Vec2 pressPosition();
+  // The back key was pressed in this frame.
+  static bool GetBackKeyDown();
+  // The key is held down.
+  static bool GetKey(Key key);
+
+  // Window backend: one call per platform event, mouse and touch alike. A press while the pointer
+  // is already held counts as a move; a release while it is not held is ignored.
+  static void FeedPointerDown(Vec2 screenPixels);
+  static void FeedPointerMove(Vec2 screenPixels);
+  static void FeedPointerUp(Vec2 screenPixels);
+  static void FeedBackKey();
+  static void FeedKey(Key key, bool down);
+
+  // Test scripts: the same events as the window backend sends.
+  static void SimulatePointerDown(Vec2 screenPixels) { FeedPointerDown(screenPixels); }
+  static void SimulatePointerMove(Vec2 screenPixels) { FeedPointerMove(screenPixels); }
+  static void SimulatePointerUp(Vec2 screenPixels) { FeedPointerUp(screenPixels); }
+  static void SimulateBackKey() { FeedBackKey(); }
+  static void SimulateKey(Key key, bool down) { FeedKey(key, down); }
+
+  // Forgets all state and queued events (a new engine starts from here).
+  static void Reset();
+
+ private:
+  friend class InputSystem;
+  // Clears the per-frame flags, then applies the queued events in order.
+  static void BeginFrame();
+};

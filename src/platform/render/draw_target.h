@@ -1,0 +1,86 @@
+#pragma once
+// The low-level drawing interface: textured quads and filled rectangles in screen pixels (origin
+// top-left, y down). The window backend provides one; the frame's sprites and then the interface
+// are drawn through it. During the interface pass (OnInterfaceDraw) DrawTarget::current() is the
+// target being drawn; it is also set while a window is open, so widgets can make textures ahead
+// of drawing. In headless runs there is no target and current() is nullptr.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/math.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+
+// A rectangle in screen pixels.
+struct ScreenRect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+};
+
+// How one textured quad is drawn.
+struct TextureQuad {
+  // Screen position of the pivot.
+  Vec2 position;
+  // Drawn size in pixels (before rotation).
+  Vec2 size;
+  // The point of the quad placed at `position` and rotated about: (0, 0) top-left, (1, 1)
+  // bottom-right.
+  Vec2 pivot{0.5f, 0.5f};
+  // Degrees counter-clockwise as seen on the screen.
+  float rotation = 0;
+  // The texels shown; an empty rectangle shows the whole texture.
+  TexelRect source;
+  // Multiplies the texture's colour and alpha.
+  Color tint;
+  // Mirror the texels inside the quad; the quad itself (and its pivot) stays where it is.
+  bool flipX = false;
+  bool flipY = false;
+};
+
+class DrawTarget {
+ public:
+  DrawTarget() = default;
+  DrawTarget(const DrawTarget&) = delete;
+  DrawTarget& operator=(const DrawTarget&) = delete;
+  virtual ~DrawTarget() = default;
+
+  // The target of the open window or of the pass being drawn, or nullptr.
+  static DrawTarget* current();
+  // Makes `target` current until the scope ends (restoring the previous one).
+  class Scope {
+   public:
+    explicit Scope(DrawTarget* target);
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope();
+
+   private:
+    DrawTarget* previous_;
+  };
+
+  // Size of the surface in pixels.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  // Starts a frame: fills the surface with `background`.
+  virtual void Clear(Color background) = 0;
+  // Draws a texture (alpha-blended).
+  virtual void DrawTexture(const Texture& texture, const TextureQuad& quad) = 0;
+  // Fills an axis-aligned rectangle (alpha-blended).
+  virtual void FillRect(const ScreenRect& rect, Color color) = 0;
+
+  // The texture of an image file (a full path) for drawing the whole image at about `width`
+  // pixels wide (height in proportion), from the target's texture cache. Never fails: an
+  // unreadable file gives a placeholder texture.
+  virtual const Texture& ImageTexture(const std::string& path, int width) = 0;
+  // Makes a texture from `width` x `height` pixels of 4 bytes each in R, G, B, A order, rows top
+  // to bottom without padding (as SDL_ttf text is drawn to, after conversion). Returns nullptr if
+  // the backend cannot make it (logged).
+  virtual std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width,
+                                                 int height) = 0;
+  // Drops cached image textures that are no longer needed (called when a scene is unloaded).
+  virtual void ReleaseImageTextures() {}
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The window backend's draw target: an SDL renderer, with a texture cache for image files.
+// Used only inside the platform layer.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/draw_target.h"
+#include "platform/render/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+class SdlDrawTarget : public DrawTarget {
+ public:
+  explicit SdlDrawTarget(SDL_Renderer* renderer);
+  ~SdlDrawTarget() override;
+
+  int width() const override;
+  int height() const override;
+  void Clear(Color background) override;
+  void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
+  void FillRect(const ScreenRect& rect, Color color) override;
+  const Texture& ImageTexture(const std::string& path, int width) override;
+  std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
+  void ReleaseImageTextures() override { images_.Clear(); }
+
+  // Reads the pixels drawn so far into a new RGBA surface (nullptr on failure, logged).
+  SDL_Surface* ReadPixels() const;
+
+ private:
+  std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
+  std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
+
+  SDL_Renderer* renderer_;
+  // Textures made here check this token before destroying themselves: once the renderer is gone,
+  // SDL has already destroyed them.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  TextureCache images_;
+};

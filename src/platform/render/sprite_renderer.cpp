@@ -1,0 +1,61 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/sprite.h"
+
+namespace {
+std::vector<SpriteRenderer*>& Registered() {
+  static std::vector<SpriteRenderer*> renderers;
+  return renderers;
+}
+}  // namespace
+
+SpriteRenderer::~SpriteRenderer() { OnDisable(); }
+
+void SpriteRenderer::OnEnable() {
+  if (registered_) return;
+  Registered().push_back(this);
+  registered_ = true;
+}
+
+void SpriteRenderer::OnDisable() {
+  if (!registered_) return;
+  std::erase(Registered(), this);
+  registered_ = false;
+}
+
+std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
+  std::vector<SpriteRenderer*> visible;
+  visible.reserve(Registered().size());
+  for (SpriteRenderer* r : Registered()) {
+    if (r->sprite_ && r->isActiveAndEnabled()) visible.push_back(r);
+  }
+  std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+    if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
+    return a->object().creationIndex() < b->object().creationIndex();
+  });
+  return visible;
+}
+
+Bounds SpriteRenderer::bounds() const {
+  const Transform& t = transform();
+  if (!sprite_) return {t.position(), {}};
+  const Vec2 size = sprite_->worldSize();
+  const Vec2 pivot = sprite_->pivot();
+  // The quad's corners around the pivot in the object's own frame (a flip mirrors about it).
+  const float left = (flipX_ ? -(1 - pivot.x) : -pivot.x) * size.x;
+  const float bottom = (flipY_ ? -(1 - pivot.y) : -pivot.y) * size.y;
+  const Vec3 corners[] = {{left, bottom}, {left + size.x, bottom}, {left, bottom + size.y},
+                          {left + size.x, bottom + size.y}};
+  Vec3 lo = t.TransformPoint(corners[0]);
+  Vec3 hi = lo;
+  for (const Vec3& corner : corners) {
+    const Vec3 p = t.TransformPoint(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), p.z};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), p.z};
+  }
+  return {(lo + hi) * 0.5f, {hi.x - lo.x, hi.y - lo.y, 0}};
+}

@@ -1,0 +1,105 @@
+#include "platform/render/text_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/store/paths.h"
+
+namespace {
+TextRenderer* g_instance = nullptr;
+
+// The game font opened at each pixel size and outline thickness asked for.
+class FontSet {
+ public:
+  FontSet() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+      debug::LogError(std::string("text rendering unavailable: ") + TTF_GetError());
+      return;
+    }
+    ready_ = true;
+  }
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+  ~FontSet() {
+    for (auto& [key, font] : fonts_) {
+      if (font) TTF_CloseFont(font);
+    }
+    if (ready_) TTF_Quit();
+  }
+
+  TTF_Font* Get(int pixelSize, int outline) {
+    if (!ready_) return nullptr;
+    auto [it, added] = fonts_.try_emplace({pixelSize, outline}, nullptr);
+    if (added) {
+      const std::string path = Paths::Asset("fonts/game.ttf");
+      it->second = TTF_OpenFont(path.c_str(), pixelSize);
+      if (!it->second) {
+        debug::LogError("cannot open font " + path + ": " + TTF_GetError());
+      } else if (outline > 0) {
+        TTF_SetFontOutline(it->second, outline);
+      }
+    }
+    return it->second;
+  }
+
+ private:
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  bool ready_ = false;
+};
+
+std::unique_ptr<Texture> RenderWithFont(FontSet& fonts, DrawTarget& target, const TextKey& key) {
+  TTF_Font* font = fonts.Get(key.pixelSize, key.outlinePixels);
+  if (!font) return nullptr;
+  // Wrapping at width 0 breaks lines only at '\n'.
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  if (!surface) {
+    debug::LogError("cannot render text \"" + key.text + "\": " + TTF_GetError());
+    return nullptr;
+  }
+  // 4-byte pixels in R, G, B, A byte order, rows without padding (a 4-byte pixel row needs none).
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) return nullptr;
+  std::unique_ptr<Texture> texture = target.CreateTexture(rgba->pixels, rgba->w, rgba->h);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+}  // namespace
+
+size_t TextKeyHash::operator()(const TextKey& key) const {
+  size_t h = std::hash<std::string>{}(key.text);
+  h ^= std::hash<int>{}(key.pixelSize) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<int>{}(key.outlinePixels) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  return h;
+}
+
+TextRenderer::TextRenderer(Rasteriser rasteriser, size_t capacity)
+    : rasteriser_(std::move(rasteriser)), cache_(capacity) {
+  if (!rasteriser_) {
+    auto fonts = std::make_shared<FontSet>();
+    rasteriser_ = [fonts](DrawTarget& target, const TextKey& key) {
+      return RenderWithFont(*fonts, target, key);
+    };
+  }
+  g_instance = this;
+}
+
+TextRenderer::~TextRenderer() {
+  cache_.Clear();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+TextRenderer* TextRenderer::instance() { return g_instance; }
+
+const Texture* TextRenderer::Get(DrawTarget& target, const TextKey& key) {
+  if (key.text.empty() || key.pixelSize < 1) return nullptr;
+  if (std::unique_ptr<Texture>* cached = cache_.Find(key)) return cached->get();
+  ++renderCount_;
+  // A failed render is cached as empty too, so it is not retried (and logged) every frame.
+  return cache_.Put(key, rasteriser_(target, key)).get();
+}

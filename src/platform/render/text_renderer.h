@@ -1,0 +1,53 @@
+#pragma once
+// Turns strings into textures in the game's font and keeps the results: each distinct (text,
+// pixel size, outline thickness) is rendered once and reused until it has been unused for
+// longer than the last kCapacity others. Glyphs are rendered white and tinted when drawn, so a
+// label that changes colour (a pulsing warning) costs no new renders.
+//
+// One instance runs as an engine system; its textures go with it.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/lru_cache.h"
+#include "platform/core/engine_system.h"
+#include "platform/render/draw_target.h"
+
+struct TextKey {
+  std::string text;
+  int pixelSize = 0;
+  // Thickness of the outline in pixels; 0 renders the glyphs themselves.
+  int outlinePixels = 0;
+  bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+  size_t operator()(const TextKey& key) const;
+};
+
+class TextRenderer : public EngineSystem {
+ public:
+  // Makes the texture of one key on a target; nullptr if it cannot.
+  using Rasteriser = std::function<std::unique_ptr<Texture>(DrawTarget&, const TextKey&)>;
+  static constexpr size_t kCapacity = 256;
+
+  // By default renders with the font at Paths::Asset("fonts/game.ttf").
+  explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacity = kCapacity);
+  ~TextRenderer() override;
+
+  static TextRenderer* instance();
+
+  // The cached texture for `key`, rendering it first if needed; nullptr for an empty text or a
+  // failed render (logged once per key while it stays failed).
+  const Texture* Get(DrawTarget& target, const TextKey& key);
+  int renderCount() const { return renderCount_; }
+  size_t cachedCount() const { return cache_.size(); }
+  void Clear() { cache_.Clear(); }
+
+ private:
+  Rasteriser rasteriser_;
+  LruCache<TextKey, std::unique_ptr<Texture>, TextKeyHash> cache_;
+  int renderCount_ = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Textures of image files, kept by (path, pixel size). An SVG is rasterised at the size the screen
+// needs, rounded up to a size step of about 19 % (four steps per doubling), so that a slight zoom
+// does not rasterise it again; a texture already made at up to twice the asked size is reused.
+// PNG files have one texture at their own size. The loader that really makes textures is given
+// by the drawing backend, so the cache itself holds no backend code.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/render/texture.h"
+
+class TextureCache {
+ public:
+  // Makes the texture of `path` `width` texels wide, height in proportion (0: the image's own
+  // size, as for PNG files). Returns a placeholder texture (never nullptr) when the file cannot be
+  // read.
+  using Loader = std::function<std::unique_ptr<Texture>(const std::string& path, int width)>;
+
+  explicit TextureCache(Loader loader) : loader_(std::move(loader)) {}
+
+  // The texture of `path` for drawing the whole image at about `width` pixels wide.
+  const Texture& Get(const std::string& path, int width);
+  // Drops every texture (for instance when a scene is unloaded).
+  void Clear() { textures_.clear(); }
+  int size() const { return static_cast<int>(textures_.size()); }
+
+  // The rasterised width for a wanted width: the next size step at or above it, at least 1 and
+  // at most kMaxSize.
+  static int BucketSize(int wanted);
+  static constexpr int kMaxSize = 4096;
+
+ private:
+  using Key = std::pair<std::string, int>;  // path, rasterised width (0 for fixed-size images)
+  std::map<Key, std::unique_ptr<Texture>> textures_;
+  Loader loader_;
+};

@@ -1,6 +1,0 @@
-#include "platform/screen.h"
-
-void Screen::SetSize(int width, int height) {
-  width_ = width > 0 ? width : 1;
-  height_ = height > 0 ? height : 1;
-}

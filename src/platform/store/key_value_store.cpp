@@ -1,0 +1,279 @@
+#include "platform/store/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform/base/log.h"
+#include "platform/store/paths.h"
+
+namespace {
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+bool IsCorruption(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Moves a corrupt database (and its journal files) aside as <file>.corrupt-<n>, keeping it for
+// inspection; returns the new name.
+std::string MoveAside(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  int n = 1;
+  while (fs::exists(file + ".corrupt-" + std::to_string(n), error)) ++n;
+  const std::string aside = file + ".corrupt-" + std::to_string(n);
+  fs::rename(file, aside, error);
+  if (error) debug::LogError("cannot move " + file + " aside: " + error.message());
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (fs::exists(file + suffix, error)) fs::rename(file + suffix, aside + suffix, error);
+  }
+  return aside;
+}
+}  // namespace
+
+// One open SQLite database holding the table of values, with its prepared statements. Keys and
+// values only ever reach SQLite as bound parameters.
+class KeyValueStore::Database {
+ public:
+  struct OpenResult {
+    std::unique_ptr<Database> database;
+    std::string error;
+    bool corrupt = false;
+  };
+
+  static OpenResult Open(const std::string& path, std::map<std::string, std::string>& values) {
+    OpenResult result;
+    std::unique_ptr<Database> db(new Database);
+    const int code = db->Setup(path, values);
+    if (code == SQLITE_OK) {
+      result.database = std::move(db);
+    } else {
+      result.error = db->error_;
+      result.corrupt = IsCorruption(code);
+    }
+    return result;
+  }
+
+  ~Database() { sqlite3_close_v2(db_); }
+
+  bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+  bool Begin() { return Run(begin_.get()) == SQLITE_OK; }
+  bool Commit() { return Run(commit_.get()) == SQLITE_OK; }
+  void Rollback() {
+    if (inTransaction()) Run(rollback_.get());
+  }
+
+  bool Put(const std::string& key, const std::string& value) {
+    sqlite3_bind_text(put_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(put_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return Run(put_.get()) == SQLITE_OK;
+  }
+
+  bool Remove(const std::string& key) {
+    sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return Run(remove_.get()) == SQLITE_OK;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  Database() = default;
+
+  int Setup(const std::string& path, std::map<std::string, std::string>& values) {
+    int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) return Fail(code);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 250);  // another instance of the game: a short stall, then retry
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
+      if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
+    }
+    if ((code = CheckIntegrity()) != SQLITE_OK) return code;
+    if ((code = Prepare()) != SQLITE_OK) return code;
+    return LoadAll(values);
+  }
+
+  int CheckIntegrity() {
+    Statement check;
+    int code = Prepare("PRAGMA quick_check", check);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(check.get());
+    if (code != SQLITE_ROW) return Fail(code);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict && std::string_view(verdict) == "ok") return SQLITE_OK;
+    error_ = std::string("integrity check failed: ") + (verdict ? verdict : "");
+    return SQLITE_CORRUPT;
+  }
+
+  int Prepare() {
+    const std::pair<const char*, Statement*> statements[] = {
+        {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+         &put_},
+        {"DELETE FROM prefs WHERE key = ?1", &remove_},
+        {"BEGIN IMMEDIATE", &begin_},
+        {"COMMIT", &commit_},
+        {"ROLLBACK", &rollback_},
+    };
+    for (const auto& [sql, statement] : statements) {
+      if (int code = Prepare(sql, *statement); code != SQLITE_OK) return code;
+    }
+    return SQLITE_OK;
+  }
+
+  int Prepare(const char* sql, Statement& statement) {
+    sqlite3_stmt* raw = nullptr;
+    const int code = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+    statement.reset(raw);
+    return code == SQLITE_OK ? code : Fail(code);
+  }
+
+  int LoadAll(std::map<std::string, std::string>& values) {
+    Statement select;
+    if (int code = Prepare("SELECT key, value FROM prefs", select); code != SQLITE_OK) return code;
+    int code;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+      values[Column(select.get(), 0)] = Column(select.get(), 1);
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : Fail(code);
+  }
+
+  static std::string Column(sqlite3_stmt* statement, int index) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    return text ? std::string(text, sqlite3_column_bytes(statement, index)) : std::string();
+  }
+
+  // Runs a statement that returns no rows and makes it ready for the next run.
+  int Run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : Fail(code);
+  }
+
+  int Fail(int code) {
+    error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    return code;
+  }
+
+  sqlite3* db_ = nullptr;
+  std::string error_;
+  Statement put_, remove_, begin_, commit_, rollback_;
+};
+
+namespace {
+std::unique_ptr<KeyValueStore>& Instance() {
+  static std::unique_ptr<KeyValueStore> store;
+  return store;
+}
+}  // namespace
+
+KeyValueStore& KeyValueStore::instance() {
+  auto& store = Instance();
+  if (store && store->dataDir_ != Paths::dataDir()) Close();
+  if (!store) store.reset(new KeyValueStore(Paths::dataDir()));
+  return *store;
+}
+
+void KeyValueStore::Close() {
+  auto& store = Instance();
+  if (!store) return;
+  if (!store->pending_.empty()) store->Flush();
+  store.reset();
+}
+
+KeyValueStore::KeyValueStore(std::string dataDir)
+    : dataDir_(std::move(dataDir)), filePath_(dataDir_ + "/" + kFileName) {
+  Open();
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Open() {
+  auto opened = Database::Open(filePath_, values_);
+  if (opened.corrupt) {
+    const std::string aside = MoveAside(filePath_);
+    debug::LogError("the store " + filePath_ + " is corrupt (" + opened.error + "); kept it as " + aside +
+                    " and started a fresh one");
+    values_.clear();
+    opened = Database::Open(filePath_, values_);
+  }
+  if (!opened.database) {
+    debug::LogError("cannot open the store " + filePath_ + " (" + opened.error +
+                    "); values are kept in memory for this run only");
+    values_.clear();
+    return;
+  }
+  db_ = std::move(opened.database);
+}
+
+bool KeyValueStore::persistent() const { return db_ != nullptr; }
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? defaultValue : found->second;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  pending_[key] = value;
+  if (db_ && transactionHoldsPending_ && !Write(key, value)) {
+    transactionHoldsPending_ = false;
+    debug::LogError("the store could not write \"" + key + "\" (" + db_->error() + "); the next flush tries again");
+  }
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+  values_.erase(key);
+  pending_[key] = std::nullopt;
+  if (db_ && transactionHoldsPending_ && !Write(key, std::nullopt)) {
+    transactionHoldsPending_ = false;
+    debug::LogError("the store could not delete \"" + key + "\" (" + db_->error() + "); the next flush tries again");
+  }
+}
+
+bool KeyValueStore::Write(const std::string& key, const std::optional<std::string>& value) {
+  if (!db_->inTransaction() && !db_->Begin()) return false;
+  return value ? db_->Put(key, *value) : db_->Remove(key);
+}
+
+bool KeyValueStore::WritePending() {
+  // Start over from a clean transaction holding every change since the last commit.
+  db_->Rollback();
+  for (const auto& [key, value] : pending_) {
+    if (!Write(key, value)) {
+      db_->Rollback();
+      return false;
+    }
+  }
+  transactionHoldsPending_ = true;
+  return true;
+}
+
+bool KeyValueStore::Flush() {
+  if (!db_) {
+    debug::LogError("the store " + filePath_ + " is not open; " + std::to_string(pending_.size()) +
+                    " changed values are kept in memory only");
+    return false;
+  }
+  if (pending_.empty()) return true;
+  if (!transactionHoldsPending_ && !WritePending()) {
+    debug::LogError("the store could not save its values (" + db_->error() + "); the next flush tries again");
+    return false;
+  }
+  if (!db_->Commit()) {
+    debug::LogError("the store could not commit (" + db_->error() + "); the next flush tries again");
+    db_->Rollback();
+    transactionHoldsPending_ = false;
+    return false;
+  }
+  pending_.clear();
+  return true;
+}

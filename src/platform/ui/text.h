@@ -1,0 +1,46 @@
+#pragma once
+// A text label in a layout rectangle, in the game's font (fonts/game.ttf among the assets).
+// Lines break only at '\n'. Each distinct look of a string (text, pixel size, colours, outline)
+// is rendered once and reused from a cache; a label that scales (a pulsing counter) draws the
+// same rendering scaled, so it costs no new renders. Without a window nothing is rendered, but
+// the label keeps its text and settings.
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+enum class TextAlignment {
+  kUpperLeft, kUpperCenter, kUpperRight,
+  kMiddleLeft, kMiddleCenter, kMiddleRight,
+  kLowerLeft, kLowerCenter, kLowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void text(std::string value) { text_ = std::move(value); }
+  // Height of the font in reference units (see Canvas).
+  int fontSize() const { return fontSize_; }
+  void fontSize(int value) { fontSize_ = value < 1 ? 1 : value; }
+  TextAlignment alignment() const { return alignment_; }
+  void alignment(TextAlignment value) { alignment_ = value; }
+  // An outline around the glyphs, `width` reference units thick; 0 draws none.
+  float outlineWidth() const { return outlineWidth_; }
+  Color outlineColor() const { return outlineColor_; }
+  void outline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = width < 0 ? 0 : width;
+  }
+
+  // Top-left corner of a block of `size` pixels placed in `rect` by the alignment.
+  static Vec2 Place(const ScreenRect& rect, Vec2 size, TextAlignment alignment);
+
+  void Draw(DrawTarget& target, const ScreenRect& clip) override;
+
+ private:
+  std::string text_;
+  int fontSize_ = 48;
+  TextAlignment alignment_ = TextAlignment::kMiddleCenter;
+  Color outlineColor_{0, 0, 0, 1};
+  float outlineWidth_ = 0;
+};
