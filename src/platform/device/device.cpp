@@ -15,6 +15,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/net/net_reachability.h"
 
 namespace {
 bool g_keepScreenOn = false;
@@ -137,4 +138,6 @@ bool Device::IsPackageInstalled(const std::string& packageId) {
 #endif
 }
 
-bool Device::networkReachable() { return true; }
+// A desktop has no reachability service: the network counts as reachable until a web request
+// fails to reach its server, and again once one does.
+bool Device::networkReachable() { return !NetReachability::lastConnectionFailed(); }
