@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for a while (60 s by
-# default; FUZZ_SECONDS overrides). Seeds come from fuzz/corpus/<target>/; what the fuzzer finds
-# goes to build/fuzz/corpus/<target>/, so the committed seeds stay small.
+# default; FUZZ_SECONDS overrides; the small remote-record readers get 10 s, FUZZ_QUICK_SECONDS
+# overrides). Seeds come from fuzz/corpus/<target>/; what the fuzzer finds goes to
+# build/fuzz/corpus/<target>/, so the committed seeds stay small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 build=build/fuzz
-targets=(generate_data save_record)
+quick_seconds=${FUZZ_QUICK_SECONDS:-10}
+targets=(generate_data save_record app_info_json cross_promo_json)
+# Readers small enough that a short run covers them.
+declare -A quick=([app_info_json]=1 [cross_promo_json]=1)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DHEXPOP_FUZZ=ON -DHEXPOP_BUILD_TESTS=OFF -DHEXPOP_BUILD_BENCHMARKS=OFF >/dev/null
@@ -14,10 +18,12 @@ cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
 
 status=0
 for target in "${targets[@]}"; do
-  echo "=== fuzz ${target} for ${seconds} s ==="
+  run_seconds=$seconds
+  [ -n "${quick[$target]:-}" ] && run_seconds=$quick_seconds
+  echo "=== fuzz ${target} for ${run_seconds} s ==="
   work="$build/corpus/$target"
   mkdir -p "$work"
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$run_seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$build/$target-" "$work" "fuzz/corpus/$target" \
       2> "$build/$target.log"; then
     echo "fuzz ${target} FAILED; see $build/$target.log"
