@@ -13,6 +13,7 @@
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 #include "scenes/play_scene_parts.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -48,6 +49,9 @@ void BuildPlayScene() {
   SceneObject& guards = SceneObject::Create("FocusPause");
   guards.AddComponent<PauseOnFocusLoss>();
   guards.AddComponent<LeaveOnBackKey>();
+  // The play scene may be the run's first: it places the persistent wrappers too.
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddRewardedVideo();
 }
 
 }  // namespace scenes
