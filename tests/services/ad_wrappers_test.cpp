@@ -33,11 +33,11 @@ class AdTest : public EngineTest {
     ad_sdks::Install(std::move(firstSdk), std::move(secondSdk));
   }
   void TearDown() override {
+    EngineTest::TearDown();  // the wrappers and their ads go first, then the SDKs
     ad_sdks::Install(nullptr, nullptr);
     NetReachability::Connected();
     KeyValueStore::Close();
     GameManager::Reset();
-    EngineTest::TearDown();
   }
 
   template <class T>

@@ -38,11 +38,11 @@ class DesktopAdTest : public EngineTest {
     ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
   }
   void TearDown() override {
+    EngineTest::TearDown();  // the wrappers and their ads go first, then the SDKs
     ad_sdks::Install(nullptr, nullptr);
     NetReachability::Connected();
     KeyValueStore::Close();
     GameManager::Reset();
-    EngineTest::TearDown();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
   AdStandIn& standIn() { return AdStandIn::Get(); }
