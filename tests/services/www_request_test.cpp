@@ -34,6 +34,7 @@ TEST_F(WWWRequestCases, EveryRequestEndsWithExactlyOneCallbackAndTheRightError) 
       {"refused port", refused + "/x", "connect", 0, true},
       {"50 MB body", "/big", "body larger than 8388608 bytes", 200},
       {"redirect loop", "/loop", "too many redirects", 302},
+      {"redirect off the web", "/to_file", "Unsupported protocol", 302},
       {"stall", "/stall", "Timeout", 0},
       {"not a web address", "file:///etc/passwd", "not an https: or http: address", 0},
       {"no scheme", "127.0.0.1/good.png", "not an https: or http: address", 0},

@@ -119,6 +119,8 @@ void LocalHttpServer::Serve(int client) {
     SendAll(client, Reply("200 OK", GoodPng(), "Content-Type: image/png\r\n"));
   } else if (path == "/garbage.png") {
     SendAll(client, Reply("200 OK", "this is no picture at all", "Content-Type: image/png\r\n"));
+  } else if (path == "/to_file") {
+    SendAll(client, Reply("302 Found", "", "Location: file:///etc/hostname\r\n"));
   } else if (path == "/loop") {
     SendAll(client, Reply("302 Found", "", "Location: /loop\r\n"));
   } else if (path == "/big") {

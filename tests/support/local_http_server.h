@@ -4,7 +4,7 @@
 //   /good.png  a 3x2 red PNG         /404        404 Not Found
 //   /garbage.png  200 with text      /big        200 with 50 MB and no length
 //   /stall     reads the request and never answers (until the server stops)
-//   /loop      302 to /loop forever
+//   /loop      302 to /loop forever  /to_file   302 to a file: address
 // It counts the requests it received per path.
 
 #include <atomic>
