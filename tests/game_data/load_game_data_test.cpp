@@ -122,6 +122,17 @@ TEST_F(LoadGameDataTest, MissingResourceLeavesTheEarlierTableInPlace) {
   EXPECT_TRUE(Logged("GameData.xml"));
 }
 
+TEST_F(LoadGameDataTest, ABadAttributeIsLoggedShortAndPrintable) {
+  LoadGameData loader;
+  const std::string huge = "\x1b[2J" + std::string(1000000, '9');
+  EXPECT_FALSE(loader.GenerateData(Document(Level("1", "bubble=\"" + huge + "\""))));
+  ASSERT_TRUE(Logged("\"bubble\" is not a 32-bit integer: \"\\x1b[2J999"));
+  for (const std::string& line : logLines) {
+    EXPECT_LT(line.size(), 400u);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos);
+  }
+}
+
 TEST_F(LoadGameDataTest, ALevelFileThatIsAFolderOrAFifoIsNotLoaded) {
   LoadGameData loader;
   ASSERT_TRUE(loader.GenerateData(Document(Level("3"))));
