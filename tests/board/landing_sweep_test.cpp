@@ -144,4 +144,49 @@ INSTANTIATE_TEST_SUITE_P(Angles, LandingSweepTest, ::testing::Range(-57.5f, 58.0
                            name << (info.param < 0 ? "Left" : "Right") << std::lround(std::abs(info.param) * 100);
                            return name.str();
                          });
+
+// A board with one ball in the top corner: shots reach the ceiling, and the shot stays in the
+// empty top-row cell nearest to where it met the ceiling.
+class CeilingSweepTest : public LandingSweepTest {};
+
+TEST_P(CeilingSweepTest, TheShotStaysInTheTopCellNearestToWhereItMetTheCeiling) {
+  BuildLevel({"10000000000"});
+  WaitUntilReady();
+  const float radians = GetParam() * 3.14159265f / 180;
+  const Vec2 start = Shot()->transform().position().xy();
+  const Path path{start, {std::sin(radians), std::cos(radians)}};
+  // The ceiling's lower edge is 0.3 above the top row's centres; the shot's edge meets it.
+  const float metY = Cell(0, 1).worldPosition().y + 0.3f - BoardScene::kShotRadius;
+  float travel = 0;
+  while (path.At(travel).y < metY) travel += 0.0005f;
+  if (travel > path.ToWall() + 2 * kWall / std::abs(path.direction.x)) GTEST_SKIP() << "two bounces";
+  if (const auto corner = path.FirstContact(Cell(0, 0).worldPosition().xy()); corner && *corner < travel + 0.1f) {
+    GTEST_SKIP() << "meets the corner ball";
+  }
+  const Vec2 met = path.At(travel);
+  Ball* expected = nullptr;
+  float nearest = INFINITY;
+  float second = INFINITY;
+  for (int column = 1; column < GameplayControl::kColumns; ++column) {
+    const float distance = (Cell(0, column).worldPosition().xy() - met).Length();
+    if (distance < nearest) {
+      second = nearest;
+      nearest = distance;
+      expected = &Cell(0, column);
+    } else {
+      second = std::min(second, distance);
+    }
+  }
+  if (second - nearest < 0.02f) GTEST_SKIP() << "two cells equally near";
+  ShootAt(Vec3{start.x + path.direction.x * 4 / path.direction.y, start.y + 4, 0});
+  WaitForLanding();
+  EXPECT_FALSE(expected->isEmpty) << "expected column " << expected->x << " near x " << met.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, CeilingSweepTest, ::testing::Range(-40.0f, 41.0f, 2.5f),
+                         [](const auto& info) {
+                           std::ostringstream name;
+                           name << (info.param < 0 ? "Left" : "Right") << std::lround(std::abs(info.param) * 100);
+                           return name.str();
+                         });
 }  // namespace
