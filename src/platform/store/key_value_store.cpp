@@ -260,6 +260,7 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::Open() {
   auto opened = Database::Open(filePath_, values_);
   if (opened.corrupt) {
+    values_.clear();  // nothing read from a damaged file is trusted
     StartFresh(opened.error);
     return;
   }
