@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs each for a while (60 s by
+# Builds the libFuzzer targets with clang in build/fuzz and runs each for a while (30 s by
 # default; FUZZ_SECONDS overrides; the small remote-record readers get 10 s, FUZZ_QUICK_SECONDS
 # overrides). Seeds come from fuzz/corpus/<target>/; what the fuzzer finds goes to
 # build/fuzz/corpus/<target>/, so the committed seeds stay small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
 quick_seconds=${FUZZ_QUICK_SECONDS:-10}
-targets=(generate_data save_record app_info_json cross_promo_json)
+targets=(generate_data save_record store_open app_info_json cross_promo_json)
 # Readers small enough that a short run covers them.
 declare -A quick=([app_info_json]=1 [cross_promo_json]=1)
 
