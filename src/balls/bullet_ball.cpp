@@ -140,13 +140,14 @@ void BulletBall::SwallowByFan(const Ball& fan) {
   GameplayControl::instance->clearAllMatchedTimer = kFanMatchDelay;
 }
 
-Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
-  const Vec3 shot = flightPosition();
+Ball* BulletBall::ChooseLandingCell(const Ball& hit) const { return LandingCellNear(hit, flightPosition()); }
+
+Ball* BulletBall::LandingCellNear(const Ball& hit, Vec3 contact) {
   Ball* best = nullptr;
   float bestDistance = kFarAway;
   auto consider = [&](Ball* cell) {
     if (!cell || !cell->isEmpty) return;
-    const float distance = Vec3::Distance(cell->worldPosition(), shot);
+    const float distance = Vec3::Distance(cell->worldPosition(), contact);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = cell;
@@ -159,6 +160,22 @@ Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
     for (int row = hit.y; row <= hit.y + 2; ++row) consider(gc.CellAt(row, column));
   }
   return best;
+}
+
+Ball* BulletBall::CeilingCellNear(Vec3 contact) {
+  const GameplayControl& gc = *GameplayControl::instance;
+  Ball* cell = nullptr;
+  float bestDistance = kFarAway;
+  for (int column = 0; column < GameplayControl::kColumns; ++column) {
+    Ball* candidate = gc.CellAt(0, column);
+    if (!candidate || !candidate->isEmpty) continue;
+    const float distance = PlaneDistance(candidate->worldPosition(), contact);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      cell = candidate;
+    }
+  }
+  return cell;
 }
 
 void BulletBall::Land(Ball& hit, Ball& landing) {
@@ -182,18 +199,7 @@ void BulletBall::OnCeiling() {
   GameplayControl& gc = *GameplayControl::instance;
   gc.moveBoardTimer = kSettleDelay;
   gc.clearAllMatchedTimer = kSettleDelay;
-  const Vec3 shot = flightPosition();
-  Ball* cell = nullptr;
-  float bestDistance = kFarAway;
-  for (int column = 0; column < GameplayControl::kColumns; ++column) {
-    Ball* candidate = gc.CellAt(0, column);
-    if (!candidate || !candidate->isEmpty) continue;
-    const float distance = PlaneDistance(candidate->worldPosition(), shot);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      cell = candidate;
-    }
-  }
+  Ball* cell = CeilingCellNear(flightPosition());
   if (cell && _type == BallSpriteType::b_power) {
     PowerBlastAtCeiling(*cell);
   } else {
