@@ -37,7 +37,7 @@ function(expect_failure code message)
   endif()
 endfunction()
 expect_failure(2 "no scene named scn_missing" --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data)
-expect_failure(2 "level 99 is not in the level file" --headless --frames 3 --level 99 --data-dir ${WORK}/data)
+expect_failure(2 "level 100 is not in the level file" --headless --frames 3 --level 100 --data-dir ${WORK}/data)
 expect_failure(2 "bad value for --dt: 0.5" --headless --frames 3 --dt 0.5)
 expect_failure(1 "could not write the frame log" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log ${WORK}/no-such-folder/frames.txt)
