@@ -339,14 +339,28 @@ TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   EXPECT_EQ(lc.endSequences().winSequenceStarts(), 1);
 }
 
-TEST_F(LevelControlTest, UnknownMissionSetsNothingUp) {
-  AddLevel(1, 0);
+// The mission table has no goal for an id outside 1 to 5: the counter shows nothing and no
+// count wins such a level.
+class UnknownMissionTest : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownMissionTest, UnknownMissionSetsNothingUpAndNothingWinsIt) {
+  AddLevel(1, GetParam());
   LevelControl& lc = StartLevel(1);
-  lc.tTargetValue->text("as the scene has it");
-  lc.targetValue(50);
   EXPECT_EQ(lc.targetNeed, 0);
   EXPECT_EQ(lc.targetImage->sprite(), nullptr);
+  lc.tTargetValue->text("as the scene has it");
+  for (int value : {0, 1, 50}) lc.targetValue(value);
+  EXPECT_EQ(lc.targetValue(), 50);
+  EXPECT_EQ(lc.tTargetValue->text(), "as the scene has it");
+  EXPECT_FALSE(lc._haveWinner);
+  EXPECT_EQ(lc.endSequences().winSequenceStarts(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissionIds, UnknownMissionTest, ::testing::Values(0, 6, -1),
+                         [](const auto& info) {
+                           return "Mission" + std::string(info.param < 0 ? "Minus" : "") +
+                                  std::to_string(info.param < 0 ? -info.param : info.param);
+                         });
 
 // ---- Deciding the level --------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "support/saved_paths.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +36,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     KeyValueStore::Close();
     Paths::dataDir(folder.path().string());
