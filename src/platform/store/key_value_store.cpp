@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -81,6 +82,13 @@ class KeyValueStore::Database {
   }
 
   const std::string& error() const { return error_; }
+
+  // The first column of the one row a fixed PRAGMA query returns, as text.
+  std::string QueryText(const char* sql) {
+    Statement query;
+    if (Prepare(sql, query) != SQLITE_OK || sqlite3_step(query.get()) != SQLITE_ROW) return "";
+    return Column(query.get(), 0);
+  }
 
  private:
   Database() = default;
@@ -213,6 +221,15 @@ void KeyValueStore::Open() {
 }
 
 bool KeyValueStore::persistent() const { return db_ != nullptr; }
+
+KeyValueStore::Durability KeyValueStore::durability() const {
+  Durability settings;
+  if (!db_) return settings;
+  settings.journalMode = db_->QueryText("PRAGMA journal_mode");
+  const std::string synchronous = db_->QueryText("PRAGMA synchronous");
+  if (!synchronous.empty()) settings.synchronous = std::atoi(synchronous.c_str());
+  return settings;
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
   const auto found = values_.find(key);

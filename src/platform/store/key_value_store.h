@@ -33,6 +33,14 @@ class KeyValueStore {
 
   // True when the values are kept in the database file, false when only in memory.
   bool persistent() const;
+
+  // What the open database reports for the settings its durability rests on.
+  struct Durability {
+    std::string journalMode;  // "wal"
+    int synchronous = -1;     // 2 is FULL: every commit is synced to disk before it returns
+  };
+  // The open database's settings; the defaults when the store runs in memory.
+  Durability durability() const;
   const std::string& filePath() const { return filePath_; }
 
   KeyValueStore(const KeyValueStore&) = delete;
