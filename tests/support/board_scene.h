@@ -27,7 +27,7 @@ class BoardTest : public EngineTest {
 
   // Builds the scene and the board from level rows (row 0 first), as the level's start does.
   void BuildLevel(const std::vector<std::string>& rows, int mission = 2, int shots = 10);
-  // Steps until the shot ball is in hand, at rest, and the board stands still.
+  // Steps until the shot ball is in hand, at rest, the board stands still and no check is pending.
   void WaitUntilReady(int maxFrames = 600);
 
   GameplayControl& gc() const;

@@ -18,7 +18,8 @@ class LevelBot {
   // `step` runs one frame of the game.
   explicit LevelBot(std::function<void()> step) : step_(std::move(step)) {}
 
-  // True once the shot ball is in hand and nothing on the board is still moving or pending.
+  // True once the shot ball is in hand and nothing on the board is still moving or pending (a
+  // win/lose check included).
   static bool Ready();
   // Steps until Ready(); false if that takes more than `maxFrames`.
   bool WaitUntilReady(int maxFrames);
