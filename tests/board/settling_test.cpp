@@ -59,6 +59,20 @@ TEST_F(SettlingTest, ALoneTopRowBallFalls) {
   EXPECT_EQ(Made("falling"), 2);
 }
 
+// Chains hanging from the two end columns of row 0 stay; the drop check floods from every top
+// cell, the first and the last included. A ball touching neither falls, so the check did run.
+TEST_F(SettlingTest, ChainsHangingFromEitherEndColumnOfTheTopRowStay) {
+  BuildLevel({"10000000001", "1000000001", "10000100001"});
+  WaitUntilReady();
+  gc().clearAllMatchedTimer = 0.05f;  // a resolution with no group starts the drop check
+  StepSeconds(1.0f);
+  for (const auto& [row, column] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 10}, {1, 9}, {2, 10}}) {
+    EXPECT_EQ(Kind(row, column), BallSpriteType::b_1) << row << "," << column;
+  }
+  EXPECT_TRUE(Cell(2, 5).isEmpty) << "the loose ball fell";
+  EXPECT_EQ(Made("falling"), 1);
+}
+
 struct DropCase {
   const char* name;
   int mission;
