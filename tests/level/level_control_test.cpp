@@ -78,6 +78,8 @@ struct MissingLevelCase {
   bool inTable;
 };
 
+void PrintTo(const MissingLevelCase& c, std::ostream* os) { *os << c.name; }
+
 class MissingLevelTest : public LevelSceneTest,
                          public ::testing::WithParamInterface<MissingLevelCase> {};
 
@@ -112,6 +114,10 @@ struct StarCase {
   int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << c.score << " of " << c.scoreMax << " gives " << c.stars;
+}
+
 class StarThresholdTest : public LevelSceneTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(StarThresholdTest, ScoreGivesStars) {
@@ -132,7 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarThresholdTest,
                                            StarCase{1000, 1000, 3}, StarCase{1000, 5000, 3},
                                            StarCase{12000, 3192, 1}, StarCase{12000, 6996, 2},
                                            StarCase{12000, 10968, 2}, StarCase{12000, 10969, 3},
-                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}));
+                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}),
+                         [](const auto& info) {
+                           const StarCase& c = info.param;
+                           return std::to_string(c.score) + "Of" + std::to_string(c.scoreMax) + "Gives" +
+                                  std::to_string(c.stars);
+                         });
 
 TEST_F(LevelControlTest, OneJumpAwardsThreeStarsInOrderThatLeaveAFifthOfASecondApart) {
   AddLevel(1, LevelControl::kMissionClearTop, 20, 1000);
@@ -292,7 +303,8 @@ TEST_P(TimeAttackTest, CountsDownPulsesFromFiveAndDecidesASecondAfterZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EmptyBoard" : "BallsLeft"; });
 
 struct MissionCase {
   int mission;
@@ -300,6 +312,8 @@ struct MissionCase {
   const char* firstLabel;
   int need;
 };
+
+void PrintTo(const MissionCase& c, std::ostream* os) { *os << "mission " << c.mission; }
 
 class MissionCounterTest : public LevelSceneTest,
                            public ::testing::WithParamInterface<MissionCase> {};
@@ -329,7 +343,8 @@ TEST_P(MissionCounterTest, CounterReadsValueOverGoalAndWinsOnceOnReachingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCounterTest,
                          ::testing::Values(MissionCase{1, 0, "0/6", 6}, MissionCase{2, 0, "0/5", 5},
-                                           MissionCase{4, 3, "0/3", 3}));
+                                           MissionCase{4, 3, "0/3", 3}),
+                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
 
 TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   AddLevel(1, LevelControl::kMissionRescueDragon).numAnimal = 0;
@@ -372,6 +387,8 @@ struct DecisionCase {
   int wins, loseSequences, offers;
   const char* outcome;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class DecisionTest : public LevelSceneTest, public ::testing::WithParamInterface<DecisionCase> {};
 

@@ -11,6 +11,7 @@
 #include "balls/ball_kind.h"
 #include "platform/base/math.h"
 #include "platform/core/template.h"
+#include "support/ball_kind_printer.h"
 #include "support/board_scene_builder.h"
 #include "support/engine_fixture.h"
 
