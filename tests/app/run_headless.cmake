@@ -36,6 +36,11 @@ endif()
 
 # A short run of the play scene in a window under the dummy video driver: it saves a screenshot,
 # and every picture and sound it needs is there.
+# The windowed run keeps whatever SDL or the desktop writes for a user inside the work folder.
+foreach(var HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME)
+  file(MAKE_DIRECTORY ${WORK}/home/${var})
+  set(ENV{${var}} ${WORK}/home/${var})
+endforeach()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
