@@ -3,7 +3,7 @@
 // allocations per frame, which should be none.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,19 +36,26 @@ bool ShotReady() {
   const BulletBall* shot = gc.currentBulletBall.get();
   return shot && shot->object().activeInHierarchy() && !gc.isMovingBoard && gc.moveBoardTimer == 0;
 }
-}  // namespace
 
-
-static void BM_BoardFrameWhileAiming(benchmark::State& state) {
+// A headless engine with the full board built in `scene`, stepped until `ready` holds.
+std::unique_ptr<Engine> StartFullBoard(BoardScene& scene, const std::string& folder, bool (*ready)()) {
   debug::SetLogQuiet(true);
   EngineConfig config;
   config.headless = true;
   config.seed = 7;
-  config.dataDir = BenchFolder("board").string();
-  BoardScene scene;
-  Engine engine(config);
+  config.dataDir = BenchFolder(folder).string();
+  auto engine = std::make_unique<Engine>(config);
   scene.Build(FullBoard(), 2, 100);
-  for (int i = 0; i < 600 && !ShotReady(); ++i) engine.Step(1.0f / 60);
+  for (int i = 0; i < 1200 && !ready(); ++i) engine->Step(1.0f / 60);
+  return engine;
+}
+}  // namespace
+
+
+static void BM_BoardFrameWhileAiming(benchmark::State& state) {
+  BoardScene scene;
+  const auto started = StartFullBoard(scene, "board", ShotReady);
+  Engine& engine = *started;
   Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
   for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
   const long before = AllocationCount();
@@ -79,16 +86,10 @@ bool Settled() {
 // physics, the landing, the match and its clears, the drop check, falling balls and the win/lose
 // check. Reports frames and heap allocations per shot.
 static void BM_BoardWholeShotCycle(benchmark::State& state) {
-  debug::SetLogQuiet(true);
-  EngineConfig config;
-  config.headless = true;
-  config.seed = 7;
-  config.dataDir = BenchFolder("board_shot").string();
   BoardScene scene;
-  Engine engine(config);
-  scene.Build(FullBoard(), 2, 100);
+  const auto started = StartFullBoard(scene, "board_shot", Settled);
+  Engine& engine = *started;
   constexpr int kMaxFrames = 1200;
-  for (int i = 0; i < kMaxFrames && !Settled(); ++i) engine.Step(1.0f / 60);
   // Aimed a little right of straight up, so shots land on different cells as the board changes.
   const Vec2 aim = Camera::main()->WorldToScreenPoint({0.4f, 0, 0});
   long frames = 0;
