@@ -1,6 +1,9 @@
 # Runs the real executable: a short headless run exits 0 with a result line; an unknown flag
 # exits 2 with the usage.
-file(REMOVE_RECURSE ${WORK})
+# Each run works in a folder of its own, so two test runs at once never share one; a failed run
+# leaves its folder for a look.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/run-${run})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(COMMAND ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
@@ -57,3 +60,4 @@ endif()
 if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
+file(REMOVE_RECURSE ${WORK})
