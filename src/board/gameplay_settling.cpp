@@ -54,11 +54,13 @@ bool GameplayControl::ShotUnsettled() const {
 Routine GameplayControl::CheckWinLose() {
   ++pendingWinLoseChecks_;
   // A shot fired while this check waits decides with the board it leaves: the check waits until
-  // that shot has landed and its matches and drops have run, then settles again.
+  // that shot has landed and its matches and drops have run, then settles again. Endless mode
+  // decides nothing here, and its shots may fly out over the top row for good, so it never waits.
+  const bool endless = LevelControl::instance && LevelControl::instance->missionId == LevelControl::kMissionEndless;
   for (;;) {
     co_await WaitWhile(TargetsInFlight);
     co_await WaitForSeconds(kSettleDelay);
-    if (!ShotUnsettled()) break;
+    if (endless || !ShotUnsettled()) break;
     co_await WaitWhile([this] { return ShotUnsettled(); });
   }
   --pendingWinLoseChecks_;

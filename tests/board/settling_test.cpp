@@ -229,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(Missions, PendingCheckTest,
                                            PendingCheckCase{"TimedLevelIsWon", 5, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Endless mode's ceiling holds nothing, so a shot may fly on over the board for good; the checks
+// there decide nothing and must not wait for it.
+TEST_F(SettlingTest, InEndlessModeAShotFlyingOffTheTopHoldsNoCheck) {
+  BuildLevel({"00000000000", "0000000000", "00000000001"}, LevelControl::kMissionEndless);
+  WaitUntilReady();
+  ShootAt({0, 0, 0});
+  Handle<SceneObject> flying(Shot()->object());
+  gc().clearAllMatchedTimer = 0.05f;  // a resolution with no group: drop check, then the check
+  for (int i = 0; i < 60 && !gc().WinLoseCheckPending(); ++i) Step();
+  ASSERT_TRUE(gc().WinLoseCheckPending());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(flying) << "the shot is still on its way up";
+  EXPECT_FALSE(gc().WinLoseCheckPending());
+}
+
 TEST_F(SettlingTest, TheBoardSlidesAtTwoPerSecondUntilItsDeepestBallRestsAtMaxY) {
   std::vector<std::string> rows(18, "00000000000");
   for (size_t r = 1; r < rows.size(); r += 2) rows[r] = "0000000000";
