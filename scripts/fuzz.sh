@@ -2,7 +2,7 @@
 # The libFuzzer targets of fuzz/, built with clang in build/fuzz.
 #
 #   scripts/fuzz.sh replay   runs every committed seed once (the CTest tests fuzz.corpus_replay.*)
-#   scripts/fuzz.sh [run]    fuzzes each target for a while (60 s by default; FUZZ_SECONDS overrides)
+#   scripts/fuzz.sh [run]    fuzzes each target for a while (30 s by default; FUZZ_SECONDS overrides)
 #   scripts/fuzz.sh merge    folds what the fuzzing found into fuzz/corpus/<target>/, minimised,
 #                            ready to be committed
 #
@@ -13,11 +13,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
-targets=(generate_data save_record)
-declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict)
-declare -A extra_seeds=([generate_data]=assets/data [save_record]=)
+targets=(generate_data save_record store_open)
+declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict [store_open]=)
+declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]=)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DHEXPOP_FUZZ=ON -DHEXPOP_BUILD_TESTS=OFF -DHEXPOP_BUILD_BENCHMARKS=OFF >/dev/null
@@ -28,9 +28,11 @@ fuzz_target() {
   local work="$build/corpus/$target"
   mkdir -p "$work"
   echo "=== fuzz ${target} for ${seconds} s ==="
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                 -artifact_prefix="$build/$target-")
+  [ -n "${dictionary[$target]}" ] && options+=(-dict="${dictionary[$target]}")
   # shellcheck disable=SC2086 # the extra seed folder is one word or none
-  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -dict="${dictionary[$target]}" -print_final_stats=1 -artifact_prefix="$build/$target-" \
+  if ! "$build/fuzz/fuzz_$target" "${options[@]}" \
       "$work" "fuzz/corpus/$target" ${extra_seeds[$target]} 2> "$build/$target.log"; then
     echo "fuzz ${target} FAILED; see $build/$target.log"
     tail -n 40 "$build/$target.log"
