@@ -109,6 +109,7 @@ void GameplayControl::Shoot(Vec3 pointer) {
   // ball sitting in the shooter under the next one.
   if (direction == Vec2{}) return;
   shot.rig2D->velocity(direction * kShotSpeed);
+  firedShots_.emplace_back(shot);
   const float wall = pointer.x > 0 ? kWallLine : -kWallLine;
   shot.wallGoalY = from.y + direction.y * (wall - from.x) / direction.x;
   StartRoutine(CreateNewShotBall());

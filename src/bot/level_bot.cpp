@@ -26,6 +26,7 @@ bool LevelBot::Ready() {
   return shot && shot->object().activeInHierarchy() && shot->rig2D &&
          shot->rig2D->velocity().Length() == 0 && !board->isMovingBoard &&
          board->moveBoardTimer == 0 && board->clearAllMatchedTimer == 0 && !board->isCheckingDrop &&
+         !board->WinLoseCheckPending() &&
          World::current().FindWithTag("TargetEffect") == nullptr;
 }
 

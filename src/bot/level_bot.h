@@ -22,7 +22,8 @@ class LevelBot {
   explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
       : step_(std::move(step)), running_(std::move(running)) {}
 
-  // True once the shot ball is in hand and nothing on the board is still moving or pending.
+  // True once the shot ball is in hand and nothing on the board is still moving or pending (a
+  // win/lose check included).
   static bool Ready();
   // True once the level's result is on the screen (for now: once the level is decided).
   static bool ResultShown();

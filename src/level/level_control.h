@@ -106,6 +106,8 @@ class LevelControl : public Component {
 
  private:
   void isWarning(bool value);
+  // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
+  static bool HasCountedGoal(int mission);
   void SetUpEndless();
   // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();

@@ -1,6 +1,9 @@
 # Runs the real executable: a short headless run exits 0 with a result line; an unknown flag
 # exits 2 with the usage; runs that fail exit non-zero.
-file(REMOVE_RECURSE ${WORK})
+# Each run works in a folder of its own, so two test runs at once never share one; a failed run
+# leaves its folder for a look.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/run-${run})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(COMMAND ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
@@ -49,6 +52,11 @@ expect_failure(1 "cannot start the video system|cannot open a window" --frames 3
 
 # A short run of the play scene in a window under the dummy video driver: it saves a screenshot,
 # and every picture and sound it needs is there.
+# The windowed run keeps whatever SDL or the desktop writes for a user inside the work folder.
+foreach(var HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME)
+  file(MAKE_DIRECTORY ${WORK}/home/${var})
+  set(ENV{${var}} ${WORK}/home/${var})
+endforeach()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -67,3 +75,4 @@ endif()
 if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
+file(REMOVE_RECURSE ${WORK})
