@@ -80,15 +80,23 @@ class GameLoop {
 
 constexpr int kBotShotLimit = 1000;
 constexpr int kFramesToShowTheResult = 60 * 60;
+constexpr int kFramesBeforeATap = 30;
 
-// The demo mode: the bot plays the level through pointer input until it is decided. Headless,
-// the run ends once the result is shown; in a window the game goes on for the player.
-void PlayAsBot(GameLoop& loop, bool headless) {
-  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+// The demo mode: the bot plays the level through pointer input until its result is shown.
+// Headless, the run then ends (unless taps follow); in a window the game goes on for the player.
+void PlayAsBot(LevelBot& bot, GameLoop& loop, bool stopAfter) {
   bot.Play(kBotShotLimit);
-  if (!headless) return;
-  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
-  loop.Stop();
+  bot.PlayOutResult(kFramesToShowTheResult);
+  if (stopAfter) loop.Stop();
+}
+
+// Taps named widgets one after another, as a player would (for pictures of popups and panels).
+void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
+    if (!loop.Running()) return;
+    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
+  }
 }
 
 }  // namespace
@@ -101,7 +109,9 @@ int RunGame(const CommandLine& options) {
   engine.world().LoadSceneNow(StartScene(options));
 
   GameLoop loop(engine, options);
-  if (options.bot) PlayAsBot(loop, options.headless);
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  if (options.bot) PlayAsBot(bot, loop, options.headless && options.taps.empty());
+  TapWidgets(bot, loop, options.taps);
   while (loop.Running()) loop.Frame();
   loop.frameLog().Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);

@@ -8,11 +8,13 @@
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
+#include "level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 constexpr float kBlockDistance = 0.44f;  // a shot passing closer than this to a ball touches it
@@ -79,6 +81,22 @@ std::optional<Vec3> ReachOf(Vec3 from, const Ball& target) {
 }
 
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
+
+// The first active object of this name at or under `transform`, depth first.
+const SceneObject* FindActive(const Transform& transform, const std::string& name) {
+  const SceneObject& object = transform.object();
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (const Transform* child : transform.children()) {
+    if (const SceneObject* found = FindActive(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool OfferOpen() {
+  const LevelControl* level = LevelControl::instance;
+  return level && level->outOffBall && level->outOffBall->activeInHierarchy();
+}
 }  // namespace
 
 bool LevelBot::Ready() {
@@ -92,7 +110,7 @@ bool LevelBot::Ready() {
 }
 
 bool LevelBot::ResultShown() {
-  return LevelControl::instance && LevelControl::instance->_haveWinner;
+  return WinLosePopup::Instance && WinLosePopup::Instance->isSetWinLose;
 }
 
 bool LevelBot::WaitUntilReady(int maxFrames) {
@@ -120,13 +138,36 @@ std::optional<LevelBot::Aim> LevelBot::BestAim(BallSpriteType kind) {
   return best;
 }
 
-void LevelBot::Tap(Vec3 world) {
-  Input::SimulatePointerDown(ToScreen(world));
+void LevelBot::Tap(Vec3 world) { TapScreen(ToScreen(world)); }
+
+void LevelBot::TapScreen(Vec2 screen) {
+  Input::SimulatePointerDown(screen);
   step_();
-  Input::SimulatePointerMove(ToScreen(world));
+  Input::SimulatePointerMove(screen);
   step_();
-  Input::SimulatePointerUp(ToScreen(world));
+  Input::SimulatePointerUp(screen);
   step_();
+}
+
+bool LevelBot::Press(const std::string& name, const SceneObject* within) {
+  const SceneObject* widget = nullptr;
+  if (within) {
+    widget = FindActive(within->transform(), name);
+  } else if (const SceneObject* found = World::current().Find(name)) {
+    widget = found->activeInHierarchy() ? found : nullptr;
+  }
+  const UiRect* rect = widget ? widget->GetComponent<UiRect>() : nullptr;
+  if (!rect) return false;
+  const ScreenRect area = rect->screenRect();
+  TapScreen({area.x + area.width / 2, area.y + area.height / 2});
+  return true;
+}
+
+bool LevelBot::PlayOutResult(int maxFrames) {
+  for (int i = 0; i < maxFrames && Running() && !ResultShown(); ++i) {
+    if (!OfferOpen() || !Press("BClose", LevelControl::instance->outOffBall.get())) step_();
+  }
+  return ResultShown();
 }
 
 bool LevelBot::SwapIfBetter(int maxFrames) {
