@@ -233,6 +233,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   shop.tCoinValue = CreateCoinCount("Coins", panel, {0, 310});
   constexpr const char* kArt[3] = {"booster_lightning", "booster_bomb", "booster_colour"};
   constexpr const char* kPrice[3] = {"150", "150", "100"};
+  constexpr const char* kBuyName[3] = {"BBuyElectric", "BBuyBomb", "BBuyColor"};
   Handle<Text>* counts[3] = {&shop.tElectricNum, &shop.tBombNum, &shop.tColorNum};
   using Buy = void (ShopControl::*)();
   constexpr Buy kBuy[3] = {&ShopControl::BuyElectric, &ShopControl::BuyBomb, &ShopControl::BuyColor};
@@ -244,7 +245,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
     SceneObject& coin = CreateWidget("Coin", panel, kCentre, {-20, y}, {70, 70});
     AddImage(coin, UiArt("coin"));
     CreateLabel("Price", panel, {70, y}, {130, 70}, kValueFont - 6, kPrice[i]);
-    Button& buy = CreateRoundButton("BBuy", panel, {250, y}, "button_plus", 110);
+    Button& buy = CreateRoundButton(kBuyName[i], panel, {250, y}, "button_plus", 110);
     OnPressOf(buy, shop, [call = kBuy[i]](ShopControl& s) { (s.*call)(); });
   }
   WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, "Coins", {320, 116});
