@@ -268,3 +268,35 @@ TEST_F(LevelEndTest, APurchaseThatCannotBeSavedLeavesCoinsAndCountsAsTheyWere) {
   EXPECT_EQ(world().Find("booster_bomb")->GetComponent<Item>()->tNumValue->text(), "+");
 }
 }  // namespace
+
+namespace {
+// The timed mission has 999 shots: a win turns exactly eight of them into bonus balls.
+TEST_F(LevelEndTest, WinningTheTimedMissionFiresEightBonusBalls) {
+  ASSERT_TRUE(StartLevel(5, 1234));
+  ASSERT_EQ(level().missionId, LevelControl::kMissionTimeAttack);
+  ASSERT_TRUE(bot.Play(400).decided);
+  ASSERT_EQ(level().endSequences().winSequenceStarts(), 1);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(level().endSequences().bonusBallsFired(), LevelEndSequences::kTimedBonusBalls);
+  EXPECT_EQ(level().numBall(), 0);
+}
+
+struct CountCase {
+  int count;
+  const char* shown;
+  int font;
+};
+
+// A count of 1 or more is shown as a number; none left invites to buy with a larger "+".
+TEST_F(LevelEndTest, BoosterCountsShowANumberOrAPlus) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  Item& bomb = *world().Find("booster_bomb")->GetComponent<Item>();
+  EXPECT_EQ(bomb.tNumValue->text(), "2") << "a new player's two bombs";
+  for (const CountCase& c : {CountCase{12, "12", Item::kCountFont}, CountCase{1, "1", Item::kCountFont},
+                             CountCase{0, "+", Item::kBuyFont}, CountCase{-1, "+", Item::kBuyFont}}) {
+    bomb.num(c.count);
+    EXPECT_EQ(bomb.tNumValue->text(), c.shown) << c.count;
+    EXPECT_EQ(bomb.tNumValue->fontSize(), c.font) << c.count;
+  }
+}
+}  // namespace
