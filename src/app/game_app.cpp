@@ -11,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
+#include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "scenes/scenes.h"
 
@@ -81,13 +82,25 @@ class GameLoop {
 constexpr int kBotShotLimit = 1000;
 constexpr int kFramesToShowTheResult = 60 * 60;
 constexpr int kFramesBeforeATap = 30;
+constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
 // The demo mode: the bot plays the level through pointer input until its result is shown.
-// Headless, the run then ends (unless taps follow); in a window the game goes on for the player.
-void PlayAsBot(LevelBot& bot, GameLoop& loop, bool stopAfter) {
+// Headless, the run then ends; in a window the game goes on for the player. Taps given on the
+// command line take over once the level is decided (the bot then leaves the offer of extra
+// shots to them).
+void PlayAsBot(LevelBot& bot, GameLoop& loop, bool headless, bool tapsFollow) {
   bot.Play(kBotShotLimit);
+  if (tapsFollow) return;
   bot.PlayOutResult(kFramesToShowTheResult);
-  if (stopAfter) loop.Stop();
+  if (headless) loop.Stop();
+}
+
+// A scripted run for a picture (the bot or taps, and a screenshot) ends once what it led to has
+// settled, so the picture shows it whatever the frame count was.
+void SettleForThePicture(GameLoop& loop) {
+  const double until = Time::unscaledTime() + kSecondsToSettle;
+  while (Time::unscaledTime() < until && loop.Running()) loop.Frame();
+  loop.Stop();
 }
 
 // Taps named widgets one after another, as a player would (for pictures of popups and panels).
@@ -110,8 +123,9 @@ int RunGame(const CommandLine& options) {
 
   GameLoop loop(engine, options);
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
-  if (options.bot) PlayAsBot(bot, loop, options.headless && options.taps.empty());
+  if (options.bot) PlayAsBot(bot, loop, options.headless, !options.taps.empty());
   TapWidgets(bot, loop, options.taps);
+  if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   while (loop.Running()) loop.Frame();
   loop.frameLog().Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
