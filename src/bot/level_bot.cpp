@@ -10,6 +10,7 @@
 #include "level/level_control.h"
 #include "level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -103,7 +104,8 @@ bool LevelBot::Ready() {
   const GameplayControl* board = GameplayControl::instance;
   if (!board || !LevelControl::instance) return false;
   const BulletBall* shot = board->currentBulletBall.get();
-  return shot && shot->object().activeInHierarchy() && shot->rig2D &&
+  // A frozen game (a popup is open) takes no shot.
+  return Time::timeScale() > 0 && shot && shot->object().activeInHierarchy() && shot->rig2D &&
          shot->rig2D->velocity().Length() == 0 && !board->isMovingBoard &&
          board->moveBoardTimer == 0 && board->clearAllMatchedTimer == 0 && !board->isCheckingDrop &&
          World::current().FindWithTag("TargetEffect") == nullptr;

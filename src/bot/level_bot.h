@@ -23,7 +23,8 @@ class LevelBot {
   explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
       : step_(std::move(step)), running_(std::move(running)) {}
 
-  // True once the shot ball is in hand and nothing on the board is still moving or pending.
+  // True once the game runs, the shot ball is in hand and nothing on the board is still moving or
+  // pending.
   static bool Ready();
   // True once the result popup shows the level's result (and has stored it).
   static bool ResultShown();
