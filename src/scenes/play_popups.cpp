@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "audio/sound_manager.h"
 #include "level/level_control.h"
 #include "level/pause_popup.h"
 #include "level/shop_coin_control.h"
@@ -169,6 +170,11 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
 
 // ---- Pause popup ---------------------------------------------------------------------------
 
+// A switch's button shows the state the switch is in now.
+void ShowSwitch(Button& button, const Sprite* state) {
+  if (state) button.object().GetComponent<Image>()->sprite(state);
+}
+
 void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("PausePopup", canvas);
   auto& popup = object.AddComponent<PausePopup>();
@@ -183,10 +189,12 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   Button& home = CreateRoundButton("BHome", panel, {180, -60}, "button_home");
   OnPressOf(home, popup, [](PausePopup& p) { p.GotoMenu(); });
   Button& sound = CreateRoundButton("BSound", panel, {-90, -210}, "sound_on", 110);
+  ShowSwitch(sound, SoundManager::instance ? SoundManager::instance->GetSoundStatus() : nullptr);
   OnPressOf(sound, popup, [handle = Handle<Button>(&sound)](PausePopup& p) {
     p.ChangeSoundStatus(handle.get());
   });
   Button& music = CreateRoundButton("BMusic", panel, {90, -210}, "music_on", 110);
+  ShowSwitch(music, SoundManager::instance ? SoundManager::instance->GetMusicStatus() : nullptr);
   OnPressOf(music, popup, [handle = Handle<Button>(&music)](PausePopup& p) {
     p.ChangeMusicStatus(handle.get());
   });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "audio/sound_manager.h"
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
 #include "bot/level_bot.h"
@@ -21,6 +22,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/play_level_fixture.h"
 
@@ -187,6 +189,14 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   ASSERT_TRUE(bot.Press("BPause"));
   ASSERT_TRUE(Shown(level().pausePopup));
   EXPECT_EQ(Time::timeScale(), 0);
+  // The sound switch flips and its button shows the new state.
+  const Image& soundButton = *world().Find("BSound")->GetComponent<Image>();
+  ASSERT_TRUE(bot.Press("BSound", level().pausePopup.get()));
+  EXPECT_FALSE(SoundManager::instance->isSoundOn);
+  EXPECT_EQ(soundButton.sprite(), SoundManager::instance->soundSprites[0]);
+  ASSERT_TRUE(bot.Press("BSound", level().pausePopup.get()));
+  EXPECT_TRUE(SoundManager::instance->isSoundOn);
+  EXPECT_EQ(soundButton.sprite(), SoundManager::instance->soundSprites[1]);
   ASSERT_TRUE(bot.Press("BResume", level().pausePopup.get()));
   EXPECT_EQ(Time::timeScale(), 1);
   ASSERT_TRUE(bot.Press("BPause"));
