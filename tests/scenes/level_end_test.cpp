@@ -189,6 +189,7 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   ASSERT_TRUE(bot.Press("BPause"));
   ASSERT_TRUE(Shown(level().pausePopup));
   EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(level().numBall(), shots) << "pressing the pause button shoots nothing";
   // The sound switch flips and its button shows the new state.
   const Image& soundButton = *world().Find("BSound")->GetComponent<Image>();
   ASSERT_TRUE(bot.Press("BSound", level().pausePopup.get()));
