@@ -110,6 +110,24 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(LevelControl::levelData, &GameManager::dataDic[2]);
 }
 
+// An older level won again: its better stored result stays, nothing new unlocks, the reward is paid.
+TEST_F(LevelEndTest, WinningAnOlderLevelAgainKeepsItsBetterResultAndStillPays) {
+  PrepareRecord([](DataSaveModule& record) {
+    record.levelMax = 4;
+    record.coin = 7;
+    record.stageDatas[1] = {999999, 3};
+  });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.Play(level().numBall()).decided);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(WinLosePopup::Instance->tBest->text(), "999999");
+  const DataSaveModule stored = StoredRecord();
+  EXPECT_EQ(stored.levelMax, 4);
+  EXPECT_EQ(stored.stageDatas[1].bestScore, 999999);
+  EXPECT_EQ(stored.stageDatas[1].star, 3);
+  EXPECT_EQ(stored.coin, 7 + WinLosePopup::kWinReward);
+}
+
 TEST_F(LevelEndTest, OutOfShotsWithTooFewCoinsOpensTheCoinShopAndClosingLosesWithNothingStored) {
   PrepareRecord([](DataSaveModule& record) { record.coin = 49; });
   ASSERT_TRUE(StartLevel(1, 1234));
