@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "effects/rotat_script.h"
 #include "level/level_control.h"
 #include "level/pause_popup.h"
 #include "level/shop_coin_control.h"
@@ -148,6 +149,7 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& panel = CreatePanel(object, kPanelSize, "panel");
   SceneObject& light = CreateWidget("LightEffect", panel, kCentre, {0, 250}, {640, 640});
   AddImage(light, Sprites::Get("art/effects/light_rays.svg"));
+  light.AddComponent<RotatScript>();  // turns a degree a frame, also while the game is frozen
   light.SetActive(false);
   popup.lightEffect = light;
   popup.tTittle = CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, "");

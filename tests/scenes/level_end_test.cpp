@@ -15,6 +15,7 @@
 #include "game_data/save_record_json.h"
 #include "level/item.h"
 #include "level/level_control.h"
+#include "level/win_lose_notification.h"
 #include "level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -92,9 +93,12 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   // Frozen game, running popup: game time stands while stars pop in and the coins count up.
   EXPECT_EQ(Time::timeScale(), 0);
   const double gameTime = Time::time();
+  const float lightTurn = popup.lightEffect->transform().localRotation();
   Step(60 * 4);
   EXPECT_EQ(Time::time(), gameTime);
   EXPECT_EQ(popup.tCoin->text(), "50");
+  EXPECT_TRUE(popup.lightEffect->activeSelf());
+  EXPECT_FLOAT_EQ(popup.lightEffect->transform().localRotation(), lightTurn - 240) << "a degree a frame";
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(popup.stars[static_cast<size_t>(i)]->activeSelf(), i < level().star()) << i;
     if (i < level().star()) {
@@ -147,8 +151,18 @@ TEST_F(LevelEndTest, OutOfShotsWithTooFewCoinsOpensTheCoinShopAndClosingLosesWit
   ASSERT_TRUE(bot.Press("BClose", level().shopCoin.get()));
   EXPECT_FALSE(Shown(level().shopCoin));
 
+  // Declined: the lost banner shows at once and, two real seconds later, the result popup, all
+  // while the game stays frozen.
   ASSERT_TRUE(bot.Press("BClose", level().outOffBall.get()));
+  Step();
+  ASSERT_TRUE(Shown(level().winLoseNotification));
+  const auto& banner = *level().winLoseNotification->GetComponent<WinLoseNotification>();
+  EXPECT_EQ(banner.img->sprite(), banner.spr[1]);
+  const double shownAt = Time::unscaledTime();
   ASSERT_TRUE(StepUntil([] { return LevelBot::ResultShown(); }));
+  EXPECT_NEAR(Time::unscaledTime() - shownAt, 2 * WinLoseNotification::kWait, 0.1);
+  EXPECT_FALSE(Shown(level().winLoseNotification));
+  EXPECT_EQ(Time::timeScale(), 0);
   EXPECT_EQ(WinLosePopup::Instance->tTittle->text(), "LEVEL FAILED");
   EXPECT_EQ(WinLosePopup::Instance->tBPlayText->text(), "Replay");
   const DataSaveModule stored = StoredRecord();
