@@ -8,7 +8,6 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
-#include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
@@ -45,10 +44,9 @@ void BuildPlayScene() {
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
-  BuildPlayControllers(world, interface);
-  SceneObject& guards = SceneObject::Create("FocusPause");
-  guards.AddComponent<PauseOnFocusLoss>();
-  guards.AddComponent<LeaveOnBackKey>();
+  const PlayPopupParts popups = BuildPlayPopups();
+  BuildPlayControllers(world, interface, popups);
+  SceneObject::Create("FocusPause").AddComponent<PauseOnFocusLoss>();
   // The play scene may be the run's first: it places the persistent wrappers too.
   ad_wrappers::AddPersistent();
   ad_wrappers::AddRewardedVideo();
