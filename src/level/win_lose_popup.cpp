@@ -195,13 +195,13 @@ void WinLosePopup::Replay() {
 void WinLosePopup::GotoNextLevel() {
   if (!Leave()) return;
   if (Endless()) {
-    ad_calls::ShowInterstitial();
+    ad_calls::ShowResultInterstitial();
     scene_change::GotoHome();
   } else if (_isWiner) {
     ad_calls::ShowResultVideo();
     scene_change::GotoSelectLevel();
   } else {
-    ad_calls::ShowInterstitial();
+    ad_calls::ShowResultInterstitial();
     scene_change::Replay();
   }
 }

@@ -2,7 +2,7 @@
 // The advertising SDKs the wrappers talk to. Three implementations plug in here:
 //   - the desktop stand-in (desktop_ad_sdk.h), which the game draws itself: a full-screen card
 //     with a short countdown and a close button, and a bottom banner;
-//   - the scripted double of the tests (tests/services/scripted_ad_sdk.h);
+//   - the scripted double of the tests (tests/support/scripted_ad_sdk.h);
 //   - on Android, the real SDKs: a FirstAdSdk and a SecondAdSdk that forward to the SDKs' Java
 //     APIs through JNI and post their listener callbacks back to the game's main loop (for
 //     instance through an SDL user event) before calling the events above. The app installs

@@ -8,7 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/net/net_reachability.h"
 #include "platform/store/key_value_store.h"
-#include "scripted_ad_sdk.h"
+#include "support/scripted_ad_sdk.h"
 #include "services/ad_calls.h"
 #include "services/ad_manager_int.h"
 #include "services/ad_manager_video.h"
