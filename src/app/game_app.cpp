@@ -16,6 +16,8 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "scenes/scenes.h"
+#include "services/ad_sdks.h"
+#include "services/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {
@@ -125,11 +127,20 @@ void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& n
   }
 }
 
+// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
+// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
+// a card there.
+void InstallAds(const CommandLine& options) {
+  if (options.headless || options.bot) return;
+  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
+  InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
     debug::LogError("no scene named " + debug::Shortened(options.scene));
