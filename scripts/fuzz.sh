@@ -2,8 +2,7 @@
 # The libFuzzer targets of fuzz/, built with clang in build/fuzz.
 #
 #   scripts/fuzz.sh replay   runs every committed seed once (the CTest tests fuzz.corpus_replay.*)
-#   scripts/fuzz.sh [run]    fuzzes each target for a while (30 s by default; FUZZ_SECONDS overrides;
-#                            the small remote-record readers get 10 s, FUZZ_QUICK_SECONDS overrides)
+#   scripts/fuzz.sh [run]    fuzzes each target for a while (30 s by default; FUZZ_SECONDS overrides)
 #   scripts/fuzz.sh merge    folds what the fuzzing found into fuzz/corpus/<target>/, minimised,
 #                            ready to be committed
 #
@@ -16,11 +15,11 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
+quick_seconds=${FUZZ_QUICK_SECONDS:-10}
 targets=(generate_data save_record store_open app_info_json cross_promo_json)
 declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict [store_open]=
                        [app_info_json]=fuzz/dict/json.dict [cross_promo_json]=fuzz/dict/json.dict)
-declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]=
-                        [app_info_json]= [cross_promo_json]=)
+declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]= [app_info_json]= [cross_promo_json]=)
 # Readers small enough that a short run covers them.
 declare -A quick=([app_info_json]=1 [cross_promo_json]=1)
 
@@ -33,7 +32,7 @@ fuzz_target() {
   local work="$build/corpus/$target"
   mkdir -p "$work"
   local run_seconds=$seconds
-  [ -n "${quick[$target]:-}" ] && run_seconds=${FUZZ_QUICK_SECONDS:-10}
+  [ -n "${quick[$target]:-}" ] && run_seconds=$quick_seconds
   echo "=== fuzz ${target} for ${run_seconds} s ==="
   local options=(-max_total_time="$run_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                  -artifact_prefix="$build/$target-")

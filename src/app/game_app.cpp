@@ -118,14 +118,6 @@ void SettleForThePicture(GameLoop& loop) {
   loop.Stop();
 }
 
-// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
-// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
-// a card there.
-void InstallAds(const CommandLine& options) {
-  if (options.headless || options.bot) return;
-  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
-}
-
 // Taps named widgets one after another, as a player would (for pictures of popups and panels).
 void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
@@ -133,6 +125,14 @@ void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& n
     if (!loop.Running()) return;
     if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
   }
+}
+
+// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
+// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
+// a card there.
+void InstallAds(const CommandLine& options) {
+  if (options.headless || options.bot) return;
+  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 }
 
 }  // namespace
