@@ -88,6 +88,7 @@ class GameplayControl : public Component {
 
   // Settling after a shot.
   void MoveBoard();
+  // Endless mode: one frame of the creeping board, and a new dragon.
   void MoveBoardEndlessMode();
   void CreateEndlessDragon();
 
@@ -136,6 +137,11 @@ class GameplayControl : public Component {
   void RecolourShotBall();
   void RecolourNextBall();
   void StartBallChange(Vec3 at, SceneObject& from, SceneObject& to);
+  // Endless mode.
+  float EndlessScrollStep() const;
+  bool PassedLossLine(const Ball& deepest) const;
+  void RecycleBottomRow();
 
   int _power = 0;
+  bool scrollReferenceSet_ = false;  // currentBoardY holds the height of the last recycle
 };
