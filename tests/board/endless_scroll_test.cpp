@@ -2,19 +2,15 @@
 // objects and the hexagonal pattern, the random row kinds, and the loss line.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 
 #include "balls/ball.h"
+#include "board/endless_board_test.h"
 #include "board/endless_kinds.h"
-#include "board/gameplay_control.h"
-#include "game_data/game_manager.h"
-#include "level/level_control.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "support/board_scene.h"
 
 namespace {
 constexpr float kRestY = 1.75f;
@@ -27,19 +23,8 @@ bool NeverInNewRows(BallSpriteType kind) {
 }
 }  // namespace
 
-class EndlessScrollTest : public BoardTest {
+class EndlessScrollTest : public EndlessBoardTest {
  protected:
-  // The endless level as the level controller sets it up: 15 random rows, the board at 8.55. The
-  // loss line stands at `lossLineY`, or nowhere when it is NAN.
-  void BuildEndless(float lossLineY = -1.35f) {
-    GameManager::gameMode = GameManager::GameModeType::ENDLESS;
-    BuildLevel({}, LevelControl::kMissionEndless, 9999);
-    if (std::isnan(lossLineY)) return;
-    SceneObject& line = SceneObject::Create("LastPosEndlessMode");
-    line.transform().position({0, lossLineY, 0});
-    gc().lastPosEndlessMode = line;
-  }
-  float BoardY() const { return board->transform().position().y; }
   float DeepestY() const { return gc().GetMaxYBall()->worldPosition().y; }
   // How far the board sinks in one frame.
   float OneFrameDrop() {
