@@ -6,12 +6,16 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/device/screenshot.h"
+#include "scenes/play_scene.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -52,7 +56,7 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -64,6 +68,7 @@ class GameLoop {
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     ++frames_;
+    sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
   int64_t frames() const { return frames_; }
@@ -74,6 +79,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
@@ -82,12 +88,21 @@ constexpr int kBotShotLimit = 1000;
 constexpr int kFramesToShowTheResult = 60 * 60;
 
 // The demo mode: the bot plays the level through pointer input until it is decided. Headless,
-// the run ends once the result is shown; in a window the game goes on for the player.
-void PlayAsBot(GameLoop& loop, bool headless) {
-  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
-  bot.Play(kBotShotLimit);
-  if (!headless) return;
-  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+// the run ends once the result is shown; in a window the game goes on for the player. Endless
+// mode with a frame budget (a soak run) plays one game after another until the budget is spent.
+void PlayAsBot(GameLoop& loop, const CommandLine& options) {
+  const bool replay = options.endless && options.frames.has_value();
+  do {
+    LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+    bot.Play(kBotShotLimit);
+    if (!options.headless) return;
+    for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+    if (!replay || !loop.Running()) break;
+    // A new endless game, as the result's replay button starts it.
+    Time::timeScale(1);
+    World::current().LoadScene(scenes::kPlayScene);
+    loop.Frame();
+  } while (loop.Running());
   loop.Stop();
 }
 
@@ -101,7 +116,7 @@ int RunGame(const CommandLine& options) {
   engine.world().LoadSceneNow(StartScene(options));
 
   GameLoop loop(engine, options);
-  if (options.bot) PlayAsBot(loop, options.headless);
+  if (options.bot) PlayAsBot(loop, options);
   while (loop.Running()) loop.Frame();
   loop.frameLog().Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);

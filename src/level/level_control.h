@@ -107,6 +107,8 @@ class LevelControl : public Component {
  private:
   void isWarning(bool value);
   void SetUpEndless();
+  // Stores the endless best score and names it in the run summary.
+  void KeepEndlessResult();
   // False when the chosen level does not exist; the level is then not set up.
   bool SetUpClassic();
   void ShowLevelNotFound(int level);
