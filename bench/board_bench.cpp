@@ -45,6 +45,16 @@ void FillEveryCell() {
   }
 }
 
+// A headless engine with a fixed seed, its data in a scratch folder of this name, the log quiet.
+EngineConfig QuietHeadless(const std::string& dataFolder) {
+  debug::SetLogQuiet(true);
+  EngineConfig config;
+  config.headless = true;
+  config.seed = 7;
+  config.dataDir = (std::filesystem::temp_directory_path() / dataFolder).string();
+  return config;
+}
+
 bool ShotReady() {
   const GameplayControl& gc = *GameplayControl::instance;
   const BulletBall* shot = gc.currentBulletBall.get();
@@ -54,13 +64,8 @@ bool ShotReady() {
 
 
 static void BM_BoardFrameWhileAiming(benchmark::State& state) {
-  debug::SetLogQuiet(true);
-  EngineConfig config;
-  config.headless = true;
-  config.seed = 7;
-  config.dataDir = (std::filesystem::temp_directory_path() / "hexpop-bench-board").string();
   BoardScene scene;
-  Engine engine(config);
+  Engine engine(QuietHeadless("hexpop-bench-board"));
   scene.Build(FullBoard(), 2, 100);
   for (int i = 0; i < 600 && !ShotReady(); ++i) engine.Step(1.0f / 60);
   Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
@@ -83,13 +88,8 @@ BENCHMARK(BM_BoardFrameWhileAiming)->Unit(benchmark::kMillisecond)->Repetitions(
 // taken away so the sinking board cannot land on it, and the board is lifted back by 100 row
 // pitches now and then, which leaves the grid as it is and keeps the heights small.
 static void BM_EndlessBoardFrameWhileScrolling(benchmark::State& state) {
-  debug::SetLogQuiet(true);
-  EngineConfig config;
-  config.headless = true;
-  config.seed = 7;
-  config.dataDir = (std::filesystem::temp_directory_path() / "hexpop-bench-endless").string();
   BoardScene scene;
-  Engine engine(config);
+  Engine engine(QuietHeadless("hexpop-bench-endless"));
   GameManager::gameMode = GameManager::GameModeType::ENDLESS;
   scene.Build({}, 3, 9999);
   GameplayControl& gc = *GameplayControl::instance;

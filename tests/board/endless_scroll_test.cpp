@@ -21,6 +21,14 @@ bool NeverInNewRows(BallSpriteType kind) {
   return kind == BallSpriteType::b_0 || kind == BallSpriteType::b_5 || kind == BallSpriteType::b_p ||
          kind == BallSpriteType::b_power || ball_kind::IsProtected(kind);
 }
+constexpr int kDraws = 200000;
+
+// How often each kind comes up in kDraws draws.
+std::map<BallSpriteType, int> Tally(BallSpriteType (*draw)()) {
+  std::map<BallSpriteType, int> seen;
+  for (int i = 0; i < kDraws; ++i) ++seen[draw()];
+  return seen;
+}
 }  // namespace
 
 class EndlessScrollTest : public EndlessBoardTest {
@@ -178,9 +186,7 @@ TEST_F(EndlessScrollTest, TheDeepestBallPassingTheLossLineEndsTheGameOnce) {
 // b_n with 0.005 (standard error 0.00016), and nothing else.
 TEST(EndlessKinds, RowCellsAreMostlyFourColoursAndNeverProtected) {
   Random::Seed(3);
-  constexpr int kDraws = 200000;
-  std::map<BallSpriteType, int> seen;
-  for (int i = 0; i < kDraws; ++i) ++seen[endless_kinds::RandomRowKind()];
+  const auto seen = Tally(endless_kinds::RandomRowKind);
   for (const auto& [kind, count] : seen) {
     const double share = count / double(kDraws);
     ASSERT_FALSE(NeverInNewRows(kind)) << BallSpriteDefine::TypeName(kind);
@@ -194,9 +200,7 @@ TEST(EndlessKinds, RowCellsAreMostlyFourColoursAndNeverProtected) {
 // 0.98 × (1 + 8 / 3) / 22 = 0.1633 each; the eleven other kinds 0.98 / 22 = 0.0445 each.
 TEST(EndlessKinds, DragonsCarryNoProtectedKindAndNoLightning) {
   Random::Seed(4);
-  constexpr int kDraws = 200000;
-  std::map<BallSpriteType, int> seen;
-  for (int i = 0; i < kDraws; ++i) ++seen[endless_kinds::RandomDragonKind()];
+  const auto seen = Tally(endless_kinds::RandomDragonKind);
   for (const auto& [kind, count] : seen) {
     ASSERT_FALSE(NeverInNewRows(kind)) << BallSpriteDefine::TypeName(kind);
     const bool redrawn = kind == BallSpriteType::b_c || kind == BallSpriteType::b_d || kind == BallSpriteType::b_d1;
