@@ -2,7 +2,9 @@
 # Soak of endless mode: the bot plays endless games back to back, headless, for a number of
 # frames (216000 by default: one hour at 60 fps). Every N frames (10,000 by default) the game
 # prints its live scene object count and resident memory. Fails on a crash or a failed exit, on
-# too few samples, or when the last sample of either exceeds the first by more than 5 %.
+# too few samples, or when the last sample of either exceeds the first by more than 5 %. The
+# object count judged is the median over the sample's stretch of frames: the count at one frame
+# swings by 15 % with the balls and effects in flight.
 #
 # usage: scripts/soak_endless.sh [--hexpop PATH] [--frames N] [--every N] [--seed S] [--no-rss]
 #   --no-rss   judge the object count only (for sanitizer builds, whose allocator keeps freed
@@ -43,8 +45,8 @@ grep '^result:' "$work/out.txt" || true
 awk -v check_rss="$check_rss" -v want=$((frames / every)) '
   /^sample:/ {
     for (i = 2; i <= NF; ++i) { split($i, kv, "="); value[kv[1]] = kv[2] }
-    if (n == 0) { firstObjects = value["objects"]; firstRss = value["rss_kb"] }
-    lastObjects = value["objects"]; lastRss = value["rss_kb"]; ++n
+    if (n == 0) { firstObjects = value["objects_median"]; firstRss = value["rss_kb"] }
+    lastObjects = value["objects_median"]; lastRss = value["rss_kb"]; ++n
   }
   END {
     if (n < 2 || n < want) { printf "soak: %d samples, expected %d\n", n, want; exit 1 }

@@ -106,12 +106,14 @@ class LevelControl : public Component {
 
  private:
   void isWarning(bool value);
+  // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
+  static bool HasCountedGoal(int mission);
   void SetUpEndless();
   // Stores the endless best score and names it in the run summary.
   void KeepEndlessResult();
-  // False when the chosen level does not exist; the level is then not set up.
+  // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowLevelNotFound(int level);
+  void ShowUnplayableLevel(const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;

@@ -21,9 +21,8 @@ std::string Summary(const std::string& key) {
 
 // The endless best as it is on disk, read back from the store.
 int StoredEndlessBest() {
-  std::string error;
-  const auto record = ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey), error);
-  return record ? record->bestScoreEndlessMode : -1;
+  const SaveRecordRead read = ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
+  return read.record ? read.record->bestScoreEndlessMode : -1;
 }
 }  // namespace
 

@@ -30,20 +30,26 @@ TEST_F(PlayLevelTest, TheBotPlaysAnEndlessGameToTheLossLineAndItsScoreBecomesThe
   const int cells = LiveCells(world());
 
   bool dragonSeen = false;
+  std::optional<float> deepestAtTheEnd;
+  int scoreBeforeTheEnd = 0;
   LevelBot bot([&] {
+    if (!gc.endGame) scoreBeforeTheEnd = level.score();
     Step();
     dragonSeen = dragonSeen || world().FindWithTag("DragonBall") != nullptr;
+    if (gc.endGame && !deepestAtTheEnd) deepestAtTheEnd = gc.GetMaxYBall()->worldPosition().y;
   });
   const LevelBot::Outcome outcome = bot.Play(3000);
 
   ASSERT_TRUE(outcome.decided) << outcome.shotsFired << " shots";
-  EXPECT_TRUE(gc.endGame);
-  EXPECT_LT(gc.GetMaxYBall()->worldPosition().y, gc.lastPosEndlessMode->transform().position().y);
+  ASSERT_TRUE(deepestAtTheEnd.has_value());
+  EXPECT_LT(*deepestAtTheEnd, gc.lastPosEndlessMode->transform().position().y);
   EXPECT_GT(gc.EndlessModeUpdateBoardCount, 5);
   EXPECT_TRUE(dragonSeen);
   EXPECT_EQ(LiveCells(world()), cells) << "rows scrolled in reuse the cells";
-  EXPECT_GT(level.score(), 0);
-  EXPECT_EQ(GameManager::dataSave->bestScoreEndlessMode, level.score());
+  // Kept when the game ended; the last match and its falling balls may still score after that.
+  EXPECT_GT(scoreBeforeTheEnd, 0);
+  EXPECT_GE(GameManager::dataSave->bestScoreEndlessMode, scoreBeforeTheEnd);
+  EXPECT_LE(GameManager::dataSave->bestScoreEndlessMode, level.score());
 
   const float boardY = gc.Board->transform().position().y;
   Step(120);
