@@ -8,7 +8,6 @@
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
-#include "level/endless_best_score.h"
 #include "level/endless_rows.h"
 #include "level/gameplay_board.h"
 #include "platform/base/log.h"
@@ -333,27 +332,16 @@ void LevelControl::Win() {
   CancelInvoke(countDownCall_);
   countDownCall_ = {};
   RunSummary::Set("outcome", "win");
-  endSequences_.StartWinSequence();
+  endSequences_.StartWinSequence(*this);
 }
 
 void LevelControl::Lose() {
   if (_haveWinner) return;
   _haveWinner = true;
   RunSummary::Set("outcome", "lose");
-  if (GameManager::gameMode == GameManager::GameModeType::ENDLESS) KeepEndlessResult();
   if (isBoughtBall || GameManager::gameMode == GameManager::GameModeType::ENDLESS) {
-    endSequences_.StartLoseSequence();
+    endSequences_.StartLoseSequence(*this);
   } else {
-    debug::Log("LOOOOOOSE");
-    endSequences_.OpenOutOfBallsOffer();
+    endSequences_.OpenOutOfBallsOffer(*this);
   }
-}
-
-// An endless game always ends here: its score becomes the endless best at once if it beats it,
-// so quitting while the result is still on its way loses nothing.
-void LevelControl::KeepEndlessResult() {
-  const bool newBest = endless_best_score::Record(_score);
-  const std::string best = std::to_string(endless_best_score::Stored());
-  RunSummary::Set("best", best);
-  debug::Log("endless game over: score " + std::to_string(_score) + ", best " + best + (newBest ? " (new)" : ""));
 }
