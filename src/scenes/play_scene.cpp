@@ -8,11 +8,15 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
+#include "platform/ui/button.h"
 #include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 #include "scenes/play_scene_parts.h"
+#include "scenes/screen_parts.h"
+#include "scenes/settings_bar.h"
+#include "screens/bottom_control.h"
 
 namespace scenes {
 namespace {
@@ -35,6 +39,12 @@ void BuildSound() {
     SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
   }
 }
+// The settings bar with the ways back to the menus, opened by the pause button, and the fader.
+void BuildMenus(const PlayInterfaceParts& interface) {
+  BottomControl& bar = BuildSettingsBar(*interface.canvas, {.gearButton = false, .menuPaths = true});
+  interface.pauseButton->GetComponent<Button>()->AddListener([&bar] { bar.bSettingClick(); });
+  BuildFader();
+}
 }  // namespace
 
 void BuildPlayScene() {
@@ -45,6 +55,7 @@ void BuildPlayScene() {
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
   BuildPlayControllers(world, interface);
+  BuildMenus(interface);
   SceneObject& guards = SceneObject::Create("FocusPause");
   guards.AddComponent<PauseOnFocusLoss>();
   guards.AddComponent<LeaveOnBackKey>();

@@ -27,9 +27,11 @@ void Fading::OnEnable() {
 void Fading::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
 
 // Advances on the fixed physics step, which does not depend on the time scale, so fades run on
-// while the game is paused.
+// while the game is paused. Our interface is drawn once per frame where an immediate-mode
+// interface runs a layout and a paint pass, so each draw counts for both.
 void Fading::OnInterfaceDraw() {
-  alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * fadeSpeed * Time::fixedDeltaTime());
+  const float step = kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
+  alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
   DrawTarget* target = ui_environment::CurrentTarget();
   if (!target) return;
   const Color tint = fadeOutTexture ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};

@@ -11,6 +11,7 @@ class Sprite;
 class Fading : public Component {
  public:
   static inline Handle<Fading> instance;
+  static constexpr float kPassesPerDraw = 2;
 
   const Sprite* fadeOutTexture = nullptr;  // nullptr: plain black
   // The rate of the fade, and the seconds a scene change waits before it loads.
