@@ -5,6 +5,9 @@
 #include "game_data/game_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "screens/avatar_walk.h"
@@ -90,6 +93,7 @@ void LevelBtn::OnPointerUp() {
   Tint(1);
   SelectLevelControler* map = SelectLevelControler::instance.get();
   if (Time::timeScale() <= 0 || !map || !GameManager::dataSave || !isOpen()) return;
+  if (!ReleasedOverButton()) return;
   SelectLevelPopup* popup = map->selectLevelPopupScript.get();
   if (!popup || popup->object().activeSelf()) return;
   GameManager::dataSave->lastLevel = level;
@@ -101,6 +105,17 @@ void LevelBtn::OnPointerUp() {
   popup->object().SetActive(true);
   if (map->lightRing) map->lightRing->transform().position(at);
   GameManager::SaveData();
+}
+
+// A press that slid off the button before its release is a change of mind, not a choice.
+bool LevelBtn::ReleasedOverButton() const {
+  const Camera* camera = Camera::main();
+  if (!camera) return false;
+  const Vec3 at = camera->ScreenToWorldPoint(Input::pointerPosition());
+  for (const Collider* collider : Physics::OverlapPoint(at.xy())) {
+    if (&collider->object() == &object()) return true;
+  }
+  return false;
 }
 
 void LevelBtn::Tint(float shade) {

@@ -1,7 +1,7 @@
 #pragma once
 // One level on the world map: a sprite button showing its number in digit sprites, its lock
-// state and its stars. Released after a press on it, an open level becomes the chosen one and
-// the level popup opens.
+// state and its stars. A press released on it makes an open level the chosen one and opens the
+// level popup.
 
 #include <array>
 #include <vector>
@@ -37,5 +37,6 @@ class LevelBtn : public Component {
   void ShowNumber();
   void ShowLockState();
   void ShowStarsOfRecord();
+  bool ReleasedOverButton() const;
   void Tint(float shade);
 };
