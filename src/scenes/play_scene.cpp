@@ -5,6 +5,7 @@
 
 #include "audio/sound_manager.h"
 #include "audio/sound_manager_factory.h"
+#include "board/gameplay_control.h"
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
@@ -14,6 +15,7 @@
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 #include "scenes/play_scene_parts.h"
+#include "scenes/relayout_on_resize.h"
 #include "scenes/screen_parts.h"
 #include "scenes/settings_bar.h"
 #include "screens/bottom_control.h"
@@ -39,17 +41,28 @@ void BuildSound() {
     SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
   }
 }
+
 // The settings bar with the ways back to the menus, opened by the pause button, and the fader.
 void BuildMenus(const PlayInterfaceParts& interface) {
   BottomControl& bar = BuildSettingsBar(*interface.canvas, {.gearButton = false, .menuPaths = true});
   interface.pauseButton->GetComponent<Button>()->AddListener([&bar] { bar.bSettingClick(); });
   BuildFader();
 }
+
+play_layout::PlayPositions PositionsForScreen() {
+  return play_layout::PositionsFor(static_cast<float>(Screen::width()),
+                                   static_cast<float>(Screen::height()));
+}
+
+// A new window shape: the world's markers move and the board reads them again.
+void Relayout(const PlayWorldParts& world) {
+  RelayoutPlayWorld(world, PositionsForScreen());
+  if (GameplayControl::instance) GameplayControl::instance->OnScreenResized();
+}
 }  // namespace
 
 void BuildPlayScene() {
-  const auto at = play_layout::PositionsFor(static_cast<float>(Screen::width()),
-                                            static_cast<float>(Screen::height()));
+  const auto at = PositionsForScreen();
   BuildSound();
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
@@ -59,6 +72,7 @@ void BuildPlayScene() {
   SceneObject& guards = SceneObject::Create("FocusPause");
   guards.AddComponent<PauseOnFocusLoss>();
   guards.AddComponent<LeaveOnBackKey>();
+  guards.AddComponent<RelayoutOnResize>().relayout = [world] { Relayout(world); };
 }
 
 }  // namespace scenes
