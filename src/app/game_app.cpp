@@ -6,6 +6,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/input_script.h"
 #include "bot/level_bot.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
@@ -52,7 +53,9 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog) {
+    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
+  }
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -60,6 +63,7 @@ class GameLoop {
   void Frame() {
     const float interval = options_.headless ? options_.dt : clock_.Next(true, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
+    script_.Feed(frames_);
     engine_.Step(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
@@ -74,6 +78,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  InputScript script_;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };

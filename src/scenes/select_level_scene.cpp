@@ -126,7 +126,7 @@ void BuildMarkers(SceneObject& route, SelectLevelControler& map) {
 void BuildTopBar(SceneObject& canvas, SelectLevelControler& map) {
   BuildRoundButton("BBack", canvas, {0, 1}, {110, -110}, "button_back", [&map] { map.bBackClick(); });
   SceneObject& pill = CreateWidget("CoinPill", canvas, {1, 1}, {-230, -110}, {360, 120});
-  pill.AddComponent<Image>().color({0.16f, 0.08f, 0.26f, 0.75f});
+  pill.AddComponent<Image>().sprite(UiArt("coin_pill"));
   AddImage(CreateWidget("Coin", pill, {0, 0.5f}, {50, 0}, {96, 96}), UiArt("coin"));
   map.tCoin = AddLabel(CreateWidget("TCoin", pill, {0.5f, 0.5f}, {0, 0}, {170, 90}), 54, "0");
   BuildRoundButton("BMoreCoin", pill, {1, 0.5f}, {-40, 0}, "button_plus",

@@ -69,7 +69,7 @@ BottomControl& BuildSettingsBar(SceneObject& canvas, SettingsBarOptions options)
   const float width = kSwitchPitch * static_cast<float>(buttons.size()) + 80;
   SceneObject& strip = CreateWidget("SettingBar", root, kBottomCentre,
                                     {0, kBarBottom + kBarHeight / 2}, {width, kBarHeight});
-  strip.AddComponent<Image>().sprite(UiArt("panel"));
+  strip.AddComponent<Image>().sprite(UiArt("setting_bar"));
   for (size_t i = 0; i < buttons.size(); ++i) {
     const float x = kSwitchPitch * (static_cast<float>(i) - static_cast<float>(buttons.size() - 1) / 2);
     const BarButton b = buttons[i];

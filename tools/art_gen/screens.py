@@ -111,24 +111,41 @@ def house(x, y, roof):
             + rect(x + 14, y - 22, 12, 12, fill="#8FD3FF"))
 
 
+SEAM = "#5FAE55"  # every piece starts and ends in this green, so the pieces join unseen
+SEAM_BAND = 70
+
+
 def meadow_ground(top, bottom, stripes):
-    defs = linear("ground", 0, 0, 0, 100, (0, top), (100, bottom))
+    defs = linear("ground", 0, 0, 0, 100, (0, SEAM), (6, top), (94, bottom), (100, SEAM))
     body = rect(0, 0, MAP_W, MAP_H, fill="url(#ground)")
     for i, (y, colour) in enumerate(stripes):
         wave = " ".join(f"L{num(x)},{num(y + 18 * math.sin(x / 120 + i))}"
                         for x in range(0, MAP_W + 1, 80))
-        body += path(f"M0,{num(y)} {wave} L{MAP_W},{MAP_H} L0,{MAP_H} Z", fill=colour,
-                     opacity="0.35")
+        body += path(f"M0,{num(y)} {wave} L{MAP_W},{MAP_H - SEAM_BAND} L0,{MAP_H - SEAM_BAND} Z",
+                     fill=colour, opacity="0.35")
     return defs, body
 
 
+def hedges():
+    """Rows of bushes along the top and bottom edges, where one piece meets the next."""
+    rng = random.Random(5)
+    body = ""
+    for y in (SEAM_BAND * 0.35, MAP_H - SEAM_BAND * 0.35):
+        for x in range(20, MAP_W, 70):
+            if 250 < x < 550:
+                continue  # the path's gap
+            body += bush(x + rng.uniform(-10, 10), y + rng.uniform(-6, 6), 0.8, "#3F9A48")
+    return body
+
+
 def edge_scenery(rng, maker, count):
-    """Scenery along both edges, leaving the middle band to the path."""
+    """Scenery along both edges, leaving the middle band to the path and the edges to the
+    hedges."""
     body = ""
     for i in range(count):
         side = i % 2
         x = rng.uniform(30, 150) if side == 0 else rng.uniform(MAP_W - 150, MAP_W - 30)
-        y = 60 + (MAP_H - 120) * i / max(count - 1, 1) + rng.uniform(-30, 30)
+        y = 150 + (MAP_H - 300) * i / max(count - 1, 1) + rng.uniform(-30, 30)
         body += maker(x, y)
     return body
 
@@ -147,7 +164,7 @@ def map_piece_meadow():
     body += edge_scenery(rng, lambda x, y: tree(x, y, rng.uniform(0.9, 1.3)), 10)
     body += house(110, 1040, "#F23A4E")
     body += bush(700, 1180, 1.2) + bush(90, 380, 1.0) + rock(680, 240, 1.0)
-    return svg(MAP_W, MAP_H, body, defs)
+    return svg(MAP_W, MAP_H, body + hedges(), defs)
 
 
 def map_piece_forest():
@@ -157,7 +174,7 @@ def map_piece_forest():
     body += edge_scenery(rng, lambda x, y: pine(x, y, rng.uniform(0.9, 1.4)), 14)
     body += edge_scenery(rng, lambda x, y: bush(x, y + 40, 0.9, "#3FA34D"), 8)
     body += rock(120, 700, 1.3) + rock(690, 980, 0.9)
-    return svg(MAP_W, MAP_H, body, defs)
+    return svg(MAP_W, MAP_H, body + hedges(), defs)
 
 
 def map_piece_lake():
@@ -172,8 +189,8 @@ def map_piece_lake():
     body += pond(150, 420, 110, 60) + pond(660, 300, 80, 44)
     body += scattered_flowers(rng, 30)
     body += edge_scenery(rng, lambda x, y: tree(x, y, rng.uniform(0.8, 1.1), "#46B04F"), 8)
-    body += house(690, 620, "#2F9BFF") + house(100, 1260, "#A758F0")
-    return svg(MAP_W, MAP_H, body, defs)
+    body += house(690, 620, "#2F9BFF") + house(100, 1200, "#A758F0")
+    return svg(MAP_W, MAP_H, body + hedges(), defs)
 
 
 def map_piece_candy():
@@ -195,7 +212,7 @@ def map_piece_candy():
                 + circle(x, y - 31 * s, 15 * s, fill=tones["light"])
                 + circle(x - 10 * s, y - 42 * s, 6 * s, fill=WHITE, opacity="0.8"))
     body += edge_scenery(rng, lollipop, 12)
-    return svg(MAP_W, MAP_H, body, defs)
+    return svg(MAP_W, MAP_H, body + hedges(), defs)
 
 
 # ---------------------------------------------------------------- path, buttons, avatar
@@ -309,6 +326,18 @@ def icon_plus():
                 stroke_linecap="round")
 
 
+def pill(width, height):
+    """A rounded plate for counters and bars: gold rim, deep purple inside."""
+    r = height / 2
+    defs = linear("pillBody", 0, 0, 0, 100, (0, "#6A4BB0"), (100, "#34205E")) + gold_defs("pillRim")
+    body = (rect(2, 6, width - 4, height - 8, rx=num(r - 2), fill="#1E1236", opacity="0.5")
+            + rect(2, 2, width - 4, height - 8, rx=num(r - 2), fill="url(#pillRim)")
+            + rect(9, 9, width - 18, height - 22, rx=num(r - 9), fill="url(#pillBody)")
+            + rect(r, 14, width - 2 * r, (height - 22) * 0.28, rx=num(r * 0.2), fill=WHITE,
+                   opacity="0.18"))
+    return svg(width, height, body, defs)
+
+
 RED_BUTTON = {"light": "#FFB0B8", "base": "#F2546A", "dark": "#B3122E", "rim": "#7C0A22"}
 
 
@@ -336,5 +365,7 @@ def screen_files():
         "ui/button_rate.svg": round_button(BOOSTER, 128, icon_star(), "rate")
         .replace("<defs>", "<defs>" + gold_defs(), 1),
         "ui/button_plus.svg": round_button(BUTTON, 128, icon_plus(), "plus"),
+        "ui/coin_pill.svg": pill(360, 120),
+        "ui/setting_bar.svg": pill(1000, 240),
     }
     return files
