@@ -31,11 +31,7 @@ script() {  # script NAME lines...: writes an input script
 
 # A long map: the shipped levels repeated up to 99, the rest of the assets as built.
 long="$work/assets"
-mkdir -p "$long/data"
-for entry in build/release/assets/*; do
-  [ "$(basename "$entry")" = data ] || ln -s "$(realpath "$entry")" "$long/"
-done
-python3 scripts/long_level_file.py assets/data/GameData.xml 99 "$long/data/GameData.xml"
+scripts/make_long_map_assets.sh "$long" 99
 
 shot screen_loading "$work/fresh" --frames 80
 shot screen_home "$work/fresh" --scene scn_home --frames 120
