@@ -12,22 +12,17 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/scenes.h"
-#include "support/engine_fixture.h"
+#include "support/play_level_fixture.h"
 
-class ScreenWalkTest : public EngineTest {
+class ScreenWalkTest : public PlayLevelTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    GameManager::Reset();
-    Time::timeScale(1);
-    scenes::RegisterAll();
+    PlayLevelTest::SetUp();
     world().OnSceneUnload([this] { ++sceneLoads; });
   }
   void TearDown() override {
     Input::Reset();
-    Time::timeScale(1);
-    EngineTest::TearDown();
-    GameManager::Reset();
+    PlayLevelTest::TearDown();
   }
 
   // Loads a scene as a run started on it would, and runs its first frame.
