@@ -4,7 +4,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/ui_widgets.h"
+#include "scenes/screen_widgets.h"
+#include "scenes/widget_kit.h"
 #include "screens/rate_popup.h"
 #include "screens/select_level_popup.h"
 

@@ -9,8 +9,9 @@
 #include "scenes/dialogs.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
+#include "scenes/screen_widgets.h"
 #include "scenes/settings_bar.h"
-#include "scenes/ui_widgets.h"
+#include "scenes/widget_kit.h"
 #include "screens/home_control.h"
 #include "screens/loading_control.h"
 
@@ -76,7 +77,7 @@ void BuildHomeScene() {
   BuildTitle(canvas);
   auto& home = SceneObject::Create("HomeControl").AddComponent<HomeControl>();
   BuildHomeButtons(canvas, home);
-  BuildSettingsBar(canvas, {});
+  BuildSettingsBar(canvas, {.levels = true});
   BuildFader();
   BuildScreenGuards();
 }

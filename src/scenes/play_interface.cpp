@@ -11,7 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/play_scene_parts.h"
-#include "scenes/ui_widgets.h"
+#include "scenes/widget_kit.h"
 #include "scenes/widget_over_world_point.h"
 
 namespace scenes {

@@ -9,7 +9,6 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
-#include "platform/ui/button.h"
 #include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
@@ -18,7 +17,6 @@
 #include "scenes/relayout_on_resize.h"
 #include "scenes/screen_parts.h"
 #include "scenes/settings_bar.h"
-#include "screens/bottom_control.h"
 
 namespace scenes {
 namespace {
@@ -42,10 +40,10 @@ void BuildSound() {
   }
 }
 
-// The settings bar with the ways back to the menus, opened by the pause button, and the fader.
+// The settings bar with the ways back to the menus (opened by play's own menus: it has no gear
+// button of its own) and the fader.
 void BuildMenus(const PlayInterfaceParts& interface) {
-  BottomControl& bar = BuildSettingsBar(*interface.canvas, {.gearButton = false, .menuPaths = true});
-  interface.pauseButton->GetComponent<Button>()->AddListener([&bar] { bar.bSettingClick(); });
+  BuildSettingsBar(*interface.canvas, {.gearButton = false, .levels = true, .menu = true});
   BuildFader();
 }
 

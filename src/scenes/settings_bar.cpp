@@ -7,7 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scenes/dialogs.h"
-#include "scenes/ui_widgets.h"
+#include "scenes/screen_widgets.h"
+#include "scenes/widget_kit.h"
 #include "screens/bottom_control.h"
 
 namespace scenes {
@@ -61,10 +62,8 @@ BottomControl& BuildSettingsBar(SceneObject& canvas, SettingsBarOptions options)
 
   std::vector<BarButton> buttons = {{"BSound", "sound_on", &BottomControl::ChangeSoundStatus},
                                     {"BMusic", "music_on", &BottomControl::ChangeMusicStatus}};
-  if (options.menuPaths) {
-    buttons.push_back({"BLevels", "button_back", &BottomControl::Next});
-    buttons.push_back({"BMenu", "button_home", &BottomControl::GotoMenu});
-  }
+  if (options.levels) buttons.push_back({"BLevels", "button_levels", &BottomControl::Next});
+  if (options.menu) buttons.push_back({"BMenu", "button_home", &BottomControl::GotoMenu});
   buttons.push_back({"BClose", "button_close", &BottomControl::Close});
   const float width = kSwitchPitch * static_cast<float>(buttons.size()) + 80;
   SceneObject& strip = CreateWidget("SettingBar", root, kBottomCentre,

@@ -1,7 +1,6 @@
 #pragma once
 // The settings bar of a screen: the gear button that opens it, the dimmed panel behind it, the
-// bar with the sound and music switches (and, on play, the ways back to the menus) and the quit
-// dialog.
+// bar with the sound and music switches and the ways to the menus, and the quit dialog.
 
 class BottomControl;
 class SceneObject;
@@ -9,7 +8,8 @@ class SceneObject;
 namespace scenes {
 struct SettingsBarOptions {
   bool gearButton = true;  // the screen has its own button that opens the bar
-  bool menuPaths = false;  // the bar leads to level selection and to the menu
+  bool levels = false;     // the bar leads to the level selection
+  bool menu = false;       // the bar leads to the menu of the current mode
 };
 
 BottomControl& BuildSettingsBar(SceneObject& canvas, SettingsBarOptions options);

@@ -130,24 +130,31 @@ TEST_F(ScreenWalkTest, PlayOnTheLevelPopupStartsTheChosenLevelOnceWithOneInterst
 
 TEST_F(ScreenWalkTest, TheSettingsBarPausesAndItsMenuPathsFollowTheMode) {
   struct Case {
+    const char* scene;
     const char* button;
     GameModeType mode;
-    const char* scene;
+    const char* to;
   };
-  for (const Case c : {Case{"BLevels", GameModeType::ENDLESS, "scn_selectLevel"},
-                       Case{"BMenu", GameModeType::CLASSIC, "scn_selectLevel"},
-                       Case{"BMenu", GameModeType::ENDLESS, "scn_home"}}) {
-    SCOPED_TRACE(std::string(c.button) + " to " + c.scene);
+  // Home opens its bar with the gear; play's bar is opened by play's own menus.
+  for (const Case c : {Case{"scn_home", "BLevels", GameModeType::ENDLESS, "scn_selectLevel"},
+                       Case{"scn_play", "BLevels", GameModeType::CLASSIC, "scn_selectLevel"},
+                       Case{"scn_play", "BMenu", GameModeType::CLASSIC, "scn_selectLevel"},
+                       Case{"scn_play", "BMenu", GameModeType::ENDLESS, "scn_home"}}) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.button + " to " + c.to);
     GameManager::gameMode = c.mode;
     GameManager::curretnLevel = 1;
-    Open("scn_play");
-    BottomControl::instance->bSettingClick();
-    Step();
+    Open(c.scene);
+    if (world().Find("BSetting")) {
+      Press("BSetting");
+    } else {
+      BottomControl::instance->bSettingClick();
+      Step();
+    }
     ASSERT_TRUE(ActiveObject("SettingBar"));
-    EXPECT_EQ(Time::timeScale(), 0) << "the open bar pauses play";
+    EXPECT_EQ(Time::timeScale(), 0) << "the open bar pauses";
     Press(c.button);
     EXPECT_EQ(Time::timeScale(), 0) << "still paused during the fade";
-    ASSERT_TRUE(RunUntilScene(c.scene, kFadeFrames)) << "the real-time fade runs while paused";
+    ASSERT_TRUE(RunUntilScene(c.to, kFadeFrames)) << "the real-time fade runs while paused";
     EXPECT_EQ(Time::timeScale(), 1);
   }
 }

@@ -317,6 +317,16 @@ def icon_home():
             + rect(40, 60, 48, 34, fill=WHITE) + rect(58, 72, 12, 22, fill=BOOSTER["dark"]))
 
 
+def icon_map():
+    """A folded map with a pin: the level selection."""
+    return (polygon([(30, 42), (52, 34), (76, 42), (98, 34), (98, 90), (76, 98), (52, 90),
+                     (30, 98)], fill=WHITE, stroke=WHITE, stroke_width="4",
+                    stroke_linejoin="round")
+            + path("M52,34 L52,90 M76,42 L76,98", stroke=BOOSTER["base"], stroke_width="4")
+            + path("M64,80 C58,70 52,66 52,58 A12,12 0 0 1 76,58 C76,66 70,70 64,80 Z",
+                   fill="#F23A4E"))
+
+
 def icon_star():
     return gold_star(64, 66, 34, 15)
 
@@ -362,6 +372,7 @@ def screen_files():
         "ui/button_back.svg": round_button(BOOSTER, 128, icon_back(), "back"),
         "ui/button_close.svg": round_button(RED_BUTTON, 128, icon_close(), "close"),
         "ui/button_home.svg": round_button(BOOSTER, 128, icon_home(), "home"),
+        "ui/button_levels.svg": round_button(BOOSTER, 128, icon_map(), "map"),
         "ui/button_rate.svg": round_button(BOOSTER, 128, icon_star(), "rate")
         .replace("<defs>", "<defs>" + gold_defs(), 1),
         "ui/button_plus.svg": round_button(BUTTON, 128, icon_plus(), "plus"),
