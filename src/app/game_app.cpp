@@ -30,7 +30,7 @@ EngineConfig MakeConfig(const CommandLine& options) {
 }
 
 scenes::StartOptions MakeStartOptions(const CommandLine& options) {
-  return {options.level, options.endless};
+  return {options.level, options.endless, options.bot};
 }
 
 std::string StartScene(const CommandLine& options) {

@@ -21,9 +21,9 @@ void Prepare(const StartOptions& options) {
   GameManager::gameMode = options.endless ? GameModeType::ENDLESS : GameModeType::CLASSIC;
 }
 
-// A run starts on the loading screen; a level or endless mode asked for on the command line
-// starts straight in play.
+// A run starts on the loading screen; a level, endless mode or the demo bot asked for on the
+// command line starts straight in play.
 std::string StartScene(const StartOptions& options) {
-  return options.level || options.endless ? kPlayScene : kLoadingScene;
+  return options.level || options.endless || options.bot ? kPlayScene : kLoadingScene;
 }
 }  // namespace scenes

@@ -18,7 +18,7 @@ constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kBottomCentre{0.5f, 0};
 constexpr Vec2 kGearPos{120, 120};
 constexpr float kBarHeight = 230;
-constexpr float kBarBottom = 60;
+constexpr float kBarBottom = 230;  // above the gear and rate buttons
 constexpr float kSwitchPitch = 185;
 
 // The switches show the sound manager's sprites: index 0 off, 1 on.

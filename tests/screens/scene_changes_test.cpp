@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/sound_manager.h"
+#include "bot/level_bot.h"
+#include "level/level_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/bottom_control.h"
@@ -53,6 +55,11 @@ TEST_F(ScreenWalkTest, AFullWalkFromLoadingToPlayThroughThePointer) {
   Press("BPlay");
   ASSERT_TRUE(RunUntilScene("scn_play", kFadeFrames));
   EXPECT_EQ(GameManager::curretnLevel, 1);
+  Step();
+  LevelBot bot([this] { Step(); });
+  const LevelBot::Outcome outcome = bot.Play(LevelControl::instance->numBall());
+  EXPECT_TRUE(outcome.decided) << "the level reached through the menus plays to its end";
+  EXPECT_EQ(LevelControl::instance->endSequences().winSequenceStarts(), 1) << "level 1 is won";
 }
 
 TEST_F(ScreenWalkTest, HomeButtonsStartOneSceneChangeEachWhateverTheNumberOfPresses) {
