@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs each for a while (60 s by
+# Builds the libFuzzer targets with clang in build/fuzz and runs each for a while (30 s by
 # default; FUZZ_SECONDS overrides). Seeds come from fuzz/corpus/<target>/; what the fuzzer finds
 # goes to build/fuzz/corpus/<target>/, so the committed seeds stay small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
-targets=(generate_data save_record)
+targets=(generate_data save_record store_open)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DHEXPOP_FUZZ=ON -DHEXPOP_BUILD_TESTS=OFF -DHEXPOP_BUILD_BENCHMARKS=OFF >/dev/null

@@ -41,6 +41,10 @@ class BulletBall : public Component {
   static bool CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2);
   // Where the shot is in the physics world.
   Vec3 flightPosition() const;
+  // Where the shot was when it first touched `hit` (or the ceiling's lower edge at `ceilingY`):
+  // the physics steps until the touch was reported have carried it further on.
+  Vec3 ContactPosition(const Ball& hit) const;
+  Vec3 ContactPositionUnder(float ceilingY) const;
 
   void Awake() override;
   void OnTriggerEnter(SceneObject& other) override;
@@ -49,7 +53,11 @@ class BulletBall : public Component {
   void OnWall();
   void OnDragonBall(SceneObject& dragonBall);
   void OnBoardBall(Ball& hit);
-  void OnCeiling();
+  void OnCeiling(const SceneObject& ceiling);
+  // The flight position moved back along the flight by `travel` (at most two physics steps),
+  // mirrored at the wall line when that goes back across it.
+  Vec3 MovedBack(float travel) const;
+  float radius() const;
   bool PassThrough(Ball& hit);
   void SwallowByFan(const Ball& fan);
   Ball* ChooseLandingCell(const Ball& hit) const;

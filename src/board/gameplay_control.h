@@ -109,10 +109,10 @@ class GameplayControl : public Component {
   // Aim geometry.
   static constexpr float kAimBandBottom = -1.6f;
   static constexpr int kDotCount = 16;
-  static constexpr float kMirrorThreshold = 2.5352f;
-  static constexpr float kMirrorAxisTwice = 5.7f;
   static constexpr float kDotHitDistance = 0.4f;
   static constexpr float kShotSpeed = 15.0f;
+  // Where the shot's centre meets a side wall and bounces; the aim dots mirror there too, so
+  // they lie on the path the shot takes and never beyond the wall.
   static constexpr float kWallLine = 2.7852f;
 
  private:

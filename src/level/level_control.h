@@ -107,9 +107,9 @@ class LevelControl : public Component {
  private:
   void isWarning(bool value);
   void SetUpEndless();
-  // False when the chosen level does not exist; the level is then not set up.
+  // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowLevelNotFound(int level);
+  void ShowUnplayableLevel(const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;

@@ -76,6 +76,8 @@ struct MissingLevelCase {
   const char* name;
   int level;
   bool inTable;
+  int shots = 20;
+  const char* message = "not found";
 };
 
 class MissingLevelTest : public LevelSceneTest,
@@ -83,10 +85,10 @@ class MissingLevelTest : public LevelSceneTest,
 
 TEST_P(MissingLevelTest, LogsAndShowsAnEmptyBoardInsteadOfCrashing) {
   const MissingLevelCase& c = GetParam();
-  if (c.inTable) AddLevel(c.level, LevelControl::kMissionClearTop);
-  AddLevel(1, LevelControl::kMissionClearTop);
+  if (c.inTable) AddLevel(c.level, LevelControl::kMissionClearTop, c.shots);
+  if (c.level != 1) AddLevel(1, LevelControl::kMissionClearTop);
   LevelControl& lc = StartLevel(c.level);
-  const std::string message = "level " + std::to_string(c.level) + " not found";
+  const std::string message = "level " + std::to_string(c.level) + " " + c.message;
   EXPECT_TRUE(Logged(message));
   ASSERT_EQ(board().tables.size(), 1u);
   EXPECT_TRUE(board().tables[0].empty());
@@ -101,7 +103,9 @@ TEST_P(MissingLevelTest, LogsAndShowsAnEmptyBoardInsteadOfCrashing) {
 INSTANTIATE_TEST_SUITE_P(Levels, MissingLevelTest,
                          ::testing::Values(MissingLevelCase{"NotInTheTable", 42, false},
                                            MissingLevelCase{"BeyondTheSaveRecord", 150, true},
-                                           MissingLevelCase{"Negative", -1, false}),
+                                           MissingLevelCase{"Negative", -1, false},
+                                           MissingLevelCase{"NoShots", 1, true, 0, "has no shots (0 in the level file)"},
+                                           MissingLevelCase{"NegativeShots", 1, true, -3, "has no shots (-3 in the level file)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Score and stars -----------------------------------------------------------------------

@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
 #include "support/scratch_folder.h"
@@ -276,5 +281,138 @@ TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesAndTheNextFlushSavesThem) {
   KeyValueStore& reopened = Reopen();
   EXPECT_EQ(reopened.GetString("big"), big);
   EXPECT_EQ(reopened.GetString("small"), "2");
+}
+}  // namespace
+
+namespace {
+// A raw connection to the store's file, for making damage and holding locks as another program.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~RawDatabase() { sqlite3_close(db_); }
+  int Run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Replaces the first `from` inside page `page` (counted from 1) of the file with `to`.
+void Patch(const std::string& path, int page, const std::string& from, const std::string& to) {
+  std::string bytes = ReadFile(path);
+  const size_t pageSize = 4096;
+  const size_t at = bytes.find(from, pageSize * static_cast<size_t>(page - 1));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, pageSize * static_cast<size_t>(page));
+  bytes.replace(at, to.size(), to);
+  WriteFile(path, bytes);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::string& file)> damage;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+const DamageCase kDamage[] = {
+    // Page 2 is the values table, page 3 its key index: the row's key no longer matches the index,
+    // which the quick check does not see.
+    {"KeyOfTheRowFlipped", [](const std::string& file) { Patch(file, 2, "Data", "Dbta"); }},
+    {"TableOfOtherColumns",
+     [](const std::string& file) {
+       std::filesystem::remove(file);
+       RawDatabase raw(file);
+       ASSERT_EQ(raw.Run("CREATE TABLE prefs (key TEXT, value INTEGER, extra TEXT)"), SQLITE_OK);
+       ASSERT_EQ(raw.Run("INSERT INTO prefs VALUES ('Data', 5, 'x')"), SQLITE_OK);
+     }},
+};
+
+class StoreDamageTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(StoreDamageTest, IsKeptAsideAndAFreshStoreSavesFromThenOn) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  GetParam().damage(storeFile());
+  const std::string damaged = ReadFile(storeFile());
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("corrupt"), std::string::npos) << errors[0];
+  EXPECT_TRUE(ReadFile(storeFile() + ".corrupt-1") == damaged) << "kept aside as it was found";
+  EXPECT_FALSE(store.HasKey("Data"));
+  EXPECT_FALSE(store.HasKey("Dbta"));
+  store.SetString("Data", "{\"coin\":8}");
+  ASSERT_TRUE(store.Flush());
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("Data"), "{\"coin\":8}");
+  EXPECT_FALSE(fs::exists(storeFile() + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, DamageFoundBySavingIsKeptAsideAndEveryValueGoesIntoAFreshStore) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("Data", "{\"coin\":7}");
+  store.SetString("other", "kept");
+  ASSERT_TRUE(store.Flush());
+  {
+    // Under the open store, another program points the key index at the table's own page: the
+    // next save finds the damage, the open did not.
+    RawDatabase raw(storeFile());
+    ASSERT_EQ(raw.Run("PRAGMA writable_schema=ON"), SQLITE_OK);
+    ASSERT_EQ(raw.Run("UPDATE sqlite_master SET rootpage = 2 WHERE name = 'sqlite_autoindex_prefs_1'"), SQLITE_OK);
+    ASSERT_EQ(raw.Run("PRAGMA schema_version = 100"), SQLITE_OK);
+  }
+  errors.clear();
+  store.SetString("Data", "{\"coin\":8}");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(fs::exists(storeFile() + ".corrupt-1"));
+  bool named = false;
+  for (const auto& e : errors) named = named || e.find("corrupt") != std::string::npos;
+  EXPECT_TRUE(named);
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("Data"), "{\"coin\":8}");
+  EXPECT_EQ(reopened.GetString("other"), "kept");
+}
+
+TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  auto holder = std::make_unique<RawDatabase>(storeFile());
+  ASSERT_EQ(holder->Run("PRAGMA locking_mode=EXCLUSIVE"), SQLITE_OK);
+  ASSERT_EQ(holder->Run("BEGIN EXCLUSIVE"), SQLITE_OK);
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  EXPECT_EQ(store.GetString("Data"), "{\"coin\":7}");
+  EXPECT_FALSE(store.saving());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("saving is off"), std::string::npos) << errors[0];
+  store.SetString("Data", "{\"coin\":8}");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.GetString("Data"), "{\"coin\":8}");
+  holder.reset();
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(store.saving());
+  EXPECT_EQ(Reopen().GetString("Data"), "{\"coin\":8}");
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+  }
+}
+
+TEST_F(KeyValueStoreTest, AStoreOnAFullDiskIsRead) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  {
+    FileSizeLimit full(0);
+    KeyValueStore& store = KeyValueStore::instance();
+    EXPECT_EQ(store.GetString("Data"), "{\"coin\":7}");
+    store.SetString("Data", "{\"coin\":8}");
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_TRUE(KeyValueStore::instance().Flush());
+  EXPECT_EQ(Reopen().GetString("Data"), "{\"coin\":8}");
 }
 }  // namespace
