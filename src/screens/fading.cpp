@@ -1,5 +1,6 @@
 #include "screens/fading.h"
 
+#include "platform/core/application.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/interface_order.h"
@@ -11,11 +12,12 @@ float Fading::BeginFade(int direction) {
   return fadeSpeed;
 }
 
-// A scene starts covered and fades in; entering a scene also resumes a game left paused.
+// A scene starts covered and fades in; entering a scene also resumes a game left paused, unless
+// the game is out of focus (then the focus pause holds it until the player is back).
 void Fading::Start() {
   Device::KeepScreenOn(true);
   instance = this;
-  Time::timeScale(1);
+  if (Application::isFocused()) Time::timeScale(1);
   alpha = 1;
   fadeDir = -1;
 }

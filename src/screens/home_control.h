@@ -7,6 +7,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "screens/store_page.h"
 
 class Button;
 
@@ -18,7 +19,8 @@ class HomeControl : public Component {
   std::optional<RoutineId> loadSceneSelectLevel;
   std::optional<RoutineId> loadScenePlay;
   // The store pages of this game (settings of the shipped game; an empty one opens nothing).
-  std::string rateLinkAndroid = "market://details?id=com.hexpop.game";
+  // The App Store page needs the game's store number, which only the shipped game knows.
+  std::string rateLinkAndroid = store_page::Android();
   std::string rateLinkIos;
 
   void bClassicClick();

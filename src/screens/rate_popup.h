@@ -5,11 +5,13 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "screens/store_page.h"
 
 class RatePopup : public Component {
  public:
-  // The store page of this game on Android (a setting of the shipped game).
-  std::string storePageAndroid = "market://details?id=com.hexpop.game";
+  // The store page of this game on Android (a setting; by default the page of the game's own
+  // application identifier).
+  std::string storePageAndroid = store_page::Android();
 
   void Rate();
   void NotNow();

@@ -67,8 +67,7 @@ TEST_F(ListViewTest, RowsStandOnePitchApartAndRemovingTheFirstMovesTheOthersUp) 
   EXPECT_EQ(world().Find("Row"), list.listItem[0].get()) << "the removed row is gone";
 
   list.RemoveItemIndex(5);
-  SceneObject stranger(world(), "Stranger", 0);
-  list.RemoveItem(stranger);
+  list.RemoveItem(world().CreateObject("Stranger"));
   EXPECT_EQ(list.listItem.size(), 2u) << "positions and items outside the list are ignored";
 }
 
@@ -221,5 +220,11 @@ TEST_F(ScreenWalkTest, LosingFocusPausesEveryScreenAndFocusBringsItBack) {
     Application::SetFocused(true);
     EXPECT_EQ(Time::timeScale(), 1);
   }
+  Application::SetFocused(false);
+  Open("scn_home");  // a scene that comes up while the game is away stays paused
+  Step(2);
+  EXPECT_EQ(Time::timeScale(), 0);
+  Application::SetFocused(true);
+  EXPECT_EQ(Time::timeScale(), 1);
 }
 }  // namespace
