@@ -10,6 +10,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/template.h"
 #include "platform/device/device.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/button.h"
@@ -191,6 +192,22 @@ TEST_F(ScreenWalkTest, EveryScreenFitsTheCommonPhoneShapes) {
         world_map_layout::kBaseWidth / 100 * world().Find("WorldMap")->transform().localScale().x;
     EXPECT_NEAR(mapWidth, 2 * camera.orthographicSize() * camera.aspect(), 1e-3f)
         << "the map spans the screen's width";
+  }
+  Screen::SetSize(540, 960);
+}
+
+TEST_F(ScreenWalkTest, AResizedWindowKeepsTheHomeBackgroundOverTheWholeView) {
+  Open("scn_home");
+  const SpriteRenderer& background = *world().Find("Background")->GetComponent<SpriteRenderer>();
+  for (const Shape shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    Screen::SetSize(shape.width, shape.height);
+    Step();
+    const Camera& camera = *Camera::main();
+    const Bounds box = background.bounds();
+    EXPECT_GE(box.size.x + 1e-3f, 2 * camera.orthographicSize() * camera.aspect());
+    EXPECT_GE(box.size.y + 1e-3f, 2 * camera.orthographicSize());
+    ExpectButtonsOnScreen(world());
   }
   Screen::SetSize(540, 960);
 }
