@@ -12,6 +12,7 @@
 #include "scenes/screen_widgets.h"
 #include "scenes/settings_bar.h"
 #include "scenes/widget_kit.h"
+#include "screens/floating_title.h"
 #include "screens/home_control.h"
 #include "screens/loading_control.h"
 
@@ -30,6 +31,7 @@ constexpr Vec2 kLoadingTextPos{0, 440};
 SceneObject& BuildTitle(SceneObject& canvas) {
   SceneObject& title = CreateWidget("Title", canvas, kTop, kTitlePos, kTitleSize);
   AddImage(title, Sprites::Get("art/screens/title.svg"));
+  title.AddComponent<FloatingTitle>();
   return title;
 }
 

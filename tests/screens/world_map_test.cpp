@@ -168,6 +168,12 @@ TEST_F(WorldMapTest, ADragOnEmptyMapScrollsItButNotFromAButtonNorWhilePausedNorP
   EXPECT_NEAR(CameraY(), bottom, 1e-4f) << "a drag that starts on a button does not scroll";
   EXPECT_FALSE(ActiveObject("SelectLevelPopup")) << "nor opens the level when released elsewhere";
 
+  const ScreenRect back = world().Find("BBack")->GetComponent<UiRect>()->screenRect();
+  Drag({back.x + back.width / 2, back.y + back.height / 2}, EmptyMap(0.6f));
+  Step(30);
+  EXPECT_NEAR(CameraY(), bottom, 1e-4f) << "nor one that starts on the interface";
+  EXPECT_EQ(world().sceneName(), "scn_selectLevel") << "and the slid-off back press did nothing";
+
   Drag(EmptyMap(0.2f), EmptyMap(0.6f));
   Step(30);
   const float moved = CameraY() - bottom;
