@@ -185,13 +185,14 @@ void BulletBall::SwallowByFan(const Ball& fan) {
   GameplayControl::instance->clearAllMatchedTimer = kFanMatchDelay;
 }
 
-Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
-  const Vec3 shot = ContactPosition(hit);
+Ball* BulletBall::ChooseLandingCell(const Ball& hit) const { return LandingCellNear(hit, ContactPosition(hit)); }
+
+Ball* BulletBall::LandingCellNear(const Ball& hit, Vec3 contact) {
   Ball* best = nullptr;
   float bestDistance = kFarAway;
   auto consider = [&](Ball* cell) {
     if (!cell || !cell->isEmpty) return;
-    const float distance = Vec3::Distance(cell->worldPosition(), shot);
+    const float distance = Vec3::Distance(cell->worldPosition(), contact);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = cell;
@@ -204,6 +205,22 @@ Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
     for (int row = hit.y; row <= hit.y + 2; ++row) consider(gc.CellAt(row, column));
   }
   return best;
+}
+
+Ball* BulletBall::CeilingCellNear(Vec3 contact) {
+  const GameplayControl& gc = *GameplayControl::instance;
+  Ball* cell = nullptr;
+  float bestDistance = kFarAway;
+  for (int column = 0; column < GameplayControl::kColumns; ++column) {
+    Ball* candidate = gc.CellAt(0, column);
+    if (!candidate || !candidate->isEmpty) continue;
+    const float distance = PlaneDistance(candidate->worldPosition(), contact);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      cell = candidate;
+    }
+  }
+  return cell;
 }
 
 void BulletBall::Land(Ball& hit, Ball& landing) {
@@ -227,18 +244,7 @@ void BulletBall::OnCeiling(const SceneObject& ceiling) {
   GameplayControl& gc = *GameplayControl::instance;
   gc.moveBoardTimer = kSettleDelay;
   gc.clearAllMatchedTimer = kSettleDelay;
-  const Vec3 shot = ContactPositionUnder(CeilingUnderside(ceiling));
-  Ball* cell = nullptr;
-  float bestDistance = kFarAway;
-  for (int column = 0; column < GameplayControl::kColumns; ++column) {
-    Ball* candidate = gc.CellAt(0, column);
-    if (!candidate || !candidate->isEmpty) continue;
-    const float distance = PlaneDistance(candidate->worldPosition(), shot);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      cell = candidate;
-    }
-  }
+  Ball* cell = CeilingCellNear(ContactPositionUnder(CeilingUnderside(ceiling)));
   if (cell && _type == BallSpriteType::b_power) {
     PowerBlastAtCeiling(*cell);
   } else {

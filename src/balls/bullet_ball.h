@@ -41,6 +41,12 @@ class BulletBall : public Component {
   static bool CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2);
   // Where the shot is in the physics world.
   Vec3 flightPosition() const;
+  // The landing rule: the empty neighbour of `hit` nearest to where the shot touched it (or, when
+  // every neighbour is full, the nearest empty cell of the rows from `hit`'s down two); nullptr
+  // when there is none.
+  static Ball* LandingCellNear(const Ball& hit, Vec3 contact);
+  // The empty top-row cell nearest to where the shot touched the ceiling, or nullptr.
+  static Ball* CeilingCellNear(Vec3 contact);
   // Where the shot was when it first touched `hit` (or the ceiling's lower edge at `ceilingY`):
   // the physics steps until the touch was reported have carried it further on.
   Vec3 ContactPosition(const Ball& hit) const;

@@ -92,6 +92,11 @@ class GameplayControl : public Component {
 
   // Settling after a shot.
   void MoveBoard();
+  // A fired shot is still flying, or what its landing set off (the match resolution, the drop
+  // check) has not run yet.
+  bool ShotUnsettled() const;
+  // A win/lose check has started and not decided yet.
+  bool WinLoseCheckPending() const { return pendingWinLoseChecks_ > 0; }
   void MoveBoardEndlessMode();
   void CreateEndlessDragon();
 
@@ -142,4 +147,7 @@ class GameplayControl : public Component {
   void StartBallChange(Vec3 at, SceneObject& from, SceneObject& to);
 
   int _power = 0;
+  // Shots fired and not yet landed; each handle empties when its shot is destroyed.
+  std::vector<Handle<BulletBall>> firedShots_;
+  int pendingWinLoseChecks_ = 0;
 };

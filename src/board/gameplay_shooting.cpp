@@ -96,6 +96,8 @@ void GameplayControl::HideDots() {
 }
 
 bool GameplayControl::ReadyToShoot() const {
+  // No shot leaves while the game is frozen, also when aiming began before it froze.
+  if (Time::timeScale() <= 0) return false;
   if (!isPressed || !canShot || !currentBulletBall || isMovingBoard) return false;
   const BulletBall& shot = *currentBulletBall;
   return shot.rig2D && shot.rig2D->velocity().Length() == 0 && shot.object().activeInHierarchy();
@@ -109,6 +111,7 @@ void GameplayControl::Shoot(Vec3 pointer) {
   // ball sitting in the shooter under the next one.
   if (direction == Vec2{}) return;
   shot.rig2D->velocity(direction * kShotSpeed);
+  firedShots_.emplace_back(shot);
   const float wall = pointer.x > 0 ? kWallLine : -kWallLine;
   shot.wallGoalY = from.y + direction.y * (wall - from.x) / direction.x;
   StartRoutine(CreateNewShotBall());

@@ -209,16 +209,23 @@ void LevelControl::numBall(int value) {
 
 void LevelControl::targetValue(int value) {
   _targetValue = value;
-  if (missionId == kMissionEndless) return;
   if (missionId == kMissionTimeAttack) {
     SetLabel(tTargetValue, std::to_string(value));
     return;
   }
+  // Endless mode has no counter, and a mission id the game does not know has no goal: nothing
+  // shows or wins such a level.
+  if (!HasCountedGoal(missionId)) return;
   SetLabel(tTargetValue, std::to_string(value) + "/" + std::to_string(targetNeed));
   if (value >= targetNeed && !isSetWin) {
     isSetWin = true;
     Win();
   }
+}
+
+bool LevelControl::HasCountedGoal(int mission) {
+  return mission == kMissionClearTop || mission == kMissionRescueBirds ||
+         mission == kMissionRescueDragon;
 }
 
 void LevelControl::star(int value) {
@@ -325,7 +332,7 @@ void LevelControl::Win() {
   CancelInvoke(countDownCall_);
   countDownCall_ = {};
   RunSummary::Set("outcome", "win");
-  endSequences_.StartWinSequence();
+  endSequences_.StartWinSequence(*this);
 }
 
 void LevelControl::Lose() {
@@ -333,9 +340,8 @@ void LevelControl::Lose() {
   _haveWinner = true;
   RunSummary::Set("outcome", "lose");
   if (isBoughtBall || GameManager::gameMode == GameManager::GameModeType::ENDLESS) {
-    endSequences_.StartLoseSequence();
+    endSequences_.StartLoseSequence(*this);
   } else {
-    debug::Log("LOOOOOOSE");
-    endSequences_.OpenOutOfBallsOffer();
+    endSequences_.OpenOutOfBallsOffer(*this);
   }
 }

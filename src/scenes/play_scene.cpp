@@ -9,7 +9,6 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
-#include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
@@ -17,6 +16,7 @@
 #include "scenes/relayout_on_resize.h"
 #include "scenes/screen_parts.h"
 #include "scenes/settings_bar.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -65,12 +65,15 @@ void BuildPlayScene() {
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
-  BuildPlayControllers(world, interface);
+  const PlayPopupParts popups = BuildPlayPopups();
+  BuildPlayControllers(world, interface, popups);
   BuildMenus(interface);
   SceneObject& guards = SceneObject::Create("FocusPause");
   guards.AddComponent<PauseOnFocusLoss>();
-  guards.AddComponent<LeaveOnBackKey>();
   guards.AddComponent<RelayoutOnResize>().relayout = [world] { Relayout(world); };
+  // The play scene may be the run's first: it places the persistent wrappers too.
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddRewardedVideo();
 }
 
 }  // namespace scenes

@@ -8,23 +8,22 @@
 namespace scene_change {
 namespace {
 constexpr float kFadeWithoutFader = 0.5f;
+}  // namespace
 
-// Starts the fade out from a clear screen (whatever fade was under way) and returns its length.
-float StartFadeOut() {
+float BeginFadeOut() {
   Fading* fader = Fading::instance.get();
   if (!fader) return kFadeWithoutFader;
   fader->alpha = 0;
   return fader->BeginFade(1);
 }
-}  // namespace
 
 Routine FadeThenLoad(std::string sceneName) {
-  co_await WaitForSeconds{StartFadeOut()};
+  co_await WaitForSeconds{BeginFadeOut()};
   World::current().LoadScene(sceneName);
 }
 
 Routine FadeThenLoadRealtime(std::string sceneName) {
-  co_await WaitForSecondsRealtime{StartFadeOut()};
+  co_await WaitForSecondsRealtime{BeginFadeOut()};
   Time::timeScale(1);
   World::current().LoadScene(sceneName);
 }

@@ -1,6 +1,9 @@
 # Runs the real executable: a short headless run exits 0 with a result line; an unknown flag
 # exits 2 with the usage; runs that fail exit non-zero.
-file(REMOVE_RECURSE ${WORK})
+# Each run works in a folder of its own, so two test runs at once never share one; a failed run
+# leaves its folder for a look.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/run-${run})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(COMMAND ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
@@ -12,11 +15,21 @@ if(NOT out MATCHES "result: scene=[^ ]+ frames=10")
   message(FATAL_ERROR "no result line with 10 frames in: ${out}")
 endif()
 
-# The demo mode plays level 1 through pointer input to its result and then exits.
+# The demo mode plays level 1 through pointer input to its result and then exits; the result
+# line names it, and the stored record holds it.
 execute_process(COMMAND ${HEXPOP} --headless --level 1 --bot --seed 5 --data-dir ${WORK}/bot
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=[0-9]+ .*outcome=(win|lose)")
-  message(FATAL_ERROR "the bot did not play level 1 to its result (${rc}): ${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=[0-9]+ .*outcome=win stars=[1-3] coins=50")
+  message(FATAL_ERROR "the bot did not win level 1 to its result (${rc}): ${out}")
+endif()
+string(REGEX MATCH "score=[0-9]+" shown_score "${out}")
+string(REGEX MATCH "stars=[0-9]" shown_stars "${out}")
+string(REPLACE "score=" "" shown_score "${shown_score}")
+string(REPLACE "stars=" "" shown_stars "${shown_stars}")
+# The record as stored: the database keeps it as one text value.
+file(STRINGS ${WORK}/bot/prefs.sqlite3 stored REGEX "\"levelMax\":2,")
+if(NOT stored MATCHES "\\{\"bestScore\":0,\"star\":0\\},\\{\"bestScore\":${shown_score},\"star\":${shown_stars}\\}.*\"levelMax\":2,.*\"coin\":50,")
+  message(FATAL_ERROR "the stored record does not hold the bot's result: ${stored}")
 endif()
 
 execute_process(COMMAND ${HEXPOP} --no-such-flag
@@ -37,7 +50,7 @@ function(expect_failure code message)
   endif()
 endfunction()
 expect_failure(2 "no scene named scn_missing" --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data)
-expect_failure(2 "level 99 is not in the level file" --headless --frames 3 --level 99 --data-dir ${WORK}/data)
+expect_failure(2 "level 100 is not in the level file" --headless --frames 3 --level 100 --data-dir ${WORK}/data)
 expect_failure(2 "bad value for --dt: 0.5" --headless --frames 3 --dt 0.5)
 expect_failure(1 "could not write the frame log" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log ${WORK}/no-such-folder/frames.txt)
@@ -49,6 +62,11 @@ expect_failure(1 "cannot start the video system|cannot open a window" --frames 3
 
 # A short run of the play scene in a window under the dummy video driver: it saves a screenshot,
 # and every picture and sound it needs is there.
+# The windowed run keeps whatever SDL or the desktop writes for a user inside the work folder.
+foreach(var HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME)
+  file(MAKE_DIRECTORY ${WORK}/home/${var})
+  set(ENV{${var}} ${WORK}/home/${var})
+endforeach()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -98,3 +116,4 @@ execute_process(COMMAND ${HEXPOP} --scene scn_selectLevel --frames 30 --window 2
 if(NOT rc EQUAL 0 OR err MATCHES "missing|unreadable|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the map misses assets (${rc}): ${err}")
 endif()
+file(REMOVE_RECURSE ${WORK})

@@ -145,6 +145,23 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Kind(0, 2), BallSpriteType::b_4);  // not beside the paint ball
        EXPECT_TRUE(t.board().listMatchingBalls.empty());
      }},
+    {"TheLastShotBesidePaintLosesTheLevel",
+     [](SpecialBallsTest& t) {
+       // The paint ball runs no matching for the shot, so nothing else would decide the level.
+       t.Build({{1, 3, 'l'}, {0, 3, '2'}});
+       t.level().numBall(1);
+       t.ShootUp(BallSpriteType::b_1);
+       EXPECT_EQ(t.level().numBall(), 0);
+       EXPECT_EQ(t.Kind(1, 3), BallSpriteType::b_1);
+       EXPECT_EQ(t.level().endSequences().outOfBallsOffers(), 1);
+     }},
+    {"AShotBesidePaintWithShotsLeftDecidesNothing",
+     [](SpecialBallsTest& t) {
+       t.Build({{1, 3, 'l'}, {0, 3, '2'}});
+       t.ShootUp(BallSpriteType::b_1);
+       EXPECT_GT(t.level().numBall(), 0);
+       EXPECT_FALSE(t.level()._haveWinner);
+     }},
     {"ABombShotBesidePaintPaintsNothing",
      [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'l'}, {1, 2, '3'}}, 2);

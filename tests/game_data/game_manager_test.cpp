@@ -8,6 +8,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "support/engine_fixture.h"
+#include "support/store_file.h"
 
 namespace {
 std::string Stages(int count) {
@@ -49,6 +50,12 @@ class GameManagerTest : public EngineTest {
   std::string Stored(const char* key = GameManager::kSaveKey) {
     return KeyValueStore::instance().GetString(key);
   }
+  // What the store's file holds under "Data" right now, read through a second connection while
+  // the game's own stays open (closing it would flush for us).
+  std::string OnDisk() {
+    return store_file::CommittedValue(KeyValueStore::instance().filePath(), GameManager::kSaveKey)
+        .value_or("(nothing on disk)");
+  }
 };
 
 TEST_F(GameManagerTest, StartsWithTheValuesOfProgramStart) {
@@ -74,8 +81,7 @@ TEST_F(GameManagerTest, NothingStoredGivesTheFreshRecordStoredExactly) {
   EXPECT_EQ(record.numItemBomb + record.numItemColor + record.numItemElectric, 6);
   EXPECT_EQ(record.coin, 0);
   EXPECT_EQ(Stored(), kFreshText);
-  NewRun();
-  EXPECT_EQ(Stored(), kFreshText) << "flushed to disk";
+  EXPECT_EQ(OnDisk(), kFreshText) << "flushed to disk";
 }
 
 TEST_F(GameManagerTest, ShortStageListIsPaddedAndSaved) {
@@ -88,6 +94,7 @@ TEST_F(GameManagerTest, ShortStageListIsPaddedAndSaved) {
   EXPECT_EQ(loaded[0], (StageData{900, 3}));
   EXPECT_EQ(loaded[39], (StageData{39, 1}));
   EXPECT_EQ(loaded[40], StageData{});
+  EXPECT_EQ(OnDisk(), WriteSaveRecord(*GameManager::dataSave)) << "the padded record is on disk";
   NewRun();
   GameManager::LoadSavedData();
   EXPECT_EQ(GameManager::dataSave->stageDatas, loaded) << "the padded list was saved";
@@ -139,6 +146,7 @@ TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
   record.lastTimeShowVideo = INT64_MAX;
   const DataSaveModule saved = record;
   ASSERT_TRUE(GameManager::SaveData());
+  EXPECT_EQ(OnDisk(), WriteSaveRecord(saved)) << "on disk when SaveData returns";
   NewRun();
   GameManager::LoadSavedData();
   EXPECT_EQ(*GameManager::dataSave, saved);

@@ -80,6 +80,8 @@ struct MissingLevelCase {
   const char* message = "not found";
 };
 
+void PrintTo(const MissingLevelCase& c, std::ostream* os) { *os << c.name; }
+
 class MissingLevelTest : public LevelSceneTest,
                          public ::testing::WithParamInterface<MissingLevelCase> {};
 
@@ -116,6 +118,10 @@ struct StarCase {
   int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << c.score << " of " << c.scoreMax << " gives " << c.stars;
+}
+
 class StarThresholdTest : public LevelSceneTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(StarThresholdTest, ScoreGivesStars) {
@@ -136,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarThresholdTest,
                                            StarCase{1000, 1000, 3}, StarCase{1000, 5000, 3},
                                            StarCase{12000, 3192, 1}, StarCase{12000, 6996, 2},
                                            StarCase{12000, 10968, 2}, StarCase{12000, 10969, 3},
-                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}));
+                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}),
+                         [](const auto& info) {
+                           const StarCase& c = info.param;
+                           return std::to_string(c.score) + "Of" + std::to_string(c.scoreMax) + "Gives" +
+                                  std::to_string(c.stars);
+                         });
 
 TEST_F(LevelControlTest, OneJumpAwardsThreeStarsInOrderThatLeaveAFifthOfASecondApart) {
   AddLevel(1, LevelControl::kMissionClearTop, 20, 1000);
@@ -296,7 +307,8 @@ TEST_P(TimeAttackTest, CountsDownPulsesFromFiveAndDecidesASecondAfterZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EmptyBoard" : "BallsLeft"; });
 
 struct MissionCase {
   int mission;
@@ -304,6 +316,8 @@ struct MissionCase {
   const char* firstLabel;
   int need;
 };
+
+void PrintTo(const MissionCase& c, std::ostream* os) { *os << "mission " << c.mission; }
 
 class MissionCounterTest : public LevelSceneTest,
                            public ::testing::WithParamInterface<MissionCase> {};
@@ -333,7 +347,8 @@ TEST_P(MissionCounterTest, CounterReadsValueOverGoalAndWinsOnceOnReachingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCounterTest,
                          ::testing::Values(MissionCase{1, 0, "0/6", 6}, MissionCase{2, 0, "0/5", 5},
-                                           MissionCase{4, 3, "0/3", 3}));
+                                           MissionCase{4, 3, "0/3", 3}),
+                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
 
 TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   AddLevel(1, LevelControl::kMissionRescueDragon).numAnimal = 0;
@@ -343,14 +358,28 @@ TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   EXPECT_EQ(lc.endSequences().winSequenceStarts(), 1);
 }
 
-TEST_F(LevelControlTest, UnknownMissionSetsNothingUp) {
-  AddLevel(1, 0);
+// The mission table has no goal for an id outside 1 to 5: the counter shows nothing and no
+// count wins such a level.
+class UnknownMissionTest : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownMissionTest, UnknownMissionSetsNothingUpAndNothingWinsIt) {
+  AddLevel(1, GetParam());
   LevelControl& lc = StartLevel(1);
-  lc.tTargetValue->text("as the scene has it");
-  lc.targetValue(50);
   EXPECT_EQ(lc.targetNeed, 0);
   EXPECT_EQ(lc.targetImage->sprite(), nullptr);
+  lc.tTargetValue->text("as the scene has it");
+  for (int value : {0, 1, 50}) lc.targetValue(value);
+  EXPECT_EQ(lc.targetValue(), 50);
+  EXPECT_EQ(lc.tTargetValue->text(), "as the scene has it");
+  EXPECT_FALSE(lc._haveWinner);
+  EXPECT_EQ(lc.endSequences().winSequenceStarts(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissionIds, UnknownMissionTest, ::testing::Values(0, 6, -1),
+                         [](const auto& info) {
+                           return "Mission" + std::string(info.param < 0 ? "Minus" : "") +
+                                  std::to_string(info.param < 0 ? -info.param : info.param);
+                         });
 
 // ---- Deciding the level --------------------------------------------------------------------
 
@@ -362,6 +391,8 @@ struct DecisionCase {
   int wins, loseSequences, offers;
   const char* outcome;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class DecisionTest : public LevelSceneTest, public ::testing::WithParamInterface<DecisionCase> {};
 

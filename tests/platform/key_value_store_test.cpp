@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,8 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "support/saved_paths.h"
+#include "support/store_file.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +43,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     KeyValueStore::Close();
     Paths::dataDir(folder.path().string());
@@ -87,6 +91,34 @@ TEST_F(KeyValueStoreTest, FlushedValuesSurviveReopening) {
   EXPECT_FALSE(reopened.HasKey("doomed"));
   EXPECT_EQ(reopened.GetString("doomed", "fallback"), "fallback");
   EXPECT_TRUE(errors.empty());
+}
+
+// The game never closes the store while it runs: a value is safe once Flush returns, and only
+// then. A second connection sees what a process starting after a crash would see.
+TEST_F(KeyValueStoreTest, AValueIsInTheFileWhenFlushReturnsAndNotBefore) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("coins", "10");
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "10");
+  store.SetString("coins", "20");
+  store.SetString("new", "value");
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "10") << "not flushed yet";
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "new"), std::nullopt) << "not flushed yet";
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "20");
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "new"), "value");
+}
+
+// A commit is on disk when Flush returns (synchronous FULL) and a crash mid-commit cannot tear
+// the file (write-ahead log).
+TEST_F(KeyValueStoreTest, RunsWithAWriteAheadLogSyncedOnEveryCommit) {
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_TRUE(store.persistent());
+  const KeyValueStore::Durability settings = store.durability();
+  EXPECT_EQ(settings.journalMode, "wal");
+  EXPECT_EQ(settings.synchronous, 2) << "0 is OFF, 1 NORMAL, 2 FULL, 3 EXTRA";
+  EXPECT_EQ(store_file::JournalMode(storeFile()), "wal");
+  EXPECT_EQ(Reopen().durability().synchronous, 2) << "every connection sets it again";
 }
 
 TEST_F(KeyValueStoreTest, ReopensWhenTheDataFolderChanges) {
@@ -166,14 +198,25 @@ int64_t LastReported(int fd) {
   return last;
 }
 
+// Reads reports until `count` have come and returns the last; -1 when the writer ended first.
+int64_t AwaitReports(int fd, int count) {
+  int64_t value = -1;
+  for (int i = 0; i < count; ++i) {
+    if (read(fd, &value, sizeof value) != sizeof value) return -1;
+  }
+  return value;
+}
+
 // A process killed at any moment leaves the store openable, holding the last value whose flush
 // it reported, or the next one when it died between committing that one and reporting it. The
-// companion value always belongs to the same commit as the counter.
+// companion value always belongs to the same commit as the counter. Each writer is killed after a
+// random number of reported flushes (and a random moment more), so a slow disk slows the test but
+// never starves it.
 TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
   constexpr int kRuns = 200;
   std::mt19937 random(20240607);
-  std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
-  int64_t durable = 0;
+  std::uniform_int_distribution<int> flushesBeforeKill(1, 6);
+  std::uniform_int_distribution<int> jitterAfterReport(0, 3000);
   for (int run = 0; run < kRuns; ++run) {
     int report[2];
     ASSERT_EQ(pipe(report), 0);
@@ -182,24 +225,22 @@ TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
       WriteCountersForever(report[1]);
     });
     close(report[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+    const int flushes = flushesBeforeKill(random);
+    const int64_t awaited = AwaitReports(report[0], flushes);
+    std::this_thread::sleep_for(std::chrono::microseconds(jitterAfterReport(random)));
     Kill(child);
-    const int64_t reported = LastReported(report[0]);
+    ASSERT_GE(awaited, 0) << "run " << run << ": the writer ended before " << flushes << " flushes";
+    const int64_t lastFlushed = std::max(LastReported(report[0]), awaited);
     close(report[0]);
-    const int64_t lastFlushed = reported >= 0 ? reported : durable;
 
     KeyValueStore& store = KeyValueStore::instance();
     ASSERT_TRUE(store.persistent()) << "run " << run;
     const int64_t counter = std::stoll(store.GetString("counter", "0"));
     ASSERT_TRUE(counter == lastFlushed || counter == lastFlushed + 1)
         << "run " << run << ": stored " << counter << ", last flushed " << lastFlushed;
-    if (counter > 0) {
-      ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
-    }
-    durable = counter;
+    ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
     KeyValueStore::Close();
   }
-  EXPECT_GT(durable, kRuns) << "the writers made too little progress to test anything";
   EXPECT_TRUE(errors.empty()) << errors.front();
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "bot/level_bot.h"
 #include "level/level_control.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/bottom_control.h"
@@ -41,7 +42,9 @@ TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondL
   EXPECT_TRUE(SoundManager::instance) << "the sound manager lives on";
 }
 
-TEST_F(ScreenWalkTest, AFullWalkFromLoadingToPlayThroughThePointer) {
+// loading -> home -> classic -> map -> level popup -> play -> (won) result -> map, where the won
+// level's successor is open and the avatar walks to it.
+TEST_F(ScreenWalkTest, AFullWalkFromLoadingThroughAWonLevelBackToTheMapThroughThePointer) {
   Open(scenes::StartScene({}));
   ASSERT_TRUE(RunUntilScene("scn_home", 300));
   Step();
@@ -56,10 +59,64 @@ TEST_F(ScreenWalkTest, AFullWalkFromLoadingToPlayThroughThePointer) {
   ASSERT_TRUE(RunUntilScene("scn_play", kFadeFrames));
   EXPECT_EQ(GameManager::curretnLevel, 1);
   Step();
+
   LevelBot bot([this] { Step(); });
-  const LevelBot::Outcome outcome = bot.Play(LevelControl::instance->numBall());
-  EXPECT_TRUE(outcome.decided) << "the level reached through the menus plays to its end";
-  EXPECT_EQ(LevelControl::instance->endSequences().winSequenceStarts(), 1) << "level 1 is won";
+  ASSERT_TRUE(bot.Play(LevelControl::instance->numBall()).decided);
+  ASSERT_EQ(LevelControl::instance->endSequences().winSequenceStarts(), 1) << "level 1 is won";
+  ASSERT_TRUE(bot.PlayOutResult(60 * 60));
+  ASSERT_TRUE(bot.Press("BPlay")) << "the result popup's continue";
+  ASSERT_TRUE(RunUntilScene("scn_selectLevel", 3)) << "at once, without a fade";
+  Step();
+  EXPECT_EQ(Time::timeScale(), 1);
+
+  const SelectLevelControler& map = *SelectLevelControler::instance;
+  const auto sprite = [this](int level) {
+    return world().Find("level_" + std::to_string(level))->GetComponent<SpriteRenderer>()->sprite();
+  };
+  EXPECT_EQ(sprite(1), map.sprBtn[0]) << "level 1 passed";
+  EXPECT_EQ(sprite(2), map.sprBtn[1]) << "level 2 unlocked: the newest open level";
+  EXPECT_EQ(sprite(3), map.sprBtn[2]) << "level 3 still locked";
+  Step(30 + 120);
+  const Vec3 above2 = ButtonPosition(world(), 2) + Vec3{0, 1, 0};
+  EXPECT_NEAR(Vec3::Distance(world().Find("Avatar")->transform().position(), above2), 0, 1e-4f)
+      << "the avatar walked to the new level";
+  TapWorld(ButtonPosition(world(), 2));
+  EXPECT_TRUE(ActiveObject("SelectLevelPopup")) << "and it can be started";
+}
+
+TEST_F(ScreenWalkTest, ThePausePopupLeavesOnRealTimeAndTheResultPopupAtOnce) {
+  struct Case {
+    bool result;         // the result popup of a won level 1, else the pause popup
+    const char* button;
+    const char* to;
+  };
+  for (const Case c : {Case{false, "BReplay", "scn_play"}, Case{false, "BLevels", "scn_selectLevel"},
+                       Case{false, "BHome", "scn_home"}, Case{true, "BMenu", "scn_home"},
+                       Case{true, "BReplay", "scn_play"}}) {
+    SCOPED_TRACE(std::string(c.result ? "result " : "pause ") + c.button);
+    ASSERT_TRUE(StartLevel(1, 1234));
+    LevelBot bot([this] { Step(); });
+    const int loadsBefore = sceneLoads;
+    if (c.result) {
+      ASSERT_TRUE(bot.Play(LevelControl::instance->numBall()).decided);
+      ASSERT_TRUE(bot.PlayOutResult(60 * 60));
+    } else {
+      ASSERT_TRUE(bot.WaitUntilReady(600));
+      Press("BPause");
+      ASSERT_EQ(Time::timeScale(), 0);
+    }
+    Press(c.button);
+    if (c.result) {
+      EXPECT_EQ(sceneLoads, loadsBefore + 1) << "the result popup leaves at once";
+    } else {
+      EXPECT_EQ(sceneLoads, loadsBefore) << "the pause popup fades out first";
+      EXPECT_EQ(Fading::instance->fadeDir, 1);
+    }
+    for (int i = 0; i < kFadeFrames && sceneLoads == loadsBefore; ++i) Step();
+    ASSERT_EQ(sceneLoads, loadsBefore + 1);
+    EXPECT_EQ(world().sceneName(), c.to);
+    EXPECT_EQ(Time::timeScale(), 1);
+  }
 }
 
 TEST_F(ScreenWalkTest, HomeButtonsStartOneSceneChangeEachWhateverTheNumberOfPresses) {

@@ -121,7 +121,7 @@ TEST_F(WorldMapTest, ALockedLevelOrAnyLevelUnderTheOpenPopupStartsNothingAndSave
 }
 
 TEST_F(WorldMapTest, TheMissionTextFollowsTheLevelsMission) {
-  OpenMap(12, 1);
+  OpenMap(1000, 1);  // every level open
   Step(40);
   for (const auto& [level, data] : GameManager::dataDic) {
     SCOPED_TRACE(level);

@@ -272,6 +272,7 @@ def light_ring():
 
 
 # ---------------------------------------------------------------- menu icons
+# (close, home, levels, plus and the sound and music switches are the popups' own.)
 
 def icon_gear():
     teeth = "".join(rect(58, 22, 12, 18, rx="3", fill=WHITE, transform=f"rotate({i * 45} 64 64)")
@@ -279,61 +280,13 @@ def icon_gear():
     return teeth + circle(64, 64, 26, fill=WHITE) + circle(64, 64, 11, fill=BOOSTER["dark"])
 
 
-def icon_speaker(on):
-    body = polygon([(34, 52), (50, 52), (70, 34), (70, 94), (50, 76), (34, 76)], fill=WHITE,
-                   stroke=WHITE, stroke_width="4", stroke_linejoin="round")
-    if on:
-        body += path("M80,48 C88,56 88,72 80,80 M88,38 C102,52 102,76 88,90", fill="none",
-                     stroke=WHITE, stroke_width="7", stroke_linecap="round")
-    else:
-        body += path("M80,50 L100,78 M100,50 L80,78", stroke="#FF5C7A", stroke_width="9",
-                     stroke_linecap="round")
-    return body
-
-
-def icon_note(on):
-    body = (path("M52,86 L52,38 L90,30 L90,78", fill="none", stroke=WHITE, stroke_width="8",
-                 stroke_linejoin="round")
-            + ellipse(44, 88, 12, 9, fill=WHITE) + ellipse(82, 80, 12, 9, fill=WHITE))
-    if not on:
-        body += path("M30,30 L100,100", stroke="#FF5C7A", stroke_width="9",
-                     stroke_linecap="round")
-    return body
-
-
 def icon_back():
     return path("M78,36 L48,64 L78,92", fill="none", stroke=WHITE, stroke_width="14",
                 stroke_linecap="round", stroke_linejoin="round")
 
 
-def icon_close():
-    return path("M44,44 L84,84 M84,44 L44,84", stroke=WHITE, stroke_width="14",
-                stroke_linecap="round")
-
-
-def icon_home():
-    return (polygon([(64, 30), (100, 62), (28, 62)], fill=WHITE, stroke=WHITE, stroke_width="6",
-                    stroke_linejoin="round")
-            + rect(40, 60, 48, 34, fill=WHITE) + rect(58, 72, 12, 22, fill=BOOSTER["dark"]))
-
-
-def icon_map():
-    """A folded map with a pin: the level selection."""
-    return (polygon([(30, 42), (52, 34), (76, 42), (98, 34), (98, 90), (76, 98), (52, 90),
-                     (30, 98)], fill=WHITE, stroke=WHITE, stroke_width="4",
-                    stroke_linejoin="round")
-            + path("M52,34 L52,90 M76,42 L76,98", stroke=BOOSTER["base"], stroke_width="4")
-            + path("M64,80 C58,70 52,66 52,58 A12,12 0 0 1 76,58 C76,66 70,70 64,80 Z",
-                   fill="#F23A4E"))
-
-
 def icon_star():
     return gold_star(64, 66, 34, 15)
-
-
-def icon_plus():
-    return path("M64,38 L64,90 M38,64 L90,64", stroke=WHITE, stroke_width="14",
-                stroke_linecap="round")
 
 
 def pill(width, height):
@@ -348,7 +301,6 @@ def pill(width, height):
     return svg(width, height, body, defs)
 
 
-RED_BUTTON = {"light": "#FFB0B8", "base": "#F2546A", "dark": "#B3122E", "rim": "#7C0A22"}
 
 
 def screen_files():
@@ -365,17 +317,9 @@ def screen_files():
         "map/avatar.svg": avatar(),
         "map/light_ring.svg": light_ring(),
         "ui/button_settings.svg": round_button(BOOSTER, 128, icon_gear(), "set"),
-        "ui/sound_on.svg": round_button(BOOSTER, 128, icon_speaker(True), "snd"),
-        "ui/sound_off.svg": round_button(LOCKED, 128, icon_speaker(False), "snd"),
-        "ui/music_on.svg": round_button(BOOSTER, 128, icon_note(True), "mus"),
-        "ui/music_off.svg": round_button(LOCKED, 128, icon_note(False), "mus"),
         "ui/button_back.svg": round_button(BOOSTER, 128, icon_back(), "back"),
-        "ui/button_close.svg": round_button(RED_BUTTON, 128, icon_close(), "close"),
-        "ui/button_home.svg": round_button(BOOSTER, 128, icon_home(), "home"),
-        "ui/button_levels.svg": round_button(BOOSTER, 128, icon_map(), "map"),
         "ui/button_rate.svg": round_button(BOOSTER, 128, icon_star(), "rate")
         .replace("<defs>", "<defs>" + gold_defs(), 1),
-        "ui/button_plus.svg": round_button(BUTTON, 128, icon_plus(), "plus"),
         "ui/coin_pill.svg": pill(360, 120),
         "ui/setting_bar.svg": pill(1000, 240),
     }

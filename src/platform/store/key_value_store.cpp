@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -105,6 +106,13 @@ class KeyValueStore::Database {
   const std::string& error() const { return error_; }
   // The last failure was damage in the file (any statement may find it, not only the open).
   bool corrupt() const { return IsCorruption(lastCode_); }
+
+  // The first column of the one row a fixed PRAGMA query returns, as text.
+  std::string QueryText(const char* sql) {
+    Statement query;
+    if (Prepare(sql, query) != SQLITE_OK || sqlite3_step(query.get()) != SQLITE_ROW) return "";
+    return Column(query.get(), 0);
+  }
 
  private:
   Database() = default;
@@ -332,6 +340,15 @@ bool KeyValueStore::RecoverIfCorrupt() {
 bool KeyValueStore::persistent() const { return db_ != nullptr; }
 
 bool KeyValueStore::saving() const { return db_ != nullptr && !readOnly_; }
+
+KeyValueStore::Durability KeyValueStore::durability() const {
+  Durability settings;
+  if (!db_) return settings;
+  settings.journalMode = db_->QueryText("PRAGMA journal_mode");
+  const std::string synchronous = db_->QueryText("PRAGMA synchronous");
+  if (!synchronous.empty()) settings.synchronous = std::atoi(synchronous.c_str());
+  return settings;
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
   const auto found = values_.find(key);

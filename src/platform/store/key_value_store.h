@@ -38,6 +38,14 @@ class KeyValueStore {
   bool persistent() const;
   // True when changes can be written to the file (not only read from it).
   bool saving() const;
+
+  // What the open database reports for the settings its durability rests on.
+  struct Durability {
+    std::string journalMode;  // "wal"
+    int synchronous = -1;     // 2 is FULL: every commit is synced to disk before it returns
+  };
+  // The open database's settings; the defaults when the store runs in memory.
+  Durability durability() const;
   const std::string& filePath() const { return filePath_; }
 
   KeyValueStore(const KeyValueStore&) = delete;
