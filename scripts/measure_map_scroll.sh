@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Frame times of the world map while it scrolls: 99 level buttons (the shipped levels
-# repeated), a record at level 40, and a finger dragging the map up and down without pause.
+# Frame times of the world map while it scrolls: the 99 level buttons of the shipped level file,
+# a record at level 40, and a finger dragging the map up and down without pause.
 # Prints what scripts/measure_frame_times.sh prints.
 # Usage: [SDL_RENDER_DRIVER=software] scripts/measure_map_scroll.sh [FRAMES]   (default 1200)
 set -euo pipefail
@@ -12,9 +12,8 @@ if [ ! -x build/release/hexpop ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-scripts/make_long_map_assets.sh "$work/assets" 99
 build/release/hexpop --headless --frames 1 --scene scn_selectLevel --data-dir "$work/data" \
-  --assets "$work/assets" >/dev/null 2>&1
+  >/dev/null 2>&1
 python3 scripts/set_record_level.py "$work/data" 40
 # Drags of 40 frames up, then down, over and over; the camera eases all the while.
 cat > "$work/scroll.input" <<'SCRIPT'
@@ -22,5 +21,5 @@ cat > "$work/scroll.input" <<'SCRIPT'
 72 drag 0.04 0.15 0.04 0.85 40
 114 repeat 84
 SCRIPT
-scripts/measure_frame_times.sh "$frames" --scene scn_selectLevel --assets "$work/assets" \
-  --data-dir "$work/data" --input "$work/scroll.input"
+scripts/measure_frame_times.sh "$frames" --scene scn_selectLevel --data-dir "$work/data" \
+  --input "$work/scroll.input"

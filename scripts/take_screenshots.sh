@@ -2,8 +2,8 @@
 # Takes the screenshots of the screens around play shown in the README, with the game's own
 # screenshot mode under SDL's dummy video driver:
 #   docs/screen_loading.png, docs/screen_home.png, docs/screen_settings.png,
-#   docs/map_level_1.png (a new record), docs/map_level_40.png (a record at level 40 of a
-#   99-level map), docs/level_popup.png.
+#   docs/map_level_1.png (a new record), docs/map_level_40.png (a record at level 40),
+#   docs/level_popup.png.
 # Usage: scripts/take_screenshots.sh   (after a release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,17 +29,13 @@ script() {  # script NAME lines...: writes an input script
   echo "$work/$name.input"
 }
 
-# A long map: the shipped levels repeated up to 99, the rest of the assets as built.
-long="$work/assets"
-scripts/make_long_map_assets.sh "$long" 99
-
 shot screen_loading "$work/fresh" --frames 80
 shot screen_home "$work/fresh" --scene scn_home --frames 120
 shot screen_settings "$work/fresh" --scene scn_home --frames 150 \
   --input "$(script settings '100 tap 0.055 0.9375')"
 shot map_level_1 "$work/fresh" --scene scn_selectLevel --frames 200
-"$game" --headless --frames 1 --scene scn_selectLevel --data-dir "$work/forty" --assets "$long" >/dev/null 2>&1
+"$game" --headless --frames 1 --scene scn_selectLevel --data-dir "$work/forty" >/dev/null 2>&1
 python3 scripts/set_record_level.py "$work/forty" 40
-shot map_level_40 "$work/forty" --scene scn_selectLevel --frames 240 --assets "$long"
+shot map_level_40 "$work/forty" --scene scn_selectLevel --frames 240
 shot level_popup "$work/fresh" --scene scn_selectLevel --frames 200 \
   --input "$(script popup '120 tap 0.5 0.845')"

@@ -85,20 +85,35 @@ TEST_F(ScreenWalkTest, AFullWalkFromLoadingThroughAWonLevelBackToTheMapThroughTh
 }
 
 TEST_F(ScreenWalkTest, ThePausePopupLeavesOnRealTimeAndTheResultPopupAtOnce) {
+  enum class Before { kPause, kWon, kLost, kEndlessOver };
   struct Case {
-    bool result;         // the result popup of a won level 1, else the pause popup
+    Before before;
     const char* button;
     const char* to;
   };
-  for (const Case c : {Case{false, "BReplay", "scn_play"}, Case{false, "BLevels", "scn_selectLevel"},
-                       Case{false, "BHome", "scn_home"}, Case{true, "BMenu", "scn_home"},
-                       Case{true, "BReplay", "scn_play"}}) {
-    SCOPED_TRACE(std::string(c.result ? "result " : "pause ") + c.button);
-    ASSERT_TRUE(StartLevel(1, 1234));
+  for (const Case c : {Case{Before::kPause, "BReplay", "scn_play"},
+                       Case{Before::kPause, "BLevels", "scn_selectLevel"},
+                       Case{Before::kPause, "BHome", "scn_home"},
+                       Case{Before::kWon, "BMenu", "scn_home"},
+                       Case{Before::kWon, "BReplay", "scn_play"},
+                       Case{Before::kLost, "BPlay", "scn_play"},
+                       Case{Before::kEndlessOver, "BPlay", "scn_home"}}) {
+    SCOPED_TRACE(c.button + std::string(" to ") + c.to);
+    if (c.before == Before::kEndlessOver) {
+      scenes::Prepare({std::nullopt, true});
+      ASSERT_TRUE(world().LoadSceneNow(scenes::kPlayScene));
+      Step();
+    } else {
+      ASSERT_TRUE(StartLevel(1, 1234));
+    }
     LevelBot bot([this] { Step(); });
     const int loadsBefore = sceneLoads;
-    if (c.result) {
+    const bool result = c.before != Before::kPause;
+    if (c.before == Before::kWon) {
       ASSERT_TRUE(bot.Play(LevelControl::instance->numBall()).decided);
+    }
+    if (c.before == Before::kLost || c.before == Before::kEndlessOver) LevelControl::instance->Lose();
+    if (result) {
       ASSERT_TRUE(bot.PlayOutResult(60 * 60));
     } else {
       ASSERT_TRUE(bot.WaitUntilReady(600));
@@ -106,7 +121,7 @@ TEST_F(ScreenWalkTest, ThePausePopupLeavesOnRealTimeAndTheResultPopupAtOnce) {
       ASSERT_EQ(Time::timeScale(), 0);
     }
     Press(c.button);
-    if (c.result) {
+    if (result) {
       EXPECT_EQ(sceneLoads, loadsBefore + 1) << "the result popup leaves at once";
     } else {
       EXPECT_EQ(sceneLoads, loadsBefore) << "the pause popup fades out first";
