@@ -70,6 +70,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+      {"--sample-every",
+       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
   return flags;
 }
@@ -93,6 +95,7 @@ const char* Usage() {
          "  --input FILE        play the timed taps, drags and back keys of FILE\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
+         "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
 
