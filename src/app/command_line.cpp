@@ -64,6 +64,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
       {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+      {"--input",
+       [](CommandLine& c, const std::string& v) { c.inputScript = v; return !v.empty(); }},
       {"--frame-log",
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
@@ -90,6 +92,7 @@ const char* Usage() {
          "  --tap NAME          tap the interface widget NAME (repeatable, in order, after --bot)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
+         "  --input FILE        play the timed taps, drags and back keys of FILE\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"

@@ -22,6 +22,7 @@ struct CommandLine {
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;
+  std::string inputScript;  // timed pointer and back-key events (see InputScript)
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
   int64_t sampleEvery = 0;  // frames between "sample:" lines of object count and memory; 0: none

@@ -6,6 +6,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/input_script.h"
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
@@ -37,7 +38,7 @@ EngineConfig MakeConfig(const CommandLine& options) {
 }
 
 scenes::StartOptions MakeStartOptions(const CommandLine& options) {
-  return {options.level, options.endless};
+  return {options.level, options.endless, options.bot};
 }
 
 // Exit codes: a start the command line asks for that cannot be made, and a run whose asked-for
@@ -71,7 +72,9 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {
+    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
+  }
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -79,6 +82,7 @@ class GameLoop {
   void Frame() {
     const float interval = options_.headless ? options_.dt : clock_.Next(true, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
+    script_.Feed(frames_);
     engine_.Step(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
@@ -94,6 +98,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  InputScript script_;
   RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;

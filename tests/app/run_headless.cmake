@@ -85,4 +85,35 @@ endif()
 if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
+
+# A run starts on the loading screen and reaches home after the bar (3 s) and one more second.
+execute_process(COMMAND ${HEXPOP} --headless --frames 260 --seed 1 --data-dir ${WORK}/menus
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_home frames=260")
+  message(FATAL_ERROR "the loading screen did not lead home (${rc}): ${out} ${err}")
+endif()
+
+# An input script taps home's classic button; a script that cannot be read is logged.
+file(WRITE ${WORK}/classic.input "# the classic button\n30 tap 0.5 0.531\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 90 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/classic.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=90")
+  message(FATAL_ERROR "the scripted tap on classic did not reach the level selection (${rc}): ${out}")
+endif()
+file(WRITE ${WORK}/broken.input "30 pinch 0.5 0.5\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 5 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/broken.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "line 1 is not an event")
+  message(FATAL_ERROR "a broken input script must be logged and the run go on (${rc}): ${err}")
+endif()
+
+# The map in a window: every picture it needs is there.
+execute_process(COMMAND ${HEXPOP} --scene scn_selectLevel --frames 30 --window 270x480 --seed 1
+  --data-dir ${WORK}/menus --screenshot ${WORK}/map.png
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR err MATCHES "missing|unreadable|not found|cannot load|cannot decode")
+  message(FATAL_ERROR "the map misses assets (${rc}): ${err}")
+endif()
 file(REMOVE_RECURSE ${WORK})
