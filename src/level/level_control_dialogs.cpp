@@ -7,7 +7,7 @@
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "level/record_change.h"
-#include "level/scene_change.h"
+#include "screens/scene_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"

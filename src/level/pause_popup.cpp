@@ -1,7 +1,6 @@
 #include "level/pause_popup.h"
 
 #include "audio/sound_manager.h"
-#include "level/scene_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"

@@ -32,4 +32,9 @@ const char* MenuScene() {
   return GameManager::gameMode == GameModeType::CLASSIC ? scene_names::kSelectLevel
                                                         : scene_names::kHome;
 }
+
+void Replay() { World::current().LoadScene(scene_names::kPlay); }
+void GotoHome() { World::current().LoadScene(scene_names::kHome); }
+void GotoSelectLevel() { World::current().LoadScene(scene_names::kSelectLevel); }
+void LeaveLevel() { World::current().LoadScene(MenuScene()); }
 }  // namespace scene_change

@@ -26,4 +26,13 @@ Routine FadeThenLoadRealtime(std::string sceneName);
 // The scene the menu paths lead to in the current mode: level selection in classic mode, home
 // in endless mode.
 const char* MenuScene();
+
+// Scene changes at the end of this frame, with no fade of their own (the popups that call them
+// have faded already).
+// "scn_play" again: the same level, or a new endless game.
+void Replay();
+void GotoHome();
+void GotoSelectLevel();
+// The mode's menu scene (MenuScene()).
+void LeaveLevel();
 }  // namespace scene_change
