@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/render/pixel_rect.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -65,8 +66,11 @@ class DrawTarget {
   virtual int width() const = 0;
   virtual int height() const = 0;
 
-  // Starts a frame: fills the surface with `background`.
+  // Starts a frame: fills the surface (inside the clip rectangle, when one is set) with
+  // `background`.
   virtual void Clear(Color background) = 0;
+  // Limits the calls that follow to `area` (nullptr: the whole surface again).
+  virtual void SetClip(const PixelRect* /*area*/) {}
   // Draws a texture (alpha-blended).
   virtual void DrawTexture(const Texture& texture, const TextureQuad& quad) = 0;
   // Fills an axis-aligned rectangle (alpha-blended).

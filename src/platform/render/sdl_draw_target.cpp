@@ -88,7 +88,24 @@ int SdlDrawTarget::height() const {
 void SdlDrawTarget::Clear(Color background) {
   SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                          ToByte(background.b), ToByte(background.a));
-  SDL_RenderClear(renderer_);
+  if (!clipped_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL's clear ignores the clip rectangle; an unblended fill of it sets the same pixels.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawTarget::SetClip(const PixelRect* area) {
+  clipped_ = area != nullptr;
+  if (!area) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{area->x, area->y, area->width, area->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad) {

@@ -19,6 +19,7 @@ class SdlDrawTarget : public DrawTarget {
   int width() const override;
   int height() const override;
   void Clear(Color background) override;
+  void SetClip(const PixelRect* area) override;
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
@@ -37,4 +38,5 @@ class SdlDrawTarget : public DrawTarget {
   // SDL has already destroyed them.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   TextureCache images_;
+  bool clipped_ = false;
 };
