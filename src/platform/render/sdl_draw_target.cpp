@@ -67,11 +67,17 @@ SDL_Rect RoundedRect(const TexelRect& r) {
 
 SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
     : renderer_(renderer),
-      images_([this](const std::string& path, int width) { return LoadImage(path, width); }) {
+      images_([this](const std::string& path, int width) { return LoadImage(path, width); }),
+      scaled_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlDrawTarget::~SdlDrawTarget() = default;
+
+void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
+  oneToOne_ = value;
+  if (!value) scaled_.Clear();
+}
 
 int SdlDrawTarget::width() const {
   int w = 0;
@@ -112,17 +118,27 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
   SDL_Texture* native = own->native();
+  SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
+                quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
+  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
+  SDL_Rect source = wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()}
+                                 : RoundedRect(quad.source);
+  if (oneToOne_) {
+    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         std::max(1, static_cast<int>(std::lround(dst.w))),
+                         std::max(1, static_cast<int>(std::lround(dst.h)))};
+    native = scaled_.Get(native, texture.serial(), source, whole.w, whole.h);
+    if (native != own->native()) source = {0, 0, whole.w, whole.h};
+    dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+           static_cast<float>(whole.h)};
+  }
   SDL_SetTextureColorMod(native, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
   SDL_SetTextureAlphaMod(native, ToByte(quad.tint.a));
-  const SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
-                      quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
-  const SDL_FPoint center{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
-  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
-  const SDL_Rect source = RoundedRect(quad.source);
+  const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, native, wholeTexture ? nullptr : &source, &dst, -quad.rotation,
-                    &center, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/draw_target.h"
+#include "platform/render/sdl_scaled_textures.h"
 #include "platform/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -26,6 +27,10 @@ class SdlDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
   void ReleaseImageTextures() override { images_.Clear(); }
 
+  // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
+  // whole draws set the same pixels (for redrawing damaged rectangles only).
+  void DrawPicturesOneToOne(bool value);
+
   // Reads the pixels drawn so far into a new RGBA surface (nullptr on failure, logged).
   SDL_Surface* ReadPixels() const;
 
@@ -38,5 +43,7 @@ class SdlDrawTarget : public DrawTarget {
   // SDL has already destroyed them.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   TextureCache images_;
+  SdlScaledTextures scaled_;
+  bool oneToOne_ = false;
   bool clipped_ = false;
 };
