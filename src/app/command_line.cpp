@@ -62,6 +62,11 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+      {"--renderer",
+       [](CommandLine& c, const std::string& v) {
+         c.renderer = v;
+         return v == "software" || v == "accelerated";
+       }},
   };
   return flags;
 }
@@ -82,6 +87,9 @@ const char* Usage() {
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
+         "  --renderer KIND     draw with the software or the accelerated renderer\n"
+         "                      (default: accelerated where there is a GPU)\n"
+         "  --verbose           print every log line, not only warnings and errors\n"
          "  --help              show this text\n";
 }
 
@@ -93,6 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--endless") {
       options.endless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {

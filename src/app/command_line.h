@@ -22,6 +22,8 @@ struct CommandLine {
   std::string screenshot;
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
+  std::string renderer;  // "software" or "accelerated"; empty: chosen by the machine
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
   bool help = false;
 };
 

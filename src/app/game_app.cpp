@@ -11,6 +11,7 @@
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
 #include "platform/device/screenshot.h"
+#include "platform/device/window_frames.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -24,6 +25,7 @@ EngineConfig MakeConfig(const CommandLine& options) {
                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   config.dataDir = options.dataDir;
   config.assetDir = options.assetDir;
+  config.renderer = options.renderer;
   return config;
 }
 
@@ -37,6 +39,21 @@ std::string StartScene(const CommandLine& options) {
   if (SceneRegistry::Has(options.scene)) return options.scene;
   debug::LogError("scene not registered: " + options.scene);
   return fallback;
+}
+
+// When the first frame reached the window, on the wall clock (for start-up measurements).
+void NoteFirstFrameShown() {
+  using namespace std::chrono;
+  const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  RunSummary::Set("first_frame_unix_ms", std::to_string(now / 1000) + "." +
+                                             std::to_string(1000 + now % 1000).substr(1));
+}
+
+void NoteWindowFrames() {
+  if (const std::optional<WindowFrames> counts = CountWindowFrames()) {
+    RunSummary::Set("frames_drawn", std::to_string(counts->drawn));
+    RunSummary::Set("frames_skipped", std::to_string(counts->skipped));
+  }
 }
 
 void PrintResult(Engine& engine, int64_t frames) {
@@ -65,8 +82,9 @@ int RunGame(const CommandLine& options) {
     engine.Step(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog.Add(interval, std::chrono::duration<double>(work).count());
-    ++frames;
+    if (++frames == 1 && !options.headless) NoteFirstFrameShown();
   }
+  NoteWindowFrames();
   frameLog.Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
   PrintResult(engine, frames);
