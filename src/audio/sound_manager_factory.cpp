@@ -16,12 +16,17 @@ AudioSource& AddSource(SceneObject& parent, const char* name) {
   return child.AddComponent<AudioSource>();
 }
 
+// The music ships compressed and streams from its file; the effects are short WAVs.
+std::string ClipPath(AudioClipType type) {
+  const char* extension = type == AudioClipType::AC_MAIN_MUSIC ? ".ogg" : ".wav";
+  return "audio/" + std::string(AudioClipTypeName(type)) + extension;
+}
+
 std::vector<AudioStruct> EveryClip() {
   std::vector<AudioStruct> list;
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
     const auto type = static_cast<AudioClipType>(i);
-    list.push_back(
-        {type, AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav")});
+    list.push_back({type, AudioClip::Load(ClipPath(type))});
   }
   return list;
 }
