@@ -6,6 +6,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "bot/level_bot.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
@@ -64,6 +65,49 @@ void PrintResult(Engine& engine, int64_t frames) {
   std::fflush(stdout);
 }
 
+// Runs the frames of one game: paced by the clock in a window, back to back headless.
+class GameLoop {
+ public:
+  GameLoop(Engine& engine, const CommandLine& options)
+      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+
+  bool Running() const {
+    return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
+  }
+  void Frame() {
+    const float interval = options_.headless ? options_.dt : clock_.Next(true, options_.fpsCap);
+    const auto workStart = std::chrono::steady_clock::now();
+    engine_.Step(interval);
+    const auto work = std::chrono::steady_clock::now() - workStart;
+    frameLog_.Add(interval, std::chrono::duration<double>(work).count());
+    if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
+  }
+  void Stop() { stopped_ = true; }
+  int64_t frames() const { return frames_; }
+  const FrameLog& frameLog() const { return frameLog_; }
+
+ private:
+  Engine& engine_;
+  const CommandLine& options_;
+  FrameClock clock_;
+  FrameLog frameLog_;
+  int64_t frames_ = 0;
+  bool stopped_ = false;
+};
+
+constexpr int kBotShotLimit = 1000;
+constexpr int kFramesToShowTheResult = 60 * 60;
+
+// The demo mode: the bot plays the level through pointer input until it is decided. Headless,
+// the run ends once the result is shown; in a window the game goes on for the player.
+void PlayAsBot(GameLoop& loop, bool headless) {
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  bot.Play(kBotShotLimit);
+  if (!headless) return;
+  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+  loop.Stop();
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
@@ -73,20 +117,12 @@ int RunGame(const CommandLine& options) {
   scenes::Prepare(MakeStartOptions(options));
   engine.world().LoadSceneNow(StartScene(options));
 
-  FrameClock clock;
-  FrameLog frameLog(options.frameLog);
-  int64_t frames = 0;
-  while (!engine.quitRequested() && (!options.frames || frames < *options.frames)) {
-    const float interval = options.headless ? options.dt : clock.Next(true, options.fpsCap);
-    const auto workStart = std::chrono::steady_clock::now();
-    engine.Step(interval);
-    const auto work = std::chrono::steady_clock::now() - workStart;
-    frameLog.Add(interval, std::chrono::duration<double>(work).count());
-    if (++frames == 1 && !options.headless) NoteFirstFrameShown();
-  }
+  GameLoop loop(engine, options);
+  if (options.bot) PlayAsBot(loop, options.headless);
+  while (loop.Running()) loop.Frame();
   NoteWindowFrames();
-  frameLog.Write();
+  loop.frameLog().Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
-  PrintResult(engine, frames);
+  PrintResult(engine, loop.frames());
   return 0;
 }

@@ -16,12 +16,6 @@ AudioSource& AddSource(SceneObject& parent, const char* name) {
   return child.AddComponent<AudioSource>();
 }
 
-// The music ships compressed and streams from its file; the effects are short WAVs.
-std::string ClipPath(AudioClipType type) {
-  const char* extension = type == AudioClipType::AC_MAIN_MUSIC ? ".ogg" : ".wav";
-  return "audio/" + std::string(AudioClipTypeName(type)) + extension;
-}
-
 std::vector<AudioStruct> EveryClip() {
   std::vector<AudioStruct> list;
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
@@ -41,6 +35,12 @@ void Build(SceneObject& object) {
   manager.ListAudio = EveryClip();
 }
 }  // namespace
+
+// The music ships compressed and streams from its file; the effects are short WAVs.
+std::string ClipPath(AudioClipType type) {
+  const char* extension = type == AudioClipType::AC_MAIN_MUSIC ? ".ogg" : ".wav";
+  return "audio/" + std::string(AudioClipTypeName(type)) + extension;
+}
 
 SceneObject& CreateSoundManager() {
   World& world = World::current();
