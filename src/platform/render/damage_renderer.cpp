@@ -6,7 +6,13 @@ const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
   DisplayList& current = lists_[current_];
   const DisplayList& last = lists_[1 - current_];
   current.Restart(*target_);
+  target_->BeginImageBatch();
   FrameRenderer::Draw(current);
+  if (target_->EndImageBatch()) {
+    // New pictures were made together (a scene's first frame): record with them.
+    current.Restart(*target_);
+    FrameRenderer::Draw(current);
+  }
   const PixelRect screen{0, 0, target_->width(), target_->height()};
   drawn_.clear();
   if (wholeNext_) {

@@ -47,6 +47,8 @@ class DisplayList : public DrawTarget {
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
+  void BeginImageBatch() override { backing_->BeginImageBatch(); }
+  bool EndImageBatch() override { return backing_->EndImageBatch(); }
   void ReleaseImageTextures() override { backing_->ReleaseImageTextures(); }
 
   // The pixels a quad can touch, rounded outwards with a pixel to spare for smooth scaling.

@@ -85,6 +85,13 @@ class DrawTarget {
   // the backend cannot make it (logged).
   virtual std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width,
                                                  int height) = 0;
+  // Between these two calls pictures missing from the cache are not made one by one:
+  // ImageTexture gives a stand-in of the right size and notes the picture, and EndImageBatch
+  // makes every noted picture at once (in parallel where it can). It returns whether it made
+  // any; if so, whatever was drawn with stand-ins must be drawn again. Targets that make
+  // pictures cheaply need not batch.
+  virtual void BeginImageBatch() {}
+  virtual bool EndImageBatch() { return false; }
   // Drops cached image textures that are no longer needed (called when a scene is unloaded).
   virtual void ReleaseImageTextures() {}
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/render/image_header.h"
@@ -149,7 +151,41 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 }
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
+  if (batching_) {
+    if (const std::optional<int> missing = images_.MissingWidth(path, width)) {
+      return StandIn(path, *missing);
+    }
+  }
   return images_.Get(path, width);
+}
+
+const Texture& SdlDrawTarget::StandIn(const std::string& path, int rasterWidth) {
+  const std::pair<std::string, int> picture{path, rasterWidth};
+  if (std::find(wanted_.begin(), wanted_.end(), picture) == wanted_.end()) wanted_.push_back(picture);
+  const Vec2 size = image_header::ReadSize(path).value_or(Vec2{1, 1});
+  const float width = rasterWidth > 0 ? static_cast<float>(rasterWidth) : size.x;
+  const float height = size.x > 0 ? width * size.y / size.x : width;
+  standIns_.push_back(std::make_unique<Texture>(std::max(1, static_cast<int>(std::lround(width))),
+                                                std::max(1, static_cast<int>(std::lround(height)))));
+  return *standIns_.back();
+}
+
+bool SdlDrawTarget::EndImageBatch() {
+  batching_ = false;
+  standIns_.clear();
+  if (wanted_.empty()) return false;
+  // Decoding and rasterising run on worker threads; textures are made here, on the renderer's.
+  std::vector<std::future<SDL_Surface*>> decoded;
+  decoded.reserve(wanted_.size());
+  for (const auto& [path, width] : wanted_) {
+    decoded.push_back(std::async(std::launch::async, DecodeImage, path, width));
+  }
+  for (size_t i = 0; i < wanted_.size(); ++i) {
+    const auto& [path, width] = wanted_[i];
+    images_.Put(path, width, TextureOf(path, decoded[i].get()));
+  }
+  wanted_.clear();
+  return true;
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::CreateTexture(const void* rgbaPixels, int width,
@@ -177,7 +213,11 @@ std::unique_ptr<Texture> SdlDrawTarget::FromSurface(SDL_Surface* surface) {
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int width) {
-  SDL_Surface* surface = DecodeImage(path, width);
+  return TextureOf(path, DecodeImage(path, width));
+}
+
+std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, SDL_Surface* decoded) {
+  SDL_Surface* surface = decoded;
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());
     surface = PlaceholderSurface();

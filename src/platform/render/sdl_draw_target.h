@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/draw_target.h"
 #include "platform/render/sdl_scaled_textures.h"
@@ -25,6 +27,8 @@ class SdlDrawTarget : public DrawTarget {
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
+  void BeginImageBatch() override { batching_ = true; }
+  bool EndImageBatch() override;
   void ReleaseImageTextures() override { images_.Clear(); }
 
   // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
@@ -36,6 +40,8 @@ class SdlDrawTarget : public DrawTarget {
 
  private:
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
+  std::unique_ptr<Texture> TextureOf(const std::string& path, SDL_Surface* decoded);
+  const Texture& StandIn(const std::string& path, int rasterWidth);
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
@@ -45,5 +51,9 @@ class SdlDrawTarget : public DrawTarget {
   TextureCache images_;
   SdlScaledTextures scaled_;
   bool oneToOne_ = false;
+  // Pictures noted during an image batch (path, width to rasterise at), and their stand-ins.
+  bool batching_ = false;
+  std::vector<std::pair<std::string, int>> wanted_;
+  std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
 };
