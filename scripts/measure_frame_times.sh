@@ -116,8 +116,7 @@ for i in $(seq "$runs"); do
   run "idle$i" idle
 done
 
-renderer=$(grep -ho 'renderer: .*' "$work/play1.err" | head -n 1 || true)
-[ -n "$renderer" ] || renderer="(see the game's log file)"
+renderer=$(grep -ho 'renderer: .*' "$work/play1.data/hexpop.log" | head -n 1 || true)
 plays=("$work"/play*.figures)
 idles=("$work"/idle*.figures)
 sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a + b}'; }

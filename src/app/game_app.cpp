@@ -8,11 +8,13 @@
 #include "app/frame_log.h"
 #include "bot/level_bot.h"
 #include "platform/base/log.h"
+#include "platform/base/log_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/paths.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -40,6 +42,15 @@ std::string StartScene(const CommandLine& options) {
   if (SceneRegistry::Has(options.scene)) return options.scene;
   debug::LogError("scene not registered: " + options.scene);
   return fallback;
+}
+
+// Every log line goes to hexpop.log in the data folder; the terminal gets only warnings and
+// errors, unless --verbose is given.
+void OpenLogFile(const CommandLine& options) {
+  debug::SetTerminalShowsEverything(options.verbose);
+  if (!options.dataDir.empty()) Paths::dataDir(options.dataDir);
+  const std::string path = Paths::dataDir() + "/hexpop.log";
+  if (!debug::SetLogFile(path)) debug::LogWarning("cannot write the log file " + path);
 }
 
 // When the first frame reached the window, on the wall clock (for start-up measurements).
@@ -111,6 +122,7 @@ void PlayAsBot(GameLoop& loop, bool headless) {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+  OpenLogFile(options);
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
   scenes::RegisterAll();
@@ -124,5 +136,6 @@ int RunGame(const CommandLine& options) {
   loop.frameLog().Write();
   if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
   PrintResult(engine, loop.frames());
+  debug::SetLogFile("");
   return 0;
 }
