@@ -10,7 +10,7 @@ targets=(generate_data save_record)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DHEXPOP_FUZZ=ON -DHEXPOP_BUILD_TESTS=OFF -DHEXPOP_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-8}" --target "${targets[@]/#/fuzz_}"
 
 status=0
 for target in "${targets[@]}"; do
