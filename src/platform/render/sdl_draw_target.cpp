@@ -151,11 +151,8 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 }
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
-  if (batching_) {
-    if (const std::optional<int> missing = images_.MissingWidth(path, width)) {
-      return StandIn(path, *missing);
-    }
-  }
+  if (const Texture* cached = images_.Cached(path, width)) return *cached;
+  if (batching_) return StandIn(path, *images_.MissingWidth(path, width));
   return images_.Get(path, width);
 }
 

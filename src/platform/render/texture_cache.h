@@ -27,6 +27,8 @@ class TextureCache {
 
   // The texture of `path` for drawing the whole image at about `width` pixels wide.
   const Texture& Get(const std::string& path, int width);
+  // The texture Get would give without making one, or nullptr.
+  const Texture* Cached(const std::string& path, int width) const;
   // The width a Get would rasterise `path` at (0: its own size), or nothing when a texture that
   // serves is already there.
   std::optional<int> MissingWidth(const std::string& path, int width) const;
@@ -44,8 +46,6 @@ class TextureCache {
   static constexpr int kExactFrom = 400;
 
  private:
-  const Texture* Find(const std::string& path, int width) const;
-
   using Key = std::pair<std::string, int>;  // path, rasterised width (0 for fixed-size images)
   std::map<Key, std::unique_ptr<Texture>> textures_;
   Loader loader_;
