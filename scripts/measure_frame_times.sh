@@ -60,9 +60,9 @@ play() {  # play WINDOW_ID
   local x
   while :; do
     for x in 150 270 390; do
-      xdotool mousemove --window "$1" 270 760 mousedown 1 2>/dev/null || return 0
+      xdotool mousemove --window "$1" 270 600 mousedown 1 2>/dev/null || return 0
       sleep 0.2
-      xdotool mousemove --window "$1" "$x" 640 2>/dev/null || return 0
+      xdotool mousemove --window "$1" "$x" 500 2>/dev/null || return 0
       sleep 0.2
       xdotool mouseup 1 2>/dev/null || return 0
       sleep 0.6
