@@ -61,7 +61,7 @@ void BuildLabels(Engine& engine, int count) {
   }
 }
 
-enum class Change { kWholeFrame, kNothing, kOneMovingBall };
+enum class Change { kWholeFrame, kNothing, kOneMovingBall, kOneTurningBall };
 
 void RunFrames(benchmark::State& state, float rotationPerBall, int labels = 0,
                Change change = Change::kWholeFrame) {
@@ -78,8 +78,11 @@ void RunFrames(benchmark::State& state, float rotationPerBall, int labels = 0,
   shot.AddComponent<SpriteRenderer>(Sprites::Get("art/balls/b_1.svg")).sortingOrder(10);
   engine.Step(1.0f / 60);  // rasterises the five ball pictures once
   float x = -2.5f;
+  int degrees = 0;
   for (auto _ : state) {
     if (change == Change::kWholeFrame) window->damage().Invalidate();
+    // A degree a frame, like the game's spinning swap button.
+    if (change == Change::kOneTurningBall) shot.transform().localRotation(static_cast<float>(++degrees));
     if (change == Change::kOneMovingBall) {
       x = x > 2.5f ? -2.5f : x + 0.05f;
       shot.transform().position({x, 2 - x * 0.5f, 0});
@@ -97,6 +100,9 @@ void BM_BoardUnchangedFrame(benchmark::State& state) { RunFrames(state, 0, 30, C
 void BM_BoardOneMovingBall(benchmark::State& state) {
   RunFrames(state, 0, 30, Change::kOneMovingBall);
 }
+void BM_BoardOneTurningBall(benchmark::State& state) {
+  RunFrames(state, 0, 30, Change::kOneTurningBall);
+}
 void BM_BoardWholeFrame(benchmark::State& state) { RunFrames(state, 0, 30, Change::kWholeFrame); }
 }  // namespace
 
@@ -111,4 +117,5 @@ BENCHMARK(BM_Frame600SpritesAnd30Labels)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_BoardUnchangedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardOneMovingBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardOneTurningBall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoardWholeFrame)->Unit(benchmark::kMicrosecond);

@@ -43,11 +43,25 @@ void WriteArt() {
   WriteFile(Paths::Asset("art/green.svg"), DiscSvg("#20ff40"));
 }
 
-// The headless engine drawn onto a recording target, through the damage renderer.
-class DamageTest : public testing::Test {
+// Gives each test an asset folder of its own and puts the shared one back afterwards.
+class OwnArtTest : public testing::Test {
  protected:
   void SetUp() override {
+    savedAssetDir_ = Paths::assetDir();
     Paths::assetDir(FreshAssetDir());
+    WriteArt();
+  }
+  void TearDown() override { Paths::assetDir(savedAssetDir_); }
+
+ private:
+  std::string savedAssetDir_;
+};
+
+// The headless engine drawn onto a recording target, through the damage renderer.
+class DamageTest : public OwnArtTest {
+ protected:
+  void SetUp() override {
+    OwnArtTest::SetUp();
     WriteArt();
     Screen::SetSize(540, 960);
     engine_.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
@@ -131,13 +145,7 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
 }
 
 // SDL's software renderer on the dummy video driver's window surface.
-class PartialRedrawTest : public testing::Test {
- protected:
-  void SetUp() override {
-    Paths::assetDir(FreshAssetDir());
-    WriteArt();
-  }
-};
+class PartialRedrawTest : public OwnArtTest {};
 
 TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
   EngineConfig config;

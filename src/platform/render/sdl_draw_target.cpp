@@ -60,6 +60,11 @@ SDL_Surface* DecodeImage(const std::string& path, int width) {
   return surface;
 }
 
+void Tint(SDL_Texture* texture, Color tint) {
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+}
+
 SDL_Rect RoundedRect(const TexelRect& r) {
   return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
           std::max(1, static_cast<int>(std::lround(r.width))),
@@ -125,19 +130,31 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
   SDL_Rect source = wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()}
                                  : RoundedRect(quad.source);
+  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
     const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
                          std::max(1, static_cast<int>(std::lround(dst.w))),
                          std::max(1, static_cast<int>(std::lround(dst.h)))};
-    native = scaled_.Get(native, texture.serial(), source, whole.w, whole.h);
+    const SDL_Rect region = source;
+    native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
     if (native != own->native()) source = {0, 0, whole.w, whole.h};
     dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
            static_cast<float>(whole.h)};
+    PixelRect placed;
+    SDL_Texture* turned =
+        quad.rotation == 0 ? nullptr
+                           : scaled_.GetTurned(native, texture.serial(), region, whole.w, whole.h,
+                                               quad.pivot.x * dst.w, quad.pivot.y * dst.h,
+                                               -quad.rotation, flip, placed);
+    if (turned) {
+      Tint(turned, quad.tint);
+      const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
+      SDL_RenderCopy(renderer_, turned, nullptr, &at);
+      return;
+    }
   }
-  SDL_SetTextureColorMod(native, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
-  SDL_SetTextureAlphaMod(native, ToByte(quad.tint.a));
+  Tint(native, quad.tint);
   const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
-  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
   SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
                     static_cast<SDL_RendererFlip>(flip));
