@@ -64,6 +64,7 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
   const double reach = std::ceil(std::hypot(std::max(centerX, width - centerX),
                                             std::max(centerY, height - centerY))) + 2;
   const int side = 2 * static_cast<int>(reach);
+  if (side > kLargestTurnedSide) return nullptr;
   placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
             static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
   SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);

@@ -40,8 +40,10 @@ class SdlScaledTextures {
   }
 
   static constexpr size_t kCapacity = 512;
-  // A full turn of one spinning picture, and some to spare.
+  // A full turn of one spinning picture, and some to spare; only small pictures (a button, a
+  // ball) are kept turned, so the copies stay within about 25 MB.
   static constexpr size_t kTurnedCapacity = 400;
+  static constexpr int kLargestTurnedSide = 128;
 
  private:
   // The source texels, the drawn size, and for turned copies the centre (in sixteenths of a
