@@ -7,6 +7,8 @@
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
 #include "bot/level_bot.h"
+#include "game_data/game_manager.h"
+#include "game_data/load_game_data.h"
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/core/engine.h"
@@ -36,12 +38,23 @@ scenes::StartOptions MakeStartOptions(const CommandLine& options) {
   return {options.level, options.endless};
 }
 
+// Exit codes: a start the command line asks for that cannot be made, and a run whose asked-for
+// output could not be written.
+constexpr int kBadStart = 2;
+constexpr int kFailedRun = 1;
+
 std::string StartScene(const CommandLine& options) {
-  const std::string fallback = scenes::StartScene(MakeStartOptions(options));
-  if (options.scene.empty()) return fallback;
-  if (SceneRegistry::Has(options.scene)) return options.scene;
-  debug::LogError("scene not registered: " + options.scene);
-  return fallback;
+  if (options.scene.empty()) return scenes::StartScene(MakeStartOptions(options));
+  return options.scene;
+}
+
+// A level asked for on the command line must be in the level file (inside the game a missing
+// level has its own path); the table read here is the one the game then plays with.
+bool LevelAvailable(const CommandLine& options) {
+  if (!options.level || options.endless) return true;
+  LoadGameData loader;
+  if (!loader.LoadData()) return false;
+  return GameManager::dataDic.count(*options.level) != 0;
 }
 
 // Every log line goes to hexpop.log in the data folder; the terminal gets only warnings and
@@ -126,6 +139,14 @@ int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
   scenes::RegisterAll();
+  if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
+    debug::LogError("no scene named " + debug::Shortened(options.scene));
+    return kBadStart;
+  }
+  if (!LevelAvailable(options)) {
+    debug::LogError("level " + std::to_string(*options.level) + " is not in the level file");
+    return kBadStart;
+  }
   scenes::Prepare(MakeStartOptions(options));
   engine.world().LoadSceneNow(StartScene(options));
 
@@ -133,9 +154,11 @@ int RunGame(const CommandLine& options) {
   if (options.bot) PlayAsBot(loop, options.headless);
   while (loop.Running()) loop.Frame();
   NoteWindowFrames();
-  loop.frameLog().Write();
-  if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
+  bool ok = !engine.failed();
+  ok = loop.frameLog().Write() && ok;
+  if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
   PrintResult(engine, loop.frames());
+  if (!ok) debug::LogError("the run failed: see the lines above");
   debug::SetLogFile("");
-  return 0;
+  return ok ? 0 : kFailedRun;
 }
