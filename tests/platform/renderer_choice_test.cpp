@@ -23,10 +23,11 @@ TEST(RendererChoiceTest, TheOptionWinsOverTheEnvironmentAndBothOverTheMachine) {
   setenv("HEXPOP_RENDERER", "accelerated", 1);
   EXPECT_EQ(ChooseRenderer("").kind, RendererKind::kAccelerated);
   EXPECT_EQ(ChooseRenderer("software").kind, RendererKind::kSoftware);
-  EXPECT_EQ(ChooseRenderer("software").reason, "forced");
+  EXPECT_TRUE(ChooseRenderer("software").forced);
   unsetenv("HEXPOP_RENDERER");
   // SDL told to render in software (as the tests are) is honoured without a GL context.
   setenv("SDL_RENDER_DRIVER", "software", 1);
   EXPECT_EQ(ChooseRenderer("").kind, RendererKind::kSoftware);
+  EXPECT_FALSE(ChooseRenderer("").forced);
 }
 }  // namespace

@@ -45,8 +45,8 @@ bool IsSoftwareRasteriser(const std::string& glRendererName) {
 
 RendererChoice ChooseRenderer(const std::string& forced) {
   const std::string wanted = Lower(forced.empty() ? Environment("HEXPOP_RENDERER") : forced);
-  if (wanted == "software") return {RendererKind::kSoftware, "forced"};
-  if (wanted == "accelerated") return {RendererKind::kAccelerated, "forced"};
+  if (wanted == "software") return {RendererKind::kSoftware, "forced", true};
+  if (wanted == "accelerated") return {RendererKind::kAccelerated, "forced", true};
   if (!wanted.empty()) debug::LogWarning("unknown renderer \"" + wanted + "\" (software or accelerated); choosing by the machine");
   if (Lower(Environment("SDL_RENDER_DRIVER")) == "software") {
     return {RendererKind::kSoftware, "SDL_RENDER_DRIVER=software"};

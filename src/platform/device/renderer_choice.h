@@ -11,6 +11,8 @@ enum class RendererKind { kAccelerated, kSoftware };
 struct RendererChoice {
   RendererKind kind = RendererKind::kAccelerated;
   std::string reason;  // for the log line
+  // Asked for by the option or the environment: kept even on a CPU rasteriser.
+  bool forced = false;
 };
 
 // `forced` ("software", "accelerated"; else the HEXPOP_RENDERER environment variable) wins;

@@ -56,13 +56,14 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 }
 
 // The renderer `choice` asks for. An accelerated renderer that turns out to run on a CPU
-// rasteriser is replaced by the software one; so is one that cannot be made.
+// rasteriser is replaced by the software one (unless it was forced); so is one that cannot be
+// made.
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice& choice) {
   if (choice.kind == RendererKind::kSoftware) return CreateSoftwareRenderer(window);
   // No vsync: the game loop paces frames to the target frame rate.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   const std::string glName = renderer ? GlRendererName(renderer) : "";
-  if (renderer && !IsSoftwareRasteriser(glName)) return renderer;
+  if (renderer && (choice.forced || !IsSoftwareRasteriser(glName))) return renderer;
   if (renderer) SDL_DestroyRenderer(renderer);
   choice = {RendererKind::kSoftware, renderer ? "OpenGL is " + glName : "no accelerated renderer"};
   return CreateSoftwareRenderer(window);
