@@ -61,6 +61,7 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          return ParseWindowSize(v, c.windowWidth, c.windowHeight);
        }},
+      {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
       {"--frame-log",
@@ -89,6 +90,7 @@ const char* Usage() {
          "  --level N           play classic level N\n"
          "  --endless           play endless mode\n"
          "  --bot               demo mode: a bot plays the level through pointer input\n"
+         "  --tap NAME          tap the interface widget NAME (repeatable, in order, after --bot)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"

@@ -14,10 +14,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
+#include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
+#include "services/ad_sdks.h"
+#include "services/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {
@@ -121,15 +124,43 @@ class GameLoop {
 
 constexpr int kBotShotLimit = 1000;
 constexpr int kFramesToShowTheResult = 60 * 60;
+constexpr int kFramesBeforeATap = 30;
+constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
-// The demo mode: the bot plays the level through pointer input until it is decided. Headless,
-// the run ends once the result is shown; in a window the game goes on for the player.
-void PlayAsBot(GameLoop& loop, bool headless) {
-  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+// The demo mode: the bot plays the level through pointer input until its result is shown.
+// Headless, the run then ends; in a window the game goes on for the player. Taps given on the
+// command line take over once the level is decided (the bot then leaves the offer of extra
+// shots to them).
+void PlayAsBot(LevelBot& bot, GameLoop& loop, bool headless, bool tapsFollow) {
   bot.Play(kBotShotLimit);
-  if (!headless) return;
-  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+  if (tapsFollow) return;
+  bot.PlayOutResult(kFramesToShowTheResult);
+  if (headless) loop.Stop();
+}
+
+// A scripted run for a picture (the bot or taps, and a screenshot) ends once what it led to has
+// settled, so the picture shows it whatever the frame count was.
+void SettleForThePicture(GameLoop& loop) {
+  const double until = Time::unscaledTime() + kSecondsToSettle;
+  while (Time::unscaledTime() < until && loop.Running()) loop.Frame();
   loop.Stop();
+}
+
+// Taps named widgets one after another, as a player would (for pictures of popups and panels).
+void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
+    if (!loop.Running()) return;
+    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
+  }
+}
+
+// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
+// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
+// a card there.
+void InstallAds(const CommandLine& options) {
+  if (options.headless || options.bot) return;
+  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 }
 
 }  // namespace
@@ -138,6 +169,7 @@ int RunGame(const CommandLine& options) {
   OpenLogFile(options);
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
+  InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
     debug::LogError("no scene named " + debug::Shortened(options.scene));
@@ -151,7 +183,10 @@ int RunGame(const CommandLine& options) {
   engine.world().LoadSceneNow(StartScene(options));
 
   GameLoop loop(engine, options);
-  if (options.bot) PlayAsBot(loop, options.headless);
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  if (options.bot) PlayAsBot(bot, loop, options.headless, !options.taps.empty());
+  TapWidgets(bot, loop, options.taps);
+  if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   while (loop.Running()) loop.Frame();
   NoteWindowFrames();
   bool ok = !engine.failed();

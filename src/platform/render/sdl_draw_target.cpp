@@ -10,6 +10,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/image_header.h"
+#include "platform/render/memory_images.h"
 #include "platform/store/file_bytes.h"
 
 namespace {
@@ -172,7 +173,8 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
   if (const Texture* cached = images_.Cached(path, width)) return *cached;
-  if (batching_) return StandIn(path, *images_.MissingWidth(path, width));
+  // Pictures already in memory are quick to make; files wait for the batch.
+  if (batching_ && !memory_images::Find(path)) return StandIn(path, *images_.MissingWidth(path, width));
   return images_.Get(path, width);
 }
 
@@ -230,6 +232,11 @@ std::unique_ptr<Texture> SdlDrawTarget::FromSurface(SDL_Surface* surface) {
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int width) {
+  if (const RgbaImage* picture = memory_images::Find(path)) {
+    std::unique_ptr<Texture> texture =
+        CreateTexture(picture->pixels.data(), picture->width, picture->height);
+    if (texture) return texture;
+  }
   return TextureOf(path, DecodeImage(path, width));
 }
 
