@@ -20,17 +20,49 @@ constexpr int kPlaceholderCheck = 4;
 // A texture of the SDL renderer that made it.
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive)
-      : Texture(width, height), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+  SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive,
+             bool opaque = false)
+      : Texture(width, height),
+        texture_(texture),
+        rendererAlive_(std::move(rendererAlive)),
+        opaque_(opaque) {}
   ~SdlTexture() override {
     if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
   }
   SDL_Texture* native() const { return texture_; }
+  // Every texel fully covers what is under it (a background): drawn untranslucent, it is
+  // copied rather than blended.
+  bool opaque() const { return opaque_; }
 
  private:
   SDL_Texture* texture_;
   std::weak_ptr<int> rendererAlive_;
+  bool opaque_;
 };
+
+// Pictures this large are checked for opacity when made; the check costs less than the
+// blending it spares on every redraw.
+constexpr int kOpacityCheckedTexels = 256 * 256;
+
+// Whether every pixel of a 32-bit surface is fully opaque (false for other formats).
+bool IsOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -158,6 +190,8 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
     }
   }
   Tint(native, quad.tint);
+  const bool copied = own->opaque() && quad.tint.a >= 1 && quad.rotation == 0;
+  SDL_SetTextureBlendMode(native, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
   SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
@@ -228,7 +262,8 @@ std::unique_ptr<Texture> SdlDrawTarget::FromSurface(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_unique<SdlTexture>(texture, surface->w, surface->h, alive_);
+  const bool opaque = surface->w * surface->h >= kOpacityCheckedTexels && IsOpaque(surface);
+  return std::make_unique<SdlTexture>(texture, surface->w, surface->h, alive_, opaque);
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int width) {
