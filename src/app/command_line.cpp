@@ -73,6 +73,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          c.renderer = v;
          return v == "software" || v == "accelerated";
        }},
+      {"--sample-every",
+       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
   return flags;
 }
@@ -98,6 +100,7 @@ const char* Usage() {
          "  --renderer KIND     draw with the software or the accelerated renderer\n"
          "                      (default: accelerated where there is a GPU)\n"
          "  --verbose           print every log line, not only warnings and errors\n"
+         "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
 

@@ -6,9 +6,12 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
+#include "level/level_control.h"
+#include "level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/core/engine.h"
@@ -96,7 +99,7 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -108,6 +111,7 @@ class GameLoop {
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
+    sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
   int64_t frames() const { return frames_; }
@@ -118,6 +122,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
@@ -127,15 +132,29 @@ constexpr int kFramesToShowTheResult = 60 * 60;
 constexpr int kFramesBeforeATap = 30;
 constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
+bool Decided() { return LevelControl::instance && LevelControl::instance->_haveWinner; }
+
+// Starts a new game with the result popup's replay button, as a player does; false when no
+// result popup is up.
+bool ReplayFromTheResult(LevelBot& bot) {
+  const WinLosePopup* popup = WinLosePopup::Instance;
+  return popup && bot.Press("BReplay", &popup->object());
+}
+
 // The demo mode: the bot plays the level through pointer input until its result is shown.
 // Headless, the run then ends; in a window the game goes on for the player. Taps given on the
 // command line take over once the level is decided (the bot then leaves the offer of extra
-// shots to them).
-void PlayAsBot(LevelBot& bot, GameLoop& loop, bool headless, bool tapsFollow) {
-  bot.Play(kBotShotLimit);
-  if (tapsFollow) return;
-  bot.PlayOutResult(kFramesToShowTheResult);
-  if (headless) loop.Stop();
+// shots to them). Endless mode with a frame budget (a soak run) plays one game after another,
+// through the result's replay button, until the budget is spent.
+void PlayAsBot(LevelBot& bot, GameLoop& loop, const CommandLine& options, bool tapsFollow) {
+  const bool gameAfterGame = options.endless && options.frames.has_value() && !tapsFollow;
+  do {
+    bot.Play(kBotShotLimit);
+    while (gameAfterGame && loop.Running() && !Decided()) bot.Play(kBotShotLimit);
+    if (tapsFollow) return;
+    bot.PlayOutResult(kFramesToShowTheResult);
+  } while (gameAfterGame && loop.Running() && ReplayFromTheResult(bot));
+  if (options.headless) loop.Stop();
 }
 
 // A scripted run for a picture (the bot or taps, and a screenshot) ends once what it led to has
@@ -184,7 +203,7 @@ int RunGame(const CommandLine& options) {
 
   GameLoop loop(engine, options);
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
-  if (options.bot) PlayAsBot(bot, loop, options.headless, !options.taps.empty());
+  if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
   TapWidgets(bot, loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   while (loop.Running()) loop.Frame();
