@@ -86,6 +86,24 @@ if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
 
+# Every log line of that run is in the data folder's log file; plain lines (which renderer was
+# chosen) stay off the terminal unless --verbose is given.
+file(READ ${WORK}/data/hexpop.log logged)
+if(NOT logged MATCHES "renderer: software")
+  message(FATAL_ERROR "the log file lacks the renderer line: ${logged}")
+endif()
+if(err MATCHES "renderer:")
+  message(FATAL_ERROR "a plain log line reached the terminal without --verbose: ${err}")
+endif()
+if(logged MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
+  message(FATAL_ERROR "the play scene misses assets: ${logged}")
+endif()
+execute_process(COMMAND ${HEXPOP} --frames 1 --window 270x480 --data-dir ${WORK}/data --verbose
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "renderer: software")
+  message(FATAL_ERROR "--verbose did not print the plain log lines (${rc}): ${err}")
+endif()
+
 # A run starts on the loading screen and reaches home after the bar (3 s) and one more second.
 execute_process(COMMAND ${HEXPOP} --headless --frames 260 --seed 1 --data-dir ${WORK}/menus
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -113,7 +131,8 @@ endif()
 execute_process(COMMAND ${HEXPOP} --scene scn_selectLevel --frames 30 --window 270x480 --seed 1
   --data-dir ${WORK}/menus --screenshot ${WORK}/map.png
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR err MATCHES "missing|unreadable|not found|cannot load|cannot decode")
-  message(FATAL_ERROR "the map misses assets (${rc}): ${err}")
+file(READ ${WORK}/menus/hexpop.log logged)
+if(NOT rc EQUAL 0 OR logged MATCHES "missing|unreadable|not found|cannot load|cannot decode")
+  message(FATAL_ERROR "the map misses assets (${rc}): ${logged}")
 endif()
 file(REMOVE_RECURSE ${WORK})
