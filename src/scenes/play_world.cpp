@@ -46,17 +46,26 @@ SceneObject& BuildCamera(const PlayPositions& at) {
   return object;
 }
 
-// One of the three backgrounds, scaled to cover the whole view.
+// Scales the background to cover the whole view.
+void CoverView(SceneObject& background, const PlayPositions& at) {
+  const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
+  const float scale = cover > 1 ? cover : 1;
+  background.transform().localScale({scale, scale, 1});
+}
+
+// One of the three backgrounds.
 SceneObject& BuildBackground(const PlayPositions& at) {
   const int index = Random::Range(0, kBackgroundCount) + 1;
   SceneObject& object = SceneObject::Create("Background");
   AddPicture(object, ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg",
                                 2 * kVisibleHalfWidth),
              order::kBackground);
-  const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
-  const float scale = cover > 1 ? cover : 1;
-  object.transform().localScale({scale, scale, 1});
+  CoverView(object, at);
   return object;
+}
+
+void MoveTo(const Handle<SceneObject>& marker, Vec3 position) {
+  if (marker) marker->transform().position(position);
 }
 
 SceneObject& BuildBoard(const PlayPositions& at) {
@@ -139,6 +148,17 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   parts.jarGroup = group;
   parts.lossLine = BuildLossLine(at);
   return parts;
+}
+
+void RelayoutPlayWorld(const PlayWorldParts& world, const PlayPositions& at) {
+  if (world.camera) world.camera->GetComponent<Camera>()->orthographicSize(at.halfHeight);
+  if (world.background) CoverView(*world.background, at);
+  MoveTo(world.minBoardPos, {0, at.minBoardY, 0});
+  MoveTo(world.shooter, at.shooter);
+  MoveTo(world.nextBall, at.nextBall);
+  MoveTo(world.swapRing, at.swapButton);
+  MoveTo(world.minJarPos, at.jarRow);
+  MoveTo(world.jarGroup, at.jarRow);
 }
 
 }  // namespace scenes
