@@ -15,6 +15,7 @@
 #include "screens/floating_title.h"
 #include "screens/home_control.h"
 #include "screens/loading_control.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -68,6 +69,8 @@ void BuildLoadingScene() {
   BuildTitle(canvas);
   SceneObject::Create("LoadingControl").AddComponent<LoadingControl>().loadingBar =
       BuildLoadingBar(canvas);
+  // The interstitial must be there before the loading bar is full.
+  ad_wrappers::AddPersistent();
   BuildScreenGuards();
 }
 
@@ -81,6 +84,8 @@ void BuildHomeScene() {
   BuildHomeButtons(canvas, home);
   BuildSettingsBar(canvas, {.levels = true});
   BuildFader();
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddBanner();
   BuildScreenGuards();
 }
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
 #include "scenes/widget_kit.h"
@@ -293,6 +294,8 @@ PlayPopupParts BuildPlayPopups() {
   BuildBoosterShop(canvas, parts);
   BuildOutOfBalls(canvas, parts);
   BuildCoinShop(canvas, parts);  // over the booster shop and the offer, which open it
+  // The free-coins panel, over the booster shop that opens it.
+  parts.boosterShop->GetComponent<ShopControl>()->getFreeCoins = BuildFreeCoinsPanel(canvas);
   BuildExitDialog(canvas, parts);  // over everything: the back key opens it anywhere
   for (const Handle<SceneObject>& popup : {parts.resultBanner, parts.resultPopup, parts.pausePopup,
                                            parts.boosterShop, parts.outOfBalls, parts.coinShop,

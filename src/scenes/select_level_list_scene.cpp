@@ -19,6 +19,7 @@
 #include "screens/avatar_walk.h"
 #include "screens/button_level.h"
 #include "screens/select_level_control.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -90,6 +91,8 @@ void BuildSelectLevelListScene() {
                    [&list] { list.bBackClick(); });
   list.selectLevelPopup = BuildLevelPopup(canvas);
   BuildFader();
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddBanner();
   BuildScreenGuards();
 }
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/dialogs.h"
+#include "scenes/free_coins_panel.h"
 #include "scenes/play_art.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
@@ -27,6 +28,7 @@
 #include "screens/map_generator.h"
 #include "screens/select_level_controler.h"
 #include "screens/world_camera_behaviour.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -134,6 +136,8 @@ void BuildTopBar(SceneObject& canvas, SelectLevelControler& map) {
                    [&map] { map.GetMoreCoin(); })
       .GetComponent<UiRect>()
       ->sizeDelta({96, 96});
+  BuildRoundButton("BFreeCoins", canvas, {1, 1}, {-110, -250}, "button_video",
+                   [&map] { map.GetMoreFreeCoin(); });
 }
 
 int HighestLevel() {
@@ -160,7 +164,10 @@ void BuildSelectLevelScene() {
   SceneObject& canvas = BuildCanvas();
   BuildTopBar(canvas, controler);
   controler.selectLevelPopup = BuildLevelPopup(canvas);
+  controler.moreFreeCoin = BuildFreeCoinsPanel(canvas);
   BuildFader();
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddBanner();
   BuildScreenGuards([generator = Handle<MapGenerator>(map.GetComponent<MapGenerator>()),
                      camera = Handle<WorldCameraBehaviour>(view)] { Relayout(generator, camera); });
 }

@@ -6,26 +6,27 @@
 #include "services/ad_sdks.h"
 #include "services/ads_full.h"
 
-// Each call goes to its wrapper; with no wrapper in the game there is simply no ad.
+// Each call goes to its wrapper; with no wrapper in the game, or no ad ready, there is simply no
+// ad, and a debug line says so.
 namespace ad_calls {
 void ShowInterstitial() {
-  if (AdManagerInt* ads = AdManagerInt::Instance()) return ads->ShowAd();
-  debug::Log("ads: no interstitial available");
+  AdManagerInt* ads = AdManagerInt::Instance();
+  if (!ads || !ads->ShowAd()) debug::Log("ads: no interstitial available");
 }
 
 void ShowResultInterstitial() {
-  if (AdsFull* ads = AdsFull::Instance()) return ads->ShowAd();
-  debug::Log("ads: no result interstitial available");
+  AdsFull* ads = AdsFull::Instance();
+  if (!ads || !ads->ShowAd()) debug::Log("ads: no result interstitial available");
 }
 
 void ShowResultVideo() {
-  if (AdsFull* ads = AdsFull::Instance()) return ads->ShowAdvideo();
-  debug::Log("ads: no result video available");
+  AdsFull* ads = AdsFull::Instance();
+  if (!ads || !ads->ShowAdvideo()) debug::Log("ads: no result video available");
 }
 
 void ShowRewardedVideo() {
-  if (AdManagervideo* ads = AdManagervideo::Instance()) return ads->ShowRewardAdd2();
-  debug::Log("ads: no rewarded video available");
+  AdManagervideo* ads = AdManagervideo::Instance();
+  if (!ads || !ads->ShowRewardAdd2()) debug::Log("ads: no rewarded video available");
 }
 
 void HideBanner() {

@@ -18,8 +18,10 @@ void AdManagerInt::Start() {
   if (Device::networkReachable()) RequestInterstitial();
 }
 
-void AdManagerInt::ShowAd() {
-  if (Device::networkReachable() && interstitial && interstitial->IsLoaded()) interstitial->Show();
+bool AdManagerInt::ShowAd() {
+  if (!Device::networkReachable() || !interstitial || !interstitial->IsLoaded()) return false;
+  interstitial->Show();
+  return true;
 }
 
 void AdManagerInt::RequestInterstitial() {

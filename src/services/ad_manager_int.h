@@ -19,7 +19,8 @@ class AdManagerInt : public Component {
   std::string fullId = ad_settings::kInterstitialUnitId;
 
   // Shows the interstitial if online and one has finished loading; otherwise does nothing.
-  void ShowAd();
+  // Returns whether one was shown.
+  bool ShowAd();
   // The interstitial requested last (nullptr before the first request), for tests.
   const InterstitialAd* interstitialAd() const { return interstitial.get(); }
 

@@ -51,10 +51,11 @@ Routine AdManagervideo::LoadVideoNextFrame() {
   LoadVideo();
 }
 
-void AdManagervideo::ShowRewardAdd2() {
-  if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return;
+bool AdManagervideo::ShowRewardAdd2() {
+  if (!rewardBasedVideo || !rewardBasedVideo->IsLoaded()) return false;
   Adschek = false;
   rewardBasedVideo->Show();
+  return true;
 }
 
 void AdManagervideo::ShowRewardAdd() {

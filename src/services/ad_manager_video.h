@@ -25,7 +25,8 @@ class AdManagervideo : public Component {
   bool reward = false;
 
   // Shows a loaded video that pays kRewardCoins when watched to the end; else does nothing.
-  void ShowRewardAdd2();
+  // Returns whether one was shown.
+  bool ShowRewardAdd2();
   // Shows a loaded video that pays nothing.
   void ShowRewardAdd();
 

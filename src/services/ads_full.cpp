@@ -11,16 +11,14 @@ void AdsFull::Start() {
   if (SecondAdSdk* sdk = ad_sdks::second()) sdk->Initialize(gameId, testMode);
 }
 
-void AdsFull::ShowAd() { Show(placementId); }
-void AdsFull::ShowAdvideo() { Show(placementIdvideo); }
+bool AdsFull::ShowAd() { return Show(placementId); }
+bool AdsFull::ShowAdvideo() { return Show(placementIdvideo); }
 
-void AdsFull::Show(const std::string& placement) {
+bool AdsFull::Show(const std::string& placement) {
   SecondAdSdk* sdk = ad_sdks::second();
-  if (!sdk) {
-    debug::Log("AdsFull: no advertising SDK installed");
-    return;
-  }
+  if (!sdk) return false;
   sdk->Show(placement, HandleShowResult);
+  return true;
 }
 
 void AdsFull::HandleShowResult(ShowResult result) {

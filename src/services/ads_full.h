@@ -18,9 +18,9 @@ class AdsFull : public Component {
   std::string placementId = "video";
   std::string placementIdvideo = "rewardedVideo";
 
-  // Ask the SDK to show the placement; readiness is not tested first.
-  void ShowAd();
-  void ShowAdvideo();
+  // Ask the SDK to show the placement; readiness is not tested first. False with no SDK.
+  bool ShowAd();
+  bool ShowAdvideo();
 
   void Awake() override;
   void Start() override;
@@ -28,7 +28,7 @@ class AdsFull : public Component {
   static void HandleShowResult(ShowResult result);
 
  private:
-  void Show(const std::string& placement);
+  bool Show(const std::string& placement);
 
   static inline Handle<AdsFull> _instance;
   bool isCopy_ = false;

@@ -15,6 +15,7 @@
 #include "services/ad_sdks.h"
 #include "services/ads_banner.h"
 #include "services/ads_full.h"
+#include "services_fixtures.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -22,9 +23,7 @@ class AdTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    KeyValueStore::Close();
-    GameManager::Reset();
-    GameManager::LoadSavedData();
+    services_test::StartWithFreshRecord();
     NetReachability::Connected();
     auto firstSdk = std::make_unique<ScriptedFirstSdk>();
     auto secondSdk = std::make_unique<ScriptedSecondSdk>();
@@ -36,8 +35,7 @@ class AdTest : public EngineTest {
     EngineTest::TearDown();  // the wrappers and their ads go first, then the SDKs
     ad_sdks::Install(nullptr, nullptr);
     NetReachability::Connected();
-    KeyValueStore::Close();
-    GameManager::Reset();
+    services_test::EndRecord();
   }
 
   template <class T>
@@ -66,7 +64,9 @@ TEST_F(AdTest, InterstitialIsRequestedBeforeTheFirstFrameShownWhenLoadedAndRepla
   auto& ads = Make<AdManagerInt>();
   EXPECT_EQ(first->initialisedWith, (std::vector<std::string>{ads.appId}));
   EXPECT_EQ(first->adUnits, (std::vector<std::string>{ads.fullId}));
-  ads.ShowAd();  // not loaded yet: nothing
+  EXPECT_FALSE(ads.ShowAd()) << "not loaded yet";
+  ad_calls::ShowInterstitial();
+  EXPECT_TRUE(Logged("ads: no interstitial available"));
   EXPECT_EQ(first->interstitialShows, 0);
   first->current->FireLoaded();
   EXPECT_TRUE(Logged("interstitial loaded"));

@@ -24,6 +24,7 @@
 #include "services/ads_banner.h"
 #include "services/ads_full.h"
 #include "services/desktop_ad_sdk.h"
+#include "services_fixtures.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -31,9 +32,7 @@ class DesktopAdTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    KeyValueStore::Close();
-    GameManager::Reset();
-    GameManager::LoadSavedData();
+    services_test::StartWithFreshRecord();
     NetReachability::Connected();
     ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
   }
@@ -41,8 +40,7 @@ class DesktopAdTest : public EngineTest {
     EngineTest::TearDown();  // the wrappers and their ads go first, then the SDKs
     ad_sdks::Install(nullptr, nullptr);
     NetReachability::Connected();
-    KeyValueStore::Close();
-    GameManager::Reset();
+    services_test::EndRecord();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
   AdStandIn& standIn() { return AdStandIn::Get(); }
@@ -133,11 +131,8 @@ TEST_F(DesktopAdTest, OfflineTheStandInFailsToLoadAndNothingIsShown) {
 // Draws the rewarded card in a window under SDL's dummy driver. With HEXPOP_SCREENSHOT_DIR set,
 // the picture is also kept there (docs/ad_stand_in_rewarded.png comes from this).
 TEST(DesktopAdCardPicture, TheRewardedCardCoversTheScreen) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 540;
-  config.windowHeight = 960;
-  Engine engine(config);
+  const auto owned = services_test::PictureEngine();
+  Engine& engine = *owned;
   ASSERT_NE(DrawTarget::current(), nullptr);
   ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
   ad_wrappers::AddRewardedVideo();
@@ -147,10 +142,7 @@ TEST(DesktopAdCardPicture, TheRewardedCardCoversTheScreen) {
   ad_calls::ShowRewardedVideo();
   for (int i = 0; i < 70; ++i) engine.Step(1.0f / 60);
   ASSERT_TRUE(AdStandIn::Get().cardOpen());
-  const char* dir = std::getenv("HEXPOP_SCREENSHOT_DIR");
-  const std::string path = (dir ? std::string(dir) : testing::TempDir()) + "/ad_stand_in_rewarded.png";
-  ASSERT_TRUE(SaveScreenshot(path));
-  const auto image = DecodeImageFile(path);
+  const auto image = services_test::SaveAndReadPicture("ad_stand_in_rewarded.png");
   ASSERT_TRUE(image);
   // The backdrop's dark blue at a corner, the panel at the centre is something else.
   const Color corner = image->At(5, 5);
