@@ -80,7 +80,7 @@ void AdStandIn::BuildCard(Card card) {
   const std::string offer = rewarded ? "Watch to the end: " +
                                            std::to_string(AdManagervideo::kRewardCoins) + " coins"
                                      : "The game goes on after the ad";
-  Label(Rect("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 52, kOfferColour);
+  Label(Rect("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46, kOfferColour);
   countdown_ = &Label(Rect("Countdown", panel, kCentre, {0, -200}, {860, 120}), "", 72,
                       kCountdownColour);
   SceneObject& close = Rect("BClose", panel, kCentre, {0, -440}, {520, 150});
