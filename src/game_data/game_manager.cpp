@@ -30,6 +30,7 @@ void GameManager::LoadSavedData() {
   KeyValueStore& store = KeyValueStore::instance();
   const std::string text = store.GetString(kSaveKey);
   if (text.empty()) {
+    debug::Log("no save record yet: starting a fresh one");
     StartFresh();
     return;
   }
@@ -43,6 +44,7 @@ void GameManager::LoadSavedData() {
     return;
   }
   dataSave = std::move(record);
+  debug::Log("save record loaded");
   if (dataSave->PadStages(numLevel)) SaveData();
 }
 

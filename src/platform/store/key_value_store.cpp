@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "platform/store/saved_files.h"
 
 namespace {
 struct StatementDeleter {
@@ -275,5 +276,6 @@ bool KeyValueStore::Flush() {
     return false;
   }
   pending_.clear();
+  saved_files::Persist();
   return true;
 }

@@ -1,0 +1,38 @@
+// Runs inside hexpop.js before the game starts. The game's data folder (/saves) is kept in the
+// browser's IndexedDB: it is read from there before main() runs, and written back after every
+// save (hexpopSyncSaves, called by the game after each flush of its store).
+var hexpopSaveDir = '/saves';
+Module['arguments'] = (Module['arguments'] || []).concat(['--data-dir', hexpopSaveDir, '--assets', '/assets']);
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  FS.mkdir(hexpopSaveDir);
+  FS.mount(IDBFS, {}, hexpopSaveDir);
+  addRunDependency('hexpop-saves');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('hexpop: saves could not be read from IndexedDB (' + error + '); starting without them');
+    removeRunDependency('hexpop-saves');
+  });
+});
+
+// Copies the data folder to IndexedDB. A sync asked for while one runs starts when it ends, so
+// the last save always reaches IndexedDB.
+Module['hexpopSyncSaves'] = (function () {
+  var running = false;
+  var again = false;
+  function run() {
+    running = true;
+    FS.syncfs(false, function (error) {
+      running = false;
+      if (error) console.error('hexpop: saves could not be written to IndexedDB (' + error + ')');
+      if (again) {
+        again = false;
+        run();
+      } else if (!error) {
+        console.log('hexpop: saves written to IndexedDB');
+      }
+    });
+  }
+  return function () {
+    if (running) again = true;
+    else run();
+  };
+})();
