@@ -36,3 +36,13 @@ Module['hexpopSyncSaves'] = (function () {
     else run();
   };
 })();
+
+// A hidden page gets no animation frames, so the game cannot hear of it until it is shown again;
+// its sound (SDL2's audio context) stops here at once and comes back with the page. The game
+// itself pauses play when it sees the page hidden.
+document.addEventListener('visibilitychange', function () {
+  var audio = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (!audio) return;
+  var change = document.hidden ? audio.suspend() : audio.resume();
+  if (change && change.catch) change.catch(function () {});
+});

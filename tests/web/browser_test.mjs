@@ -144,6 +144,23 @@ async function touchAimAndRelease(page) {
   await cdp.detach();
 }
 
+// Tells the page it was hidden or shown, as switching tabs or apps does.
+async function setPageHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => isHidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+                                                         get: () => (isHidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+}
+
+function audioState(page) {
+  return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+}
+
+const countShots = (lines) => lines.filter((line) => line.startsWith('shot fired')).length;
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   for (const file of ['index.html', 'hexpop.js', 'hexpop.wasm', 'hexpop.data']) {
@@ -176,12 +193,34 @@ async function main() {
     check('the play scene is drawn in many colours', variety.colours >= 40 && variety.topShare < 0.6,
           `${variety.colours} colours, the commonest covers ${(100 * variety.topShare).toFixed(0)} %`);
 
-    const shotsBefore = first.lines.filter((line) => line.startsWith('shot fired')).length;
+    const soundBefore = await audioState(first.page);
+    const shotsBefore = countShots(first.lines);
     await touchAimAndRelease(first.page);
     await new Promise((resolve) => setTimeout(resolve, 500));
-    const shots = first.lines.filter((line) => line.startsWith('shot fired')).length - shotsBefore;
+    const shots = countShots(first.lines) - shotsBefore;
     check('a touch aim-and-release fires exactly one shot', shots === 1, `${shots} shots`);
+    const soundAfter = await audioState(first.page);
+    check('sound waits for the first touch, then plays', soundBefore === 'suspended' && soundAfter === 'running',
+          `${soundBefore} before, ${soundAfter} after`);
     await first.page.screenshot({ path: path.join(outDir, 'after-shot.png') });
+
+    // A finger down as the page is hidden, lifted after it is shown again: paused, then no shot.
+    await new Promise((resolve) => setTimeout(resolve, 1500));  // the next ball is ready
+    const cdp = await first.page.createCDPSession();
+    const finger = [{ x: 250, y: 420, id: 2, radiusX: 4, radiusY: 4, force: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    const shotsBeforeHiding = countShots(first.lines);
+    await setPageHidden(first.page, true);
+    check('a hidden page pauses play and sound', first.lines.some((line) => line.includes('focus lost: play paused')) &&
+          (await audioState(first.page)) === 'suspended');
+    await setPageHidden(first.page, false);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await cdp.detach();
+    check('a shown page resumes, and the held finger fires no shot',
+          first.lines.some((line) => line.includes('focus back: play resumed')) &&
+          countShots(first.lines) === shotsBeforeHiding && (await audioState(first.page)) === 'running');
 
     const record = first.lines.find((line) => /^\{.*"levelMax"/.test(line));
     await first.page.reload({ waitUntil: 'load' });
