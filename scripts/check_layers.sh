@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes from a layer it may not use:
 #   - src/platform/<folder> includes only the engine folders listed for it below;
-#   - the engine never includes game code; game subsystems never include scenes or app;
-#     scenes never include app;
+#   - the engine never includes game code; game subsystems never include scenes, bot or app;
+#     scenes never include bot or app; the bot (src/bot, the demo player) is included by app only;
 #   - third-party headers (SDL, Box2D, SQLite, pugixml, nlohmann/json, curl) appear only in
 #     src/platform/**/*.cpp, and the engine's private sdl_* headers only inside src/platform.
 # Run from anywhere; prints one line per broken include and exits 1 if there is any.
@@ -69,8 +69,11 @@ check_game_file() {
         [[ $(basename "$target") == sdl_* ]] && fail "$file:$line: $target is private to the engine"
         ;;
       app) [ "$layer" = app ] || fail "$file:$line: only src/app includes $target" ;;
+      bot)
+        [ "$layer" = app ] || [ "$layer" = bot ] || fail "$file:$line: only src/app includes $target"
+        ;;
       scenes)
-        [ "$layer" = app ] || [ "$layer" = scenes ] ||
+        [ "$layer" = app ] || [ "$layer" = scenes ] || [ "$layer" = bot ] ||
           fail "$file:$line: game subsystems may not include $target"
         ;;
     esac
@@ -98,7 +101,7 @@ while IFS= read -r file; do
     sub=${rest#platform/}
     check_engine_file "$file" "${sub%%/*}"
   else
-    if [ "$layer" != app ] && [ "$layer" != scenes ] && [[ " $subsystems " != *" $layer "* ]]; then
+    if [ "$layer" != app ] && [ "$layer" != scenes ] && [ "$layer" != bot ] && [[ " $subsystems " != *" $layer "* ]]; then
       fail "$file: src/$layer is not a known layer"
     fi
     check_game_file "$file" "$layer"

@@ -78,6 +78,7 @@ const char* Usage() {
          "  --scene NAME        start on this scene\n"
          "  --level N           play classic level N\n"
          "  --endless           play endless mode\n"
+         "  --bot               demo mode: a bot plays the level through pointer input\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
@@ -93,6 +94,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--endless") {
       options.endless = true;
+    } else if (arg == "--bot") {
+      options.bot = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (auto it = ValueFlags().find(arg); it != ValueFlags().end()) {

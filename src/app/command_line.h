@@ -17,6 +17,7 @@ struct CommandLine {
   std::string scene;
   std::optional<int> level;
   bool endless = false;
+  bool bot = false;  // the demo mode: a bot plays through pointer input
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;

@@ -7,6 +7,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "bot/level_bot.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
@@ -49,19 +50,17 @@ void PrintResult(Engine& engine, int64_t frames) {
   std::fflush(stdout);
 }
 
-// One run of the game: the engine with its scenes, advanced a frame at a time by the frame loop.
-class GameRun {
+// Runs the frames of one game: paced by the clock in a window, back to back headless.
+class GameLoop {
  public:
-  explicit GameRun(const CommandLine& options)
-      : options_(options), engine_(MakeConfig(options)), frameLog_(options.frameLog) {
-    scenes::RegisterAll();
-    scenes::Prepare(MakeStartOptions(options));
-    engine_.world().LoadSceneNow(StartScene(options));
-  }
+  GameLoop(Engine& engine, const CommandLine& options)
+      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
 
-  // Runs one frame; false once the game quit or its frame budget is spent.
-  bool Frame() {
-    if (engine_.quitRequested() || (options_.frames && frames_ >= *options_.frames)) return false;
+  bool Running() const {
+    return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
+  }
+  void Frame() {
+    // Where the host paces frames (a browser), sleeping would only stall the page.
     const bool paced = !frame_loop::hostPacesFrames();
     const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
@@ -69,21 +68,50 @@ class GameRun {
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     ++frames_;
-    return true;
   }
-
-  void Finish() {
-    frameLog_.Write();
-    if (!options_.screenshot.empty()) SaveScreenshot(options_.screenshot);
-    PrintResult(engine_, frames_);
-  }
+  void Stop() { stopped_ = true; }
+  int64_t frames() const { return frames_; }
+  const FrameLog& frameLog() const { return frameLog_; }
 
  private:
+  Engine& engine_;
   const CommandLine options_;
-  Engine engine_;
   FrameClock clock_;
   FrameLog frameLog_;
   int64_t frames_ = 0;
+  bool stopped_ = false;
+};
+
+constexpr int kBotShotLimit = 1000;
+constexpr int kFramesToShowTheResult = 60 * 60;
+
+// The demo mode: the bot plays the level through pointer input until it is decided. Headless,
+// the run ends once the result is shown; in a window the game goes on for the player.
+void PlayAsBot(GameLoop& loop, bool headless) {
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  bot.Play(kBotShotLimit);
+  if (!headless) return;
+  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+  loop.Stop();
+}
+
+// The engine with its scenes and the loop that runs its frames, kept together for as long as the
+// frame loop calls (in a browser, after RunGame has returned).
+struct GameRun {
+  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {
+    scenes::RegisterAll();
+    scenes::Prepare(MakeStartOptions(options));
+    engine.world().LoadSceneNow(StartScene(options));
+  }
+
+  void Finish(const CommandLine& options) {
+    loop.frameLog().Write();
+    if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
+    PrintResult(engine, loop.frames());
+  }
+
+  Engine engine;
+  GameLoop loop;
 };
 
 }  // namespace
@@ -91,6 +119,13 @@ class GameRun {
 int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   auto run = std::make_shared<GameRun>(options);
-  frame_loop::Run([run] { return run->Frame(); }, [run] { run->Finish(); });
+  if (options.bot) PlayAsBot(run->loop, options.headless);
+  frame_loop::Run(
+      [run] {
+        if (!run->loop.Running()) return false;
+        run->loop.Frame();
+        return true;
+      },
+      [run, options] { run->Finish(options); });
   return 0;
 }

@@ -12,6 +12,13 @@ if(NOT out MATCHES "result: scene=[^ ]+ frames=10")
   message(FATAL_ERROR "no result line with 10 frames in: ${out}")
 endif()
 
+# The demo mode plays level 1 through pointer input to its result and then exits.
+execute_process(COMMAND ${HEXPOP} --headless --level 1 --bot --seed 5 --data-dir ${WORK}/bot
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=[0-9]+ .*outcome=(win|lose)")
+  message(FATAL_ERROR "the bot did not play level 1 to its result (${rc}): ${out}")
+endif()
+
 execute_process(COMMAND ${HEXPOP} --no-such-flag
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 2)

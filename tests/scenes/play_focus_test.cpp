@@ -6,7 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "support/level_bot.h"
+#include "bot/level_bot.h"
 #include "support/play_level_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "level/level_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "support/level_bot.h"
+#include "bot/level_bot.h"
 #include "support/play_level_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
-#include "support/level_bot.h"
+#include "bot/level_bot.h"
 #include "support/play_level_fixture.h"
 
 namespace {

@@ -3,7 +3,8 @@
 // still, looks for a ball it can reach straight or off one side wall (the biggest group of the
 // shot's colour first), swaps with the next ball when that one has the better shot, and presses,
 // holds and releases over its aim in screen pixels. It plays whatever level the running play
-// scene holds, so every shipped level can be checked with it.
+// scene holds, so every shipped level can be checked with it, and the game's demo mode (`--bot`)
+// plays with it in a window or headless.
 
 #include <functional>
 #include <optional>
@@ -15,11 +16,15 @@ class Ball;
 
 class LevelBot {
  public:
-  // `step` runs one frame of the game.
-  explicit LevelBot(std::function<void()> step) : step_(std::move(step)) {}
+  // `step` runs one frame of the game; `running` (if given) turns false once the run is over
+  // (the window closed or the frame budget spent), and the bot then stops at once.
+  explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
+      : step_(std::move(step)), running_(std::move(running)) {}
 
   // True once the shot ball is in hand and nothing on the board is still moving or pending.
   static bool Ready();
+  // True once the level's result is on the screen (for now: once the level is decided).
+  static bool ResultShown();
   // Steps until Ready(); false if that takes more than `maxFrames`.
   bool WaitUntilReady(int maxFrames);
 
@@ -44,5 +49,7 @@ class LevelBot {
  private:
   // Swaps when the next ball has clearly the better shot; true if it did.
   bool SwapIfBetter(int maxFrames);
+  bool Running() const { return !running_ || running_(); }
   std::function<void()> step_;
+  std::function<bool()> running_;
 };

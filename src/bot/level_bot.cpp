@@ -1,4 +1,4 @@
-#include "support/level_bot.h"
+#include "bot/level_bot.h"
 
 #include <algorithm>
 #include <vector>
@@ -91,8 +91,12 @@ bool LevelBot::Ready() {
          World::current().FindWithTag("TargetEffect") == nullptr;
 }
 
+bool LevelBot::ResultShown() {
+  return LevelControl::instance && LevelControl::instance->_haveWinner;
+}
+
 bool LevelBot::WaitUntilReady(int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  for (int i = 0; i < maxFrames && Running(); ++i) {
     if (Ready()) return true;
     step_();
   }
@@ -141,7 +145,7 @@ bool LevelBot::SwapIfBetter(int maxFrames) {
 LevelBot::Outcome LevelBot::Play(int maxShots, int maxFramesPerShot) {
   Outcome outcome;
   const auto decided = [] { return LevelControl::instance && LevelControl::instance->_haveWinner; };
-  while (outcome.shotsFired < maxShots && !decided()) {
+  while (outcome.shotsFired < maxShots && !decided() && Running()) {
     if (!WaitUntilReady(maxFramesPerShot) || decided()) break;
     if (SwapIfBetter(maxFramesPerShot)) ++outcome.swaps;
     if (!Ready()) break;
@@ -150,7 +154,7 @@ LevelBot::Outcome LevelBot::Play(int maxShots, int maxFramesPerShot) {
     ++outcome.shotsFired;
   }
   // Let the last shot land and the board settle.
-  for (int i = 0; i < maxFramesPerShot && !decided(); ++i) step_();
+  for (int i = 0; i < maxFramesPerShot && !decided() && Running(); ++i) step_();
   outcome.decided = decided();
   return outcome;
 }
