@@ -4,6 +4,8 @@
 var hexpopSaveDir = '/saves';
 Module['arguments'] = (Module['arguments'] || []).concat(['--data-dir', hexpopSaveDir, '--assets', '/assets']);
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  // Asks the browser not to evict the saves under storage pressure (it may say no).
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
   FS.mkdir(hexpopSaveDir);
   FS.mount(IDBFS, {}, hexpopSaveDir);
   addRunDependency('hexpop-saves');
