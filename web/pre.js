@@ -2,6 +2,7 @@
 // browser's IndexedDB: it is read from there before main() runs, and written back after every
 // save (hexpopSyncSaves, called by the game after each flush of its store).
 var hexpopSaveDir = '/saves';
+var hexpopSavesReadable = true;
 Module['arguments'] = (Module['arguments'] || []).concat(['--data-dir', hexpopSaveDir, '--assets', '/assets']);
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // Asks the browser not to evict the saves under storage pressure (it may say no).
@@ -10,7 +11,12 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.mount(IDBFS, {}, hexpopSaveDir);
   addRunDependency('hexpop-saves');
   FS.syncfs(true, function (error) {
-    if (error) console.error('hexpop: saves could not be read from IndexedDB (' + error + '); starting without them');
+    if (error) {
+      // Writing back now would replace the saves that could not be read with a fresh start.
+      hexpopSavesReadable = false;
+      console.error('hexpop: saves could not be read from IndexedDB (' + error +
+                    '); playing without them, and this session saves nothing there');
+    }
     removeRunDependency('hexpop-saves');
   });
 });
@@ -34,6 +40,7 @@ Module['hexpopSyncSaves'] = (function () {
     });
   }
   return function () {
+    if (!hexpopSavesReadable) return;
     if (running) again = true;
     else run();
   };

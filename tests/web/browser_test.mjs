@@ -242,12 +242,12 @@ async function main() {
     server.close();
     fs.rmSync(profileDir, { recursive: true, force: true });
   }
-  console.log(`${passed} passed, ${failures.length} failed`);
+  console.log(`web test: ${passed} of ${passed + failures.length} checks passed`);
   process.exit(failures.length ? 1 : 0);
 }
 
 main().catch((error) => {
   console.error('web test failed: ' + (error.stack ?? error));
-  console.log(`${passed} passed, ${failures.length + 1} failed`);
+  console.log(`web test: ${passed} of ${passed + failures.length + 1} checks passed`);
   process.exit(1);
 });
