@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser test need: Debian's emscripten and chromium, node
 # with npm, the browser driver from package-lock.json, and a deb-src entry for the same suites as
-# the machine's deb entries, so scripts/build_web.sh can fetch the libraries' Debian sources.
+# Debian's deb entries, so scripts/build_web.sh can fetch the libraries' Debian sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,13 +11,14 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 
-# The source entry mirrors every deb entry of the machine (same URIs, suites and keys).
+# The source entry mirrors Debian's own deb entries (same URIs, suites and keys); other
+# repositories the machine may list need not publish sources.
 src_list=/etc/apt/sources.list.d/hexpop-deb-src.sources
 need_update=0
-if [ ! -f "$src_list" ]; then
-  deb_lists=(/etc/apt/sources.list.d/*.sources)
-  if [ -e "${deb_lists[0]}" ]; then
-    sed -n 's/^Types: *deb$/Types: deb-src/;p' "${deb_lists[@]}" | "${sudo_cmd[@]}" tee "$src_list" >/dev/null
+if [ ! -f "$src_list" ] && [ ! -f "${src_list%.sources}.list" ]; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: *deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      "${sudo_cmd[@]}" tee "$src_list" >/dev/null
   else
     grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
       "${sudo_cmd[@]}" tee "${src_list%.sources}.list" >/dev/null
@@ -25,7 +26,8 @@ if [ ! -f "$src_list" ]; then
   need_update=1
 fi
 
-packages=(emscripten chromium dpkg-dev cmake ninja-build python3)
+# tcl generates the SQLite amalgamation from its Debian source.
+packages=(emscripten chromium dpkg-dev tcl cmake ninja-build python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # prefix is kept in a cache folder outside the repository, named by the source versions, the
 # emscripten version and this recipe, so later builds reuse it. Prints the prefix on its last line.
 #   usage: scripts/web/build_libraries.sh
-#   HEXPOP_WEB_CACHE  cache folder (default: ~/.cache/hexpop-web)
+#   HEXPOP_WEB_CACHE  cache folder (default: ~/.cache/hexpop-web, or under $XDG_CACHE_HOME)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export NODE_PATH=/usr/share/nodejs  # emscripten's tools need Debian's node modules (acorn)
@@ -19,7 +19,7 @@ if [ "$(wc -l <<<"$dscs")" -ne "${#sources[@]}" ]; then
   exit 1
 fi
 key=$( { echo "$dscs"; emcc --version | head -1; cat "$0"; } | sha256sum | cut -c1-16)
-cache=${HEXPOP_WEB_CACHE:-$HOME/.cache/hexpop-web}
+cache=${HEXPOP_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/hexpop-web}
 prefix=$cache/libs-$key
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
