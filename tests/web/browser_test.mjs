@@ -159,6 +159,28 @@ function audioState(page) {
   return page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
 }
 
+// The page's message in a browser without WebAssembly or without WebGL (each taken away before
+// the page's own script runs); the game's script is then not even requested.
+async function messageWithout(browser, url, feature) {
+  const page = await browser.newPage();
+  const requested = [];
+  page.on('request', (request) => requested.push(request.url()));
+  await page.evaluateOnNewDocument((missing) => {
+    if (missing === 'WebAssembly') delete window.WebAssembly;
+    if (missing === 'WebGL') {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    }
+  }, feature);
+  await page.goto(url, { waitUntil: 'load' });
+  const message = await page.$eval('#message', (element) =>
+    getComputedStyle(element).display === 'none' ? '' : element.textContent);
+  await page.close();
+  return { message, loadedGame: requested.some((address) => address.endsWith('hexpop.js')) };
+}
+
 const countShots = (lines) => lines.filter((line) => line.startsWith('shot fired')).length;
 
 async function main() {
@@ -235,6 +257,11 @@ async function main() {
     const recordAgain = again.lines.find((line) => /^\{.*"levelMax"/.test(line));
     check('a restarted browser loads the same saved record',
           again.lines.some((line) => line.includes('save record loaded')) && recordAgain === record);
+    for (const feature of ['WebAssembly', 'WebGL']) {
+      const { message, loadedGame } = await messageWithout(browser, url, feature);
+      check(`without ${feature} the page says so`, message.includes(feature), message || 'no message');
+      check(`without ${feature} the game is not loaded`, !loadedGame);
+    }
     const errors = [...first.lines, ...again.lines].filter((line) => /page error|Aborted|exception/i.test(line));
     check('no page errors', errors.length === 0, errors.join(' | '));
   } finally {
