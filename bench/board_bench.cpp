@@ -3,12 +3,13 @@
 // allocations per frame, which should be none.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
+#include "level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "support/allocation_counter.h"
+#include "support/bench_folder.h"
 #include "support/board_scene_builder.h"
 
 namespace {
@@ -34,19 +36,26 @@ bool ShotReady() {
   const BulletBall* shot = gc.currentBulletBall.get();
   return shot && shot->object().activeInHierarchy() && !gc.isMovingBoard && gc.moveBoardTimer == 0;
 }
-}  // namespace
 
-
-static void BM_BoardFrameWhileAiming(benchmark::State& state) {
+// A headless engine with the full board built in `scene`, stepped until `ready` holds.
+std::unique_ptr<Engine> StartFullBoard(BoardScene& scene, const std::string& folder, bool (*ready)()) {
   debug::SetLogQuiet(true);
   EngineConfig config;
   config.headless = true;
   config.seed = 7;
-  config.dataDir = (std::filesystem::temp_directory_path() / "hexpop-bench-board").string();
-  BoardScene scene;
-  Engine engine(config);
+  config.dataDir = BenchFolder(folder).string();
+  auto engine = std::make_unique<Engine>(config);
   scene.Build(FullBoard(), 2, 100);
-  for (int i = 0; i < 600 && !ShotReady(); ++i) engine.Step(1.0f / 60);
+  for (int i = 0; i < 1200 && !ready(); ++i) engine->Step(1.0f / 60);
+  return engine;
+}
+}  // namespace
+
+
+static void BM_BoardFrameWhileAiming(benchmark::State& state) {
+  BoardScene scene;
+  const auto started = StartFullBoard(scene, "board", ShotReady);
+  Engine& engine = *started;
   Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
   for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
   const long before = AllocationCount();
@@ -61,3 +70,49 @@ static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   state.counters["aiming"] = GameplayControl::instance->isPressed ? 1 : 0;
 }
 BENCHMARK(BM_BoardFrameWhileAiming)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+namespace {
+// Everything a shot set off has run: the next ball is in hand, the countdowns, the drop check and
+// the win/lose check are done, and the board stands still.
+bool Settled() {
+  const GameplayControl& gc = *GameplayControl::instance;
+  return ShotReady() && gc.currentBulletBall->rig2D->velocity().Length() == 0 &&
+         gc.clearAllMatchedTimer == 0 && !gc.isCheckingDrop && !gc.WinLoseCheckPending() &&
+         !gc.ShotUnsettled();
+}
+}  // namespace
+
+// One whole shot on the full board, from the release to the board at rest: the flight under
+// physics, the landing, the match and its clears, the drop check, falling balls and the win/lose
+// check. Reports frames and heap allocations per shot.
+static void BM_BoardWholeShotCycle(benchmark::State& state) {
+  BoardScene scene;
+  const auto started = StartFullBoard(scene, "board_shot", Settled);
+  Engine& engine = *started;
+  constexpr int kMaxFrames = 1200;
+  // Aimed a little right of straight up, so shots land on different cells as the board changes.
+  const Vec2 aim = Camera::main()->WorldToScreenPoint({0.4f, 0, 0});
+  long frames = 0;
+  long shots = 0;
+  long allocations = 0;
+  for (auto _ : state) {
+    LevelControl::instance->numBall(100);  // never the last shot
+    const long before = AllocationCount();
+    Input::SimulatePointerDown(aim);
+    engine.Step(1.0f / 60);
+    Input::SimulatePointerUp(aim);
+    int frame = 1;
+    for (; frame < kMaxFrames; ++frame) {
+      engine.Step(1.0f / 60);
+      if (Settled()) break;
+    }
+    allocations += AllocationCount() - before;
+    frames += frame;
+    ++shots;
+    if (frame == kMaxFrames) state.SkipWithError("the board never settled after a shot");
+  }
+  state.counters["frames/shot"] = static_cast<double>(frames) / static_cast<double>(shots ? shots : 1);
+  state.counters["allocs/shot"] = static_cast<double>(allocations) / static_cast<double>(shots ? shots : 1);
+  state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
+}
+BENCHMARK(BM_BoardWholeShotCycle)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "support/bench_folder.h"
 
 namespace {
 class FrameWaiter : public Component {
@@ -24,7 +25,7 @@ class Ticker : public Component {
 EngineConfig BenchConfig() {
   EngineConfig config;
   config.headless = true;
-  config.dataDir = "/tmp/hexpop-bench";
+  config.dataDir = BenchFolder("data").string();
   return config;
 }
 

@@ -1,8 +1,5 @@
 // The level file load and the save, as the game does them at start and after every change.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,6 +9,8 @@
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
+#include "support/bench_folder.h"
+#include "support/durable_file.h"
 
 namespace {
 // A level file of `count` levels with 12 rows each, like the shipped ones.
@@ -29,12 +28,7 @@ std::string LevelFile(int count) {
   return text + "</levels>\n";
 }
 
-std::string BenchDataDir(const char* name) {
-  const auto dir = std::filesystem::temp_directory_path() / "hexpop-bench" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
+std::string BenchDataDir(const char* name) { return BenchFolder(name).string(); }
 
 void BM_GenerateData99Levels(benchmark::State& state) {
   debug::SetLogQuiet(true);
@@ -71,30 +65,12 @@ void BM_SaveData(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
 
-// The classic durable file write of the same bytes: write a temporary, fsync it, rename it over
-// the old file, fsync the folder.
-bool WriteFileDurably(const std::string& dir, const std::string& bytes) {
-  const std::string temp = dir + "/Data.json.tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), (dir + "/Data.json").c_str()) == 0;
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ok = ::fsync(dirFd) == 0 && ok;
-    ::close(dirFd);
-  }
-  return ok;
-}
-
 void BM_WriteFsyncRenameSameBytes(benchmark::State& state) {
   const std::string dir = BenchDataDir("write_fsync_rename");
   FillRecord();
   for (auto _ : state) {
     ++GameManager::dataSave->coin;
-    benchmark::DoNotOptimize(WriteFileDurably(dir, WriteSaveRecord(*GameManager::dataSave)));
+    benchmark::DoNotOptimize(WriteFileDurably(dir, "Data.json", WriteSaveRecord(*GameManager::dataSave)));
   }
   GameManager::Reset();
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "support/allocation_counter.h"
+#include "support/bench_folder.h"
 
 namespace {
 constexpr int kRows = 50;
@@ -19,7 +20,7 @@ constexpr int kColumns = 11;
 EngineConfig BenchConfig() {
   EngineConfig config;
   config.headless = true;
-  config.dataDir = "/tmp/hexpop-bench";
+  config.dataDir = BenchFolder("data").string();
   return config;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "support/bench_folder.h"
 
 namespace {
 constexpr int kSprites = 600;
@@ -27,7 +28,7 @@ EngineConfig WindowConfig() {
   config.headless = false;
   config.windowWidth = 1080;
   config.windowHeight = 1920;
-  config.dataDir = "/tmp/hexpop-bench";
+  config.dataDir = BenchFolder("data").string();
   return config;
 }
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the save record reader: it must never crash, and whatever it reads
-// must survive being written and read again unchanged.
+// (field by field, bad fields at their defaults) must survive being written and read again
+// unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,11 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   debug::SetLogQuiet(true);
-  std::string error;
-  const auto record =
-      ReadSaveRecord(std::string_view(reinterpret_cast<const char*>(data), size), error);
+  const auto record = ReadSaveRecord(std::string_view(reinterpret_cast<const char*>(data), size)).record;
   if (!record) return 0;
-  const auto again = ReadSaveRecord(WriteSaveRecord(*record), error);
-  if (!again || !(*again == *record)) std::abort();
+  const SaveRecordRead again = ReadSaveRecord(WriteSaveRecord(*record));
+  if (!again.record || !again.badKeys.empty() || !(*again.record == *record)) std::abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/engine.h"
 #include "platform/formats/number_text.h"
 
 namespace {
@@ -32,7 +33,11 @@ using ValueFlag = std::function<bool(CommandLine&, const std::string&)>;
 
 const std::map<std::string, ValueFlag>& ValueFlags() {
   static const std::map<std::string, ValueFlag> flags = {
-      {"--dt", [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.dt) && c.dt > 0; }},
+      // A longer frame would be cut to the engine's longest frame: refused rather than changed.
+      {"--dt",
+       [](CommandLine& c, const std::string& v) {
+         return ParseNumber(v, c.dt) && c.dt > 0 && c.dt <= Engine::kMaxFrameDelta;
+       }},
       {"--frames",
        [](CommandLine& c, const std::string& v) {
          int64_t n = 0;
@@ -70,7 +75,7 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
 const char* Usage() {
   return "usage: hexpop [options]\n"
          "  --headless          no window and no audio device; frames run back to back\n"
-         "  --dt SECONDS        frame time of a headless frame (default 1/60)\n"
+         "  --dt SECONDS        frame time of a headless frame (default 1/60, at most 0.1)\n"
          "  --frames N          exit after N frames\n"
          "  --seed S            seed the random source\n"
          "  --data-dir DIR      folder for all saved data\n"

@@ -12,7 +12,8 @@ class FrameLog {
   explicit FrameLog(std::string path) : path_(std::move(path)) {}
   bool enabled() const { return !path_.empty(); }
   void Add(float intervalSeconds, double workSeconds);
-  void Write() const;
+  // False (logged) when the file could not be written whole.
+  bool Write() const;
 
  private:
   std::string path_;

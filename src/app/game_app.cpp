@@ -8,6 +8,8 @@
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
 #include "bot/level_bot.h"
+#include "game_data/game_manager.h"
+#include "game_data/load_game_data.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
@@ -34,12 +36,23 @@ scenes::StartOptions MakeStartOptions(const CommandLine& options) {
   return {options.level, options.endless};
 }
 
+// Exit codes: a start the command line asks for that cannot be made, and a run whose asked-for
+// output could not be written.
+constexpr int kBadStart = 2;
+constexpr int kFailedRun = 1;
+
 std::string StartScene(const CommandLine& options) {
-  const std::string fallback = scenes::StartScene(MakeStartOptions(options));
-  if (options.scene.empty()) return fallback;
-  if (SceneRegistry::Has(options.scene)) return options.scene;
-  debug::LogError("scene not registered: " + options.scene);
-  return fallback;
+  if (options.scene.empty()) return scenes::StartScene(MakeStartOptions(options));
+  return options.scene;
+}
+
+// A level asked for on the command line must be in the level file (inside the game a missing
+// level has its own path); the table read here is the one the game then plays with.
+bool LevelAvailable(const CommandLine& options) {
+  if (!options.level || options.endless) return true;
+  LoadGameData loader;
+  if (!loader.LoadData()) return false;
+  return GameManager::dataDic.count(*options.level) != 0;
 }
 
 void PrintResult(Engine& engine, int64_t frames) {
@@ -75,7 +88,7 @@ class GameLoop {
 
  private:
   Engine& engine_;
-  const CommandLine options_;
+  const CommandLine options_;  // a copy: in a browser the frames outlive the caller's options
   FrameClock clock_;
   FrameLog frameLog_;
   int64_t frames_ = 0;
@@ -95,23 +108,24 @@ void PlayAsBot(GameLoop& loop, bool headless) {
   loop.Stop();
 }
 
-// The engine with its scenes and the loop that runs its frames, kept together for as long as the
-// frame loop calls (in a browser, after RunGame has returned).
+// The engine and the loop that runs its frames, kept together for as long as the frame loop
+// calls (in a browser, after RunGame has returned).
 struct GameRun {
-  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {
-    scenes::RegisterAll();
-    scenes::Prepare(MakeStartOptions(options));
-    engine.world().LoadSceneNow(StartScene(options));
-  }
+  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {}
 
-  void Finish(const CommandLine& options) {
-    loop.frameLog().Write();
-    if (!options.screenshot.empty()) SaveScreenshot(options.screenshot);
+  // Writes what the command line asked for and the result line; the run's exit code.
+  int Finish(const CommandLine& options) {
+    bool ok = !engine.failed();
+    ok = loop.frameLog().Write() && ok;
+    if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
     PrintResult(engine, loop.frames());
+    if (!ok) debug::LogError("the run failed: see the lines above");
+    return ok ? 0 : kFailedRun;
   }
 
   Engine engine;
   GameLoop loop;
+  int exitCode = 0;
 };
 
 }  // namespace
@@ -119,6 +133,18 @@ struct GameRun {
 int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   auto run = std::make_shared<GameRun>(options);
+  scenes::RegisterAll();
+  if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
+    debug::LogError("no scene named " + debug::Shortened(options.scene));
+    return kBadStart;
+  }
+  if (!LevelAvailable(options)) {
+    debug::LogError("level " + std::to_string(*options.level) + " is not in the level file");
+    return kBadStart;
+  }
+  scenes::Prepare(MakeStartOptions(options));
+  run->engine.world().LoadSceneNow(StartScene(options));
+
   if (options.bot) PlayAsBot(run->loop, options.headless);
   frame_loop::Run(
       [run] {
@@ -126,6 +152,7 @@ int RunGame(const CommandLine& options) {
         run->loop.Frame();
         return true;
       },
-      [run, options] { run->Finish(options); });
-  return 0;
+      [run, options] { run->exitCode = run->Finish(options); });
+  // On the desktop the loop has finished here; in a browser it goes on and this code is not used.
+  return run->exitCode;
 }

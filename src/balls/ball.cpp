@@ -126,6 +126,9 @@ void Ball::Clear(float time, bool haveEffect) {
   if (birdWiggleCall) CancelInvoke(birdWiggleCall);
   birdWiggleCall = {};
   if (dragon) World::current().Destroy(*dragon);
+  // One ball, one payout: a ball already scored or dropped in this shot leaves without points.
+  if (haveEffect && isPaidFor) haveEffect = false;
+  if (haveEffect) isPaidFor = true;
   StartRoutine(ClearRoutine(time, haveEffect));
 }
 
@@ -134,7 +137,7 @@ Routine Ball::ClearRoutine(float time, bool haveEffect) {
   // Another clear (a blast, then the match after it) may have emptied the cell already; clearing
   // it again must not score, sound or burst a second time.
   if (isEmpty) {
-    isDroping = false;
+    isPaidFor = false;
     co_return;
   }
   UncoverNeighbours();
@@ -143,7 +146,7 @@ Routine Ball::ClearRoutine(float time, bool haveEffect) {
   _type = BallSpriteType::b_0;
   Init();
   GameplayControl::Remove(GameplayControl::instance->listEnabledBalls, this);
-  isDroping = false;
+  isPaidFor = false;
   haveFourStar = false;
 }
 
@@ -167,8 +170,9 @@ void Ball::ScoreClear() {
 }
 
 void Ball::Drop() {
-  if (isDroping || isEmpty) return;
-  isDroping = true;
+  // A ball that is already leaving with points, or already falling, does not fall (again).
+  if (isPaidFor || isEmpty) return;
+  isPaidFor = true;
   const int mission = LevelControl::instance ? LevelControl::instance->missionId : 0;
   const Vec3 at = worldPosition();
   if (mission == LevelControl::kMissionRescueBirds && ball_kind::IsBird(_type)) {

@@ -80,7 +80,8 @@ class Ball : public Component {
   void ScoreClear();
   void UncoverNeighbours();
 
-  bool isDroping = false;
+  // A scoring clear or a drop is under way: the ball has been paid for and pays nothing more.
+  bool isPaidFor = false;
   bool haveFourStar = false;
   Handle<SceneObject> dragon;
   BallSpriteType _type = BallSpriteType::b_0;

@@ -11,6 +11,7 @@
 #include "level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -24,6 +25,14 @@ constexpr float kExplosionLifetime = 1.0f;
 constexpr float kFarAway = 100.0f;
 
 float PlaneDistance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).Length(); }
+
+// World y of the ceiling's lower edge (its box is never turned).
+float CeilingUnderside(const SceneObject& ceiling) {
+  const BoxCollider* box = ceiling.GetComponent<BoxCollider>();
+  const float y = ceiling.transform().position().y;
+  if (!box) return y;
+  return y + (box->offset().y - box->size().y / 2) * ceiling.transform().lossyScale().y;
+}
 }  // namespace
 
 void BulletBall::Awake() {
@@ -63,7 +72,7 @@ void BulletBall::OnTriggerEnter(SceneObject& other) {
     if (Ball* hit = other.GetComponent<Ball>()) OnBoardBall(*hit);
   } else if (tag == "Board") {
     const LevelControl* lc = LevelControl::instance;
-    if (!lc || lc->missionId != LevelControl::kMissionEndless) OnCeiling();
+    if (!lc || lc->missionId != LevelControl::kMissionEndless) OnCeiling(other);
   }
 }
 
@@ -71,6 +80,42 @@ Vec3 BulletBall::flightPosition() const {
   // The drawn position may trail the body by part of a physics step.
   if (rig2D) return rig2D->position();
   return transform().position();
+}
+
+float BulletBall::radius() const { return coli2D ? coli2D->radius() : Ball::ballRadius; }
+
+Vec3 BulletBall::MovedBack(float travel) const {
+  const Vec3 now = flightPosition();
+  const Vec2 velocity = rig2D ? rig2D->velocity() : Vec2{};
+  const float speed = velocity.Length();
+  if (speed == 0) return now;
+  // Box2D reports a touch in the step after the one that made it: at most two steps back.
+  travel = std::clamp(travel, 0.0f, 2 * speed * Time::fixedDeltaTime());
+  Vec3 back = now - Vec3{velocity.x, velocity.y, 0} * (travel / speed);
+  // Past the wall line the shot had not bounced yet: it was at the mirror image on its way in.
+  const float wall = GameplayControl::kWallLine;
+  if (back.x > wall) back.x = 2 * wall - back.x;
+  if (back.x < -wall) back.x = -2 * wall - back.x;
+  return back;
+}
+
+Vec3 BulletBall::ContactPosition(const Ball& hit) const {
+  const Vec2 velocity = rig2D ? rig2D->velocity() : Vec2{};
+  const float speed = velocity.Length();
+  const float reach = radius() + (hit.c_collider ? hit.c_collider->radius() : Ball::ballRadius);
+  const Vec2 fromHit = flightPosition().xy() - hit.worldPosition().xy();
+  if (speed == 0 || fromHit.Length() >= reach) return flightPosition();
+  // Travel back along the flight until the two circles just touch: |fromHit - t v/|v|| = reach.
+  const float along = (fromHit.x * velocity.x + fromHit.y * velocity.y) / speed;
+  const float inside = reach * reach - fromHit.Length() * fromHit.Length();
+  return MovedBack(along + std::sqrt(along * along + inside));
+}
+
+Vec3 BulletBall::ContactPositionUnder(float ceilingY) const {
+  const Vec2 velocity = rig2D ? rig2D->velocity() : Vec2{};
+  const float overshoot = flightPosition().y + radius() - ceilingY;
+  if (velocity.y <= 0 || overshoot <= 0) return flightPosition();
+  return MovedBack(overshoot * velocity.Length() / velocity.y);
 }
 
 void BulletBall::OnWall() {
@@ -140,13 +185,14 @@ void BulletBall::SwallowByFan(const Ball& fan) {
   GameplayControl::instance->clearAllMatchedTimer = kFanMatchDelay;
 }
 
-Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
-  const Vec3 shot = flightPosition();
+Ball* BulletBall::ChooseLandingCell(const Ball& hit) const { return LandingCellNear(hit, ContactPosition(hit)); }
+
+Ball* BulletBall::LandingCellNear(const Ball& hit, Vec3 contact) {
   Ball* best = nullptr;
   float bestDistance = kFarAway;
   auto consider = [&](Ball* cell) {
     if (!cell || !cell->isEmpty) return;
-    const float distance = Vec3::Distance(cell->worldPosition(), shot);
+    const float distance = Vec3::Distance(cell->worldPosition(), contact);
     if (distance < bestDistance) {
       bestDistance = distance;
       best = cell;
@@ -159,6 +205,22 @@ Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
     for (int row = hit.y; row <= hit.y + 2; ++row) consider(gc.CellAt(row, column));
   }
   return best;
+}
+
+Ball* BulletBall::CeilingCellNear(Vec3 contact) {
+  const GameplayControl& gc = *GameplayControl::instance;
+  Ball* cell = nullptr;
+  float bestDistance = kFarAway;
+  for (int column = 0; column < GameplayControl::kColumns; ++column) {
+    Ball* candidate = gc.CellAt(0, column);
+    if (!candidate || !candidate->isEmpty) continue;
+    const float distance = PlaneDistance(candidate->worldPosition(), contact);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      cell = candidate;
+    }
+  }
+  return cell;
 }
 
 void BulletBall::Land(Ball& hit, Ball& landing) {
@@ -178,22 +240,11 @@ void BulletBall::Land(Ball& hit, Ball& landing) {
   Discard();
 }
 
-void BulletBall::OnCeiling() {
+void BulletBall::OnCeiling(const SceneObject& ceiling) {
   GameplayControl& gc = *GameplayControl::instance;
   gc.moveBoardTimer = kSettleDelay;
   gc.clearAllMatchedTimer = kSettleDelay;
-  const Vec3 shot = flightPosition();
-  Ball* cell = nullptr;
-  float bestDistance = kFarAway;
-  for (int column = 0; column < GameplayControl::kColumns; ++column) {
-    Ball* candidate = gc.CellAt(0, column);
-    if (!candidate || !candidate->isEmpty) continue;
-    const float distance = PlaneDistance(candidate->worldPosition(), shot);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      cell = candidate;
-    }
-  }
+  Ball* cell = CeilingCellNear(ContactPositionUnder(CeilingUnderside(ceiling)));
   if (cell && _type == BallSpriteType::b_power) {
     PowerBlastAtCeiling(*cell);
   } else {

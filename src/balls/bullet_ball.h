@@ -41,6 +41,16 @@ class BulletBall : public Component {
   static bool CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2);
   // Where the shot is in the physics world.
   Vec3 flightPosition() const;
+  // The landing rule: the empty neighbour of `hit` nearest to where the shot touched it (or, when
+  // every neighbour is full, the nearest empty cell of the rows from `hit`'s down two); nullptr
+  // when there is none.
+  static Ball* LandingCellNear(const Ball& hit, Vec3 contact);
+  // The empty top-row cell nearest to where the shot touched the ceiling, or nullptr.
+  static Ball* CeilingCellNear(Vec3 contact);
+  // Where the shot was when it first touched `hit` (or the ceiling's lower edge at `ceilingY`):
+  // the physics steps until the touch was reported have carried it further on.
+  Vec3 ContactPosition(const Ball& hit) const;
+  Vec3 ContactPositionUnder(float ceilingY) const;
 
   void Awake() override;
   void OnTriggerEnter(SceneObject& other) override;
@@ -49,7 +59,11 @@ class BulletBall : public Component {
   void OnWall();
   void OnDragonBall(SceneObject& dragonBall);
   void OnBoardBall(Ball& hit);
-  void OnCeiling();
+  void OnCeiling(const SceneObject& ceiling);
+  // The flight position moved back along the flight by `travel` (at most two physics steps),
+  // mirrored at the wall line when that goes back across it.
+  Vec3 MovedBack(float travel) const;
+  float radius() const;
   bool PassThrough(Ball& hit);
   void SwallowByFan(const Ball& fan);
   Ball* ChooseLandingCell(const Ball& hit) const;

@@ -49,6 +49,8 @@ void Shelter(const Ball& bomb, const std::vector<Ball*>& shields, std::vector<Ba
 }  // namespace
 
 void BombBlast(Ball& bomb, const BlastSource& source) {
+  // A bomb goes off once, however many effects reach it in one shot.
+  if (bomb.isActivatedSpecialEffect) return;
   bomb.isActivatedSpecialEffect = true;
   PlayBallSound(AudioClipType::AC_BOMB);
   ShowFor(source.effect, bomb.worldPosition(), kExplosionLifetime);
@@ -73,6 +75,8 @@ void BombBlast(Ball& bomb, const BlastSource& source) {
 }
 
 void Lightning(Ball& bolt, const BlastSource& source) {
+  // A lightning ball strikes once, however many effects reach it in one shot.
+  if (bolt.isActivatedSpecialEffect) return;
   bolt.isActivatedSpecialEffect = true;
   PlayBallSound(AudioClipType::AC_LIGHTING_1);
   ShowFor(source.effect, {0, bolt.worldPosition().y, 0}, kLightningLifetime);

@@ -1,6 +1,8 @@
 #pragma once
 // The bomb blast and the lightning, which a ball sets off on the board and a shot sets off where
-// it lands. The landing form names the landing cell; the board form has none.
+// it lands. The landing form names the landing cell; the board form has none. Each acts once:
+// a ball already set off (isActivatedSpecialEffect, cleared when the cell gets a new kind) is not
+// set off again.
 
 class Ball;
 class Template;

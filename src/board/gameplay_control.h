@@ -88,6 +88,11 @@ class GameplayControl : public Component {
 
   // Settling after a shot.
   void MoveBoard();
+  // A fired shot is still flying, or what its landing set off (the match resolution, the drop
+  // check) has not run yet.
+  bool ShotUnsettled() const;
+  // A win/lose check has started and not decided yet.
+  bool WinLoseCheckPending() const { return pendingWinLoseChecks_ > 0; }
   void MoveBoardEndlessMode();
   void CreateEndlessDragon();
 
@@ -105,10 +110,10 @@ class GameplayControl : public Component {
   // Aim geometry.
   static constexpr float kAimBandBottom = -1.6f;
   static constexpr int kDotCount = 16;
-  static constexpr float kMirrorThreshold = 2.5352f;
-  static constexpr float kMirrorAxisTwice = 5.7f;
   static constexpr float kDotHitDistance = 0.4f;
   static constexpr float kShotSpeed = 15.0f;
+  // Where the shot's centre meets a side wall and bounces; the aim dots mirror there too, so
+  // they lie on the path the shot takes and never beyond the wall.
   static constexpr float kWallLine = 2.7852f;
 
  private:
@@ -138,4 +143,7 @@ class GameplayControl : public Component {
   void StartBallChange(Vec3 at, SceneObject& from, SceneObject& to);
 
   int _power = 0;
+  // Shots fired and not yet landed; each handle empties when its shot is destroyed.
+  std::vector<Handle<BulletBall>> firedShots_;
+  int pendingWinLoseChecks_ = 0;
 };

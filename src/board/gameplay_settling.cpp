@@ -1,6 +1,7 @@
 // What happens on the board after a shot: cut-off balls fall, the shot and next balls take
 // colours still on the board, the board-based ends of the level are decided, and the board
 // slides so its deepest ball rests at a fixed height.
+#include <algorithm>
 #include <cmath>
 
 #include "balls/ball.h"
@@ -44,9 +45,26 @@ Routine GameplayControl::CheckDropBall() {
   StartRoutine(CheckWinLose());
 }
 
+bool GameplayControl::ShotUnsettled() const {
+  const bool flying = std::any_of(firedShots_.begin(), firedShots_.end(),
+                                  [](const Handle<BulletBall>& shot) { return static_cast<bool>(shot); });
+  return flying || clearAllMatchedTimer > 0 || isCheckingDrop;
+}
+
 Routine GameplayControl::CheckWinLose() {
-  co_await WaitWhile(TargetsInFlight);
-  co_await WaitForSeconds(kSettleDelay);
+  ++pendingWinLoseChecks_;
+  // A shot fired while this check waits decides with the board it leaves: the check waits until
+  // that shot has landed and its matches and drops have run, then settles again. Endless mode
+  // decides nothing here, and its shots may fly out over the top row for good, so it never waits.
+  const bool endless = LevelControl::instance && LevelControl::instance->missionId == LevelControl::kMissionEndless;
+  for (;;) {
+    co_await WaitWhile(TargetsInFlight);
+    co_await WaitForSeconds(kSettleDelay);
+    if (endless || !ShotUnsettled()) break;
+    co_await WaitWhile([this] { return ShotUnsettled(); });
+  }
+  --pendingWinLoseChecks_;
+  std::erase_if(firedShots_, [](const Handle<BulletBall>& shot) { return !shot; });
   RecolourShotBall();
   RecolourNextBall();
   LevelControl* lc = LevelControl::instance;

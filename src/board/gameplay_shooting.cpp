@@ -63,12 +63,12 @@ void GameplayControl::Aim(Vec3 pointer) {
   const int dotCount = std::min(kDotCount, static_cast<int>(directDotList.size()));
   for (int i = 0; i < dotCount; ++i) {
     Vec2 q = shot.xy() + direction * (static_cast<float>(i) / 2);
-    if (q.x > kMirrorThreshold) {
-      q.x = kMirrorAxisTwice - q.x;
+    if (q.x > kWallLine) {
+      q.x = 2 * kWallLine - q.x;
       firstMirrored = std::min(firstMirrored, i);
     }
-    if (q.x < -kMirrorThreshold) {
-      q.x = -kMirrorAxisTwice - q.x;
+    if (q.x < -kWallLine) {
+      q.x = -2 * kWallLine - q.x;
       firstMirrored = std::min(firstMirrored, i);
     }
     DirectDot& dot = *directDotList[static_cast<size_t>(i)];
@@ -110,6 +110,7 @@ void GameplayControl::Shoot(Vec3 pointer) {
   // ball sitting in the shooter under the next one.
   if (direction == Vec2{}) return;
   shot.rig2D->velocity(direction * kShotSpeed);
+  firedShots_.emplace_back(shot);
   const float wall = pointer.x > 0 ? kWallLine : -kWallLine;
   shot.wallGoalY = from.y + direction.y * (wall - from.x) / direction.x;
   StartRoutine(CreateNewShotBall());

@@ -1,8 +1,9 @@
 #pragma once
 // A player made of pointer input: it waits until the shot ball is ready and the board stands
-// still, looks for a ball it can reach straight or off one side wall (the biggest group of the
-// shot's colour first), swaps with the next ball when that one has the better shot, and presses,
-// holds and releases over its aim in screen pixels. It plays whatever level the running play
+// still, chooses its shot with the shot planner (the real path with at most one wall bounce, the
+// game's landing rule, and what the clear, the drop and the mission would bring), swaps with the
+// next ball when that one has the better shot, and presses, holds and releases over its aim in
+// screen pixels. It plays whatever level the running play
 // scene holds, so every shipped level can be checked with it, and the game's demo mode (`--bot`)
 // plays with it in a window or headless.
 
@@ -21,7 +22,8 @@ class LevelBot {
   explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
       : step_(std::move(step)), running_(std::move(running)) {}
 
-  // True once the shot ball is in hand and nothing on the board is still moving or pending.
+  // True once the shot ball is in hand and nothing on the board is still moving or pending (a
+  // win/lose check included).
   static bool Ready();
   // True once the level's result is on the screen (for now: once the level is decided).
   static bool ResultShown();

@@ -34,18 +34,36 @@ void GameManager::LoadSavedData() {
     StartFresh();
     return;
   }
-  std::string error;
-  std::optional<DataSaveModule> record = ReadSaveRecord(text, error);
-  if (!record) {
-    debug::LogError("stored save record unreadable (" + error + "); kept under " +
-                    kUnreadableSaveKey + ", starting a fresh record");
-    store.SetString(kUnreadableSaveKey, text);
+  SaveRecordRead read = ReadSaveRecord(text);
+  if (!read.record) {
+    debug::LogError("stored save record unreadable (" + read.error + "); kept under " + KeepAside(text) +
+                    ", starting a fresh record");
     StartFresh();
     return;
   }
-  dataSave = std::move(record);
+  dataSave = std::move(read.record);
   debug::Log("save record loaded");
-  if (dataSave->PadStages(numLevel)) SaveData();
+  bool mended = !read.badKeys.empty();
+  if (mended) {
+    // Every other key is kept; the text as stored stays aside, for what the bad keys held.
+    for (const std::string& key : read.badKeys) {
+      debug::LogError("stored save record: \"" + debug::Shortened(key) +
+                      "\" has a value of the wrong type or range; it starts over at its default");
+    }
+    debug::LogError("stored save record kept as it was under " + KeepAside(text));
+  }
+  mended = dataSave->PadStages(numLevel) || mended;
+  if (mended) SaveData();
+}
+
+std::string GameManager::KeepAside(const std::string& text) {
+  KeyValueStore& store = KeyValueStore::instance();
+  // A new key each time: a record kept aside earlier is never overwritten.
+  int n = 1;
+  while (store.HasKey(kUnreadableSaveKey + std::string(".") + std::to_string(n))) ++n;
+  const std::string key = kUnreadableSaveKey + std::string(".") + std::to_string(n);
+  store.SetString(key, text);
+  return key;
 }
 
 bool GameManager::SaveData() {

@@ -15,7 +15,8 @@ class GameManager {
   enum class GameModeType : int32_t { CLASSIC = 0, ENDLESS = 1 };
 
   static constexpr const char* kSaveKey = "Data";
-  // Where a stored record that cannot be read is kept, so it is not lost.
+  // Where a stored record that cannot be read whole is kept, so it is not lost: under
+  // "Data.unreadable.<n>", n counting from 1, a new key each time.
   static constexpr const char* kUnreadableSaveKey = "Data.unreadable";
 
   static inline std::optional<DataSaveModule> dataSave;
@@ -35,7 +36,8 @@ class GameManager {
   static void Reset();
 
   // Loads the stored record into dataSave; a fresh one (saved) when none is stored or the stored
-  // text cannot be read (that text is kept under kUnreadableSaveKey).
+  // text cannot be read. A record with keys of the wrong type keeps every other key and is saved
+  // mended. Either way the stored text is kept aside (kUnreadableSaveKey) and each bad key logged.
   static void LoadSavedData();
   // Writes dataSave under kSaveKey and commits the store. False (logged) when the commit failed;
   // the record stays in memory and the next call writes it again.
@@ -50,6 +52,8 @@ class GameManager {
   static void Log(const std::string& str);
 
  private:
+  // Stores `text` under the next free unreadable-record key and returns that key.
+  static std::string KeepAside(const std::string& text);
   static void StartFresh();
 };
 

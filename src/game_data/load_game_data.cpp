@@ -29,8 +29,8 @@ bool ReadAttribute(const XmlNode& element, const char* name, std::optional<int32
   }
   const std::optional<int32_t> value = ParseInt32(*text);
   if (!value) {
-    LogLoadFailure(std::string("attribute \"") + name + "\" is not a 32-bit integer: \"" + *text +
-                   "\"");
+    LogLoadFailure(std::string("attribute \"") + name + "\" is not a 32-bit integer: \"" +
+                   debug::Shortened(*text) + "\"");
     return false;
   }
   out = *value;

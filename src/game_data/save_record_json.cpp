@@ -1,6 +1,7 @@
 #include "game_data/save_record_json.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "platform/formats/json.h"
@@ -23,11 +24,9 @@ JsonValue WriteStrings(const std::vector<std::string>& strings) {
   return array;
 }
 
-// Accepts a read that went well or found nothing; names the key otherwise.
-bool Accept(JsonRead result, std::string_view key, std::string& error) {
-  if (result != JsonRead::kWrongType) return true;
-  error = "key \"" + std::string(key) + "\" has a value of the wrong type or range";
-  return false;
+// Notes a key whose value was of the wrong type or range; its field keeps what it held.
+void Check(JsonRead result, const std::string& key, std::vector<std::string>& badKeys) {
+  if (result == JsonRead::kWrongType) badKeys.push_back(key);
 }
 
 using Int32Field = std::pair<const char*, int32_t DataSaveModule::*>;
@@ -48,50 +47,45 @@ constexpr std::array<Int64Field, 2> kInt64Fields = {{
     {"lastTimeShowVideo", &DataSaveModule::lastTimeShowVideo},
 }};
 
-bool ReadStage(const JsonValue& json, StageData& stage, std::string& error) {
+// One stage entry; a bad entry or field keeps the empty result.
+void ReadStage(const JsonValue& json, StageData& stage, const std::string& name,
+               std::vector<std::string>& badKeys) {
   if (!json.isObject()) {
-    error = "a stage entry is not an object";
-    return false;
+    badKeys.push_back(name);
+    return;
   }
-  return Accept(json.ReadInt32("bestScore", stage.bestScore), "bestScore", error) &&
-         Accept(json.ReadInt32("star", stage.star), "star", error);
+  Check(json.ReadInt32("bestScore", stage.bestScore), name + ".bestScore", badKeys);
+  Check(json.ReadInt32("star", stage.star), name + ".star", badKeys);
 }
 
-bool ReadStages(const JsonValue& json, DataSaveModule& record, std::string& error) {
+void ReadStages(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
   std::optional<JsonValue> array;
-  if (!Accept(json.ReadArray("stageDatas", array), "stageDatas", error)) return false;
-  if (!array) return true;
+  Check(json.ReadArray("stageDatas", array), "stageDatas", badKeys);
+  if (!array) return;
   record.stageDatas.resize(array->size());
   for (size_t i = 0; i < array->size(); ++i) {
-    if (!ReadStage((*array)[i], record.stageDatas[i], error)) return false;
+    ReadStage((*array)[i], record.stageDatas[i], "stageDatas[" + std::to_string(i) + "]", badKeys);
   }
-  return true;
 }
 
-bool ReadPackages(const JsonValue& json, DataSaveModule& record, std::string& error) {
+// The package ids; an entry that is not a string is left out.
+void ReadPackages(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
   std::optional<JsonValue> array;
-  if (!Accept(json.ReadArray("listPakagesInstalled", array), "listPakagesInstalled", error)) {
-    return false;
-  }
-  if (!array) return true;
-  record.listPakagesInstalled.resize(array->size());
+  Check(json.ReadArray("listPakagesInstalled", array), "listPakagesInstalled", badKeys);
+  if (!array) return;
   for (size_t i = 0; i < array->size(); ++i) {
-    if (!(*array)[i].AsString(record.listPakagesInstalled[i])) {
-      error = "an entry of \"listPakagesInstalled\" is not a string";
-      return false;
+    std::string id;
+    if ((*array)[i].AsString(id)) {
+      record.listPakagesInstalled.push_back(std::move(id));
+    } else {
+      badKeys.push_back("listPakagesInstalled[" + std::to_string(i) + "]");
     }
   }
-  return true;
 }
 
-bool ReadNumbers(const JsonValue& json, DataSaveModule& record, std::string& error) {
-  for (const auto& [key, field] : kInt32Fields) {
-    if (!Accept(json.ReadInt32(key, record.*field), key, error)) return false;
-  }
-  for (const auto& [key, field] : kInt64Fields) {
-    if (!Accept(json.ReadInt64(key, record.*field), key, error)) return false;
-  }
-  return true;
+void ReadNumbers(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
+  for (const auto& [key, field] : kInt32Fields) Check(json.ReadInt32(key, record.*field), key, badKeys);
+  for (const auto& [key, field] : kInt64Fields) Check(json.ReadInt64(key, record.*field), key, badKeys);
 }
 }  // namespace
 
@@ -113,17 +107,18 @@ std::string WriteSaveRecord(const DataSaveModule& record) {
   return json.Dump();
 }
 
-std::optional<DataSaveModule> ReadSaveRecord(std::string_view text, std::string& error) {
-  const std::optional<JsonValue> json = JsonValue::Parse(text, error);
-  if (!json) return std::nullopt;
+SaveRecordRead ReadSaveRecord(std::string_view text) {
+  SaveRecordRead read;
+  const std::optional<JsonValue> json = JsonValue::Parse(text, read.error);
+  if (!json) return read;
   if (!json->isObject()) {
-    error = "the record is not a JSON object";
-    return std::nullopt;
+    read.error = "the record is not a JSON object";
+    return read;
   }
   DataSaveModule record;
-  if (!ReadStages(*json, record, error) || !ReadNumbers(*json, record, error) ||
-      !ReadPackages(*json, record, error)) {
-    return std::nullopt;
-  }
-  return record;
+  ReadStages(*json, record, read.badKeys);
+  ReadNumbers(*json, record, read.badKeys);
+  ReadPackages(*json, record, read.badKeys);
+  read.record = std::move(record);
+  return read;
 }

@@ -96,7 +96,13 @@ bool LevelControl::SetUpClassic() {
   const int level = GameManager::curretnLevel;
   const LevelDataModule* entry = GameManager::FindLevel(level);
   if (!entry || !HasStoredStage(level)) {
-    ShowLevelNotFound(level);
+    ShowUnplayableLevel("level " + std::to_string(level) + " not found");
+    return false;
+  }
+  // With no shot nothing could ever decide the level: the level file is at fault.
+  if (entry->missionId != kMissionTimeAttack && entry->numBubble < 1) {
+    ShowUnplayableLevel("level " + std::to_string(level) + " has no shots (" + std::to_string(entry->numBubble) +
+                        " in the level file)");
     return false;
   }
   levelData = entry;
@@ -108,10 +114,9 @@ bool LevelControl::SetUpClassic() {
   return true;
 }
 
-// A level the game does not have cannot be played: say so, leave for the level selection, and
-// until that scene takes over show an empty board that no rule can end.
-void LevelControl::ShowLevelNotFound(int level) {
-  const std::string message = "level " + std::to_string(level) + " not found";
+// A level the game does not have, or one it cannot play, is not started: say so, leave for the
+// level selection, and until that scene takes over show an empty board that no rule can end.
+void LevelControl::ShowUnplayableLevel(const std::string& message) {
   debug::LogWarning(message);
   levelData = nullptr;
   _haveWinner = true;
@@ -204,16 +209,23 @@ void LevelControl::numBall(int value) {
 
 void LevelControl::targetValue(int value) {
   _targetValue = value;
-  if (missionId == kMissionEndless) return;
   if (missionId == kMissionTimeAttack) {
     SetLabel(tTargetValue, std::to_string(value));
     return;
   }
+  // Endless mode has no counter, and a mission id the game does not know has no goal: nothing
+  // shows or wins such a level.
+  if (!HasCountedGoal(missionId)) return;
   SetLabel(tTargetValue, std::to_string(value) + "/" + std::to_string(targetNeed));
   if (value >= targetNeed && !isSetWin) {
     isSetWin = true;
     Win();
   }
+}
+
+bool LevelControl::HasCountedGoal(int mission) {
+  return mission == kMissionClearTop || mission == kMissionRescueBirds ||
+         mission == kMissionRescueDragon;
 }
 
 void LevelControl::star(int value) {

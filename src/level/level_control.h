@@ -106,10 +106,12 @@ class LevelControl : public Component {
 
  private:
   void isWarning(bool value);
+  // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
+  static bool HasCountedGoal(int mission);
   void SetUpEndless();
-  // False when the chosen level does not exist; the level is then not set up.
+  // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowLevelNotFound(int level);
+  void ShowUnplayableLevel(const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;

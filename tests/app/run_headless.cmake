@@ -1,6 +1,9 @@
 # Runs the real executable: a short headless run exits 0 with a result line; an unknown flag
-# exits 2 with the usage.
-file(REMOVE_RECURSE ${WORK})
+# exits 2 with the usage; runs that fail exit non-zero.
+# Each run works in a folder of its own, so two test runs at once never share one; a failed run
+# leaves its folder for a look.
+string(RANDOM LENGTH 12 run)
+set(WORK ${WORK}/run-${run})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(COMMAND ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
@@ -28,14 +31,32 @@ if(NOT err MATCHES "usage: hexpop")
   message(FATAL_ERROR "unknown flag printed no usage: ${err}")
 endif()
 
-execute_process(COMMAND ${HEXPOP} --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "scn_missing")
-  message(FATAL_ERROR "an unregistered scene must be logged by name and the run go on (${rc}): ${err}")
-endif()
+# Runs that cannot do what they were asked end with a failure code and say why: 2 for a start
+# the command line asks for that cannot be made, 1 for an output that could not be written.
+function(expect_failure code message)
+  execute_process(COMMAND ${HEXPOP} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL ${code} OR NOT err MATCHES "${message}")
+    message(FATAL_ERROR "${ARGN}: exited ${rc} (expected ${code}) saying: ${err}")
+  endif()
+endfunction()
+expect_failure(2 "no scene named scn_missing" --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data)
+expect_failure(2 "level 100 is not in the level file" --headless --frames 3 --level 100 --data-dir ${WORK}/data)
+expect_failure(2 "bad value for --dt: 0.5" --headless --frames 3 --dt 0.5)
+expect_failure(1 "could not write the frame log" --headless --frames 3 --data-dir ${WORK}/data
+  --frame-log ${WORK}/no-such-folder/frames.txt)
+expect_failure(1 "could not write the frame log /dev/full" --headless --frames 3 --data-dir ${WORK}/data
+  --frame-log /dev/full)
+expect_failure(1 "screenshot not saved" --headless --frames 3 --data-dir ${WORK}/data --screenshot ${WORK}/shot.png)
+set(ENV{SDL_VIDEODRIVER} no-such-driver)
+expect_failure(1 "cannot start the video system|cannot open a window" --frames 3 --data-dir ${WORK}/data)
 
 # A short run of the play scene in a window under the dummy video driver: it saves a screenshot,
 # and every picture and sound it needs is there.
+# The windowed run keeps whatever SDL or the desktop writes for a user inside the work folder.
+foreach(var HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME)
+  file(MAKE_DIRECTORY ${WORK}/home/${var})
+  set(ENV{${var}} ${WORK}/home/${var})
+endforeach()
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_RENDER_DRIVER} software)
 set(ENV{SDL_AUDIODRIVER} dummy)
@@ -45,6 +66,8 @@ execute_process(COMMAND ${HEXPOP} --level 12 --frames 30 --window 270x480 --seed
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=30")
   message(FATAL_ERROR "windowed play scene run failed (${rc}): ${out} ${err}")
 endif()
+expect_failure(1 "cannot write screenshot /dev/full" --level 12 --frames 3 --window 270x480 --seed 1
+  --data-dir ${WORK}/data --screenshot /dev/full)
 file(SIZE ${WORK}/level12.png shot_size)
 if(shot_size LESS 10000)
   message(FATAL_ERROR "the play scene screenshot is nearly empty (${shot_size} bytes)")
@@ -52,3 +75,4 @@ endif()
 if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
+file(REMOVE_RECURSE ${WORK})

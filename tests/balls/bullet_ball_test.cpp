@@ -190,4 +190,57 @@ TEST_F(BulletBallTest, InEndlessModeTheCeilingCatchesNothing) {
   EXPECT_TRUE(flying);
   EXPECT_TRUE(Cell(0, 4).isEmpty);
 }
+// A shot meeting a ball settles in the empty neighbour nearest to where it touched: beside the
+// ball when it grazes a side, below it when it comes from underneath.
+struct GrazeCase {
+  const char* name;
+  Vec2 offset;  // of the shot from the touched ball (0, 5) at contact
+  int row, column;
+};
+void PrintTo(const GrazeCase& c, std::ostream* os) { *os << c.name; }
+
+class GrazeTest : public BulletBallTest, public ::testing::WithParamInterface<GrazeCase> {};
+
+TEST_P(GrazeTest, TheShotSettlesBesideTheSideItTouched) {
+  const GrazeCase& c = GetParam();
+  BuildLevel(Rows(1, {{0, 5, '1'}}));
+  ShootStraightUp(BallSpriteType::b_2);
+  Shot()->rig2D->MovePosition(CellWorld(0, 5).xy() + c.offset);
+  Shot()->OnTriggerEnter(Cell(0, 5).object());
+  EXPECT_EQ(Kind(c.row, c.column), BallSpriteType::b_2);
+  EXPECT_EQ(CellsOfKind(BallSpriteType::b_2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, GrazeTest,
+    ::testing::Values(GrazeCase{"GrazingTheLeftSide", {-0.44f, -0.08f}, 0, 4},
+                      GrazeCase{"GrazingTheRightSide", {0.44f, -0.08f}, 0, 6},
+                      GrazeCase{"FromBelowLeft", {-0.18f, -0.4f}, 1, 4},
+                      GrazeCase{"FromBelowRight", {0.18f, -0.4f}, 1, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With all six neighbours of the touched ball taken, the shot settles in the empty cell nearest
+// to it in the touched ball's row or the two below; with none free there it is discarded.
+TEST_F(BulletBallTest, WithEveryNeighbourTakenTheShotSettlesInTheNearestFreeCellBelow) {
+  BuildLevel({"11111111111", "2222222222", "33333333333"});
+  ShootStraightUp(BallSpriteType::b_4);
+  Shot()->rig2D->MovePosition(CellWorld(3, 7).xy() + Vec2{0.05f, 0});
+  Shot()->OnTriggerEnter(Cell(1, 4).object());
+  EXPECT_EQ(Kind(3, 7), BallSpriteType::b_4);
+  EXPECT_EQ(CellsOfKind(BallSpriteType::b_4), 1);
+  EXPECT_FALSE(Logged("Chiu thoi meo fix duoc"));
+}
+
+TEST_F(BulletBallTest, WithNoFreeCellInThoseRowsTheShotIsDiscarded) {
+  BuildLevel({"11111111111", "2222222222", "33333333333", "4444444444"});
+  ShootStraightUp(BallSpriteType::b_5);
+  Handle<SceneObject> flying = Shot()->object();
+  Shot()->rig2D->MovePosition(CellWorld(1, 4).xy() + Vec2{0, -0.45f});
+  Shot()->OnTriggerEnter(Cell(1, 4).object());
+  EXPECT_FLOAT_EQ(gc().clearAllMatchedTimer, 0.1f) << "the drop check still runs";
+  Step();
+  EXPECT_FALSE(flying);
+  EXPECT_EQ(CellsOfKind(BallSpriteType::b_5), 0);
+  EXPECT_TRUE(Logged("Chiu thoi meo fix duoc"));
+}
 }  // namespace

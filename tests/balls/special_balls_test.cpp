@@ -18,6 +18,9 @@ class SpecialBallsTest : public BoardTest {
   using BoardTest::Cell;
   using BoardTest::Kind;
   using BoardTest::Made;
+  using BoardTest::Shot;
+  using BoardTest::ShootAt;
+  using BoardTest::WaitForLanding;
   using BoardTest::Sounds;
   using EngineTest::Step;
   LevelControl& level() const { return lc(); }
@@ -142,6 +145,23 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Kind(0, 2), BallSpriteType::b_4);  // not beside the paint ball
        EXPECT_TRUE(t.board().listMatchingBalls.empty());
      }},
+    {"TheLastShotBesidePaintLosesTheLevel",
+     [](SpecialBallsTest& t) {
+       // The paint ball runs no matching for the shot, so nothing else would decide the level.
+       t.Build({{1, 3, 'l'}, {0, 3, '2'}});
+       t.level().numBall(1);
+       t.ShootUp(BallSpriteType::b_1);
+       EXPECT_EQ(t.level().numBall(), 0);
+       EXPECT_EQ(t.Kind(1, 3), BallSpriteType::b_1);
+       EXPECT_EQ(t.level().endSequences().outOfBallsOffers(), 1);
+     }},
+    {"AShotBesidePaintWithShotsLeftDecidesNothing",
+     [](SpecialBallsTest& t) {
+       t.Build({{1, 3, 'l'}, {0, 3, '2'}});
+       t.ShootUp(BallSpriteType::b_1);
+       EXPECT_GT(t.level().numBall(), 0);
+       EXPECT_FALSE(t.level()._haveWinner);
+     }},
     {"ABombShotBesidePaintPaintsNothing",
      [](SpecialBallsTest& t) {
        t.Build({{1, 3, 'l'}, {1, 2, '3'}}, 2);
@@ -188,6 +208,40 @@ const SpecialCase kCases[] = {
        EXPECT_EQ(t.Made("number"), 5);
        EXPECT_EQ(t.level().score(), 25);
        EXPECT_EQ(t.board().power(), 25);
+     }},
+    // The bomb at (2,5) reaches (4,5) but not the lightning ball at (4,1), whose row (4,5) is in:
+    // (4,5) is paid once, by the blast or by falling, whichever sets it off first.
+    {"ABallReachedByABlastThenLightningIsPaidOnceByTheBlast",
+     [](SpecialBallsTest& t) {
+       t.Build({{2, 5, 'n'}, {4, 1, 'p'}, {4, 5, '1'}}, 5);
+       t.Cell(2, 5).ActiveSpecialEffect();
+       t.Cell(4, 1).ActiveSpecialEffect();
+       for (int i = 0; i < 5; ++i) t.Step();
+       EXPECT_TRUE(t.Empty(4, 5));
+       EXPECT_EQ(t.Made("number"), 3);   // the bomb, (0,5) and (4,5)
+       EXPECT_EQ(t.Made("falling"), 1);  // the lightning ball only
+     }},
+    {"ABallReachedByLightningThenABlastIsPaidOnceByFalling",
+     [](SpecialBallsTest& t) {
+       t.Build({{2, 5, 'n'}, {4, 1, 'p'}, {4, 5, '1'}}, 5);
+       t.Cell(4, 1).ActiveSpecialEffect();
+       t.Cell(2, 5).ActiveSpecialEffect();
+       for (int i = 0; i < 5; ++i) t.Step();
+       EXPECT_TRUE(t.Empty(4, 5));
+       EXPECT_EQ(t.Made("number"), 2);   // the bomb and (0,5)
+       EXPECT_EQ(t.Made("falling"), 2);  // the lightning ball and (4,5)
+     }},
+    {"APowerBallLandingBesideABombSetsItOffOnce",
+     [](SpecialBallsTest& t) {
+       t.Build({{1, 3, 'n'}});
+       t.Shot()->type(BallSpriteType::b_power);
+       t.Shot()->power = 0;  // settles at its first contact
+       t.ShootAt({0, 0, 0});
+       t.WaitForLanding();
+       t.Step();
+       EXPECT_TRUE(t.Empty(1, 3));
+       EXPECT_EQ(t.Sounds(AudioClipType::AC_BOMB), 1);
+       EXPECT_EQ(t.Made("explosion") + t.Made("shotExplosion"), 2);  // the bomb's and the power blast's
      }},
     {"ClearingAnEmptiedCellAgainShowsNothing",
      [](SpecialBallsTest& t) {

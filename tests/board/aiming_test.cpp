@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "balls/ball.h"
 #include "balls/bullet_ball.h"
@@ -46,14 +48,15 @@ TEST_F(AimingTest, StraightUpTheLineStopsBeforeTheFirstDotOnABall) {
 TEST_F(AimingTest, TheLineBendsOnceAtTheWallAndShowsFourDotsBeyond) {
   BuildLevel({"11111111111"});
   WaitUntilReady();
-  // 0.43 of sideways travel per dot: dot 6 (x = 2.58) is the first past 2.5352.
+  // 0.43 of sideways travel per dot: dot 7 (x = 3.01) is the first past the wall line.
   const Vec2 direction{0.86f, std::sqrt(1 - 0.86f * 0.86f)};
   HoldAt(Vec3{direction.x * 6, kShooterY + direction.y * 6, 0});
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(DotShown(i)) << i;
-  for (int i = 10; i < 16; ++i) EXPECT_FALSE(DotShown(i)) << i;
-  EXPECT_NEAR(DotAt(5).x, 5 * 0.43f, 1e-3f);
-  EXPECT_NEAR(DotAt(6).x, 5.7f - 6 * 0.43f, 1e-3f);
-  EXPECT_NEAR(DotAt(9).x, 5.7f - 9 * 0.43f, 1e-3f);
+  for (int i = 0; i < 11; ++i) EXPECT_TRUE(DotShown(i)) << i;
+  for (int i = 11; i < 16; ++i) EXPECT_FALSE(DotShown(i)) << i;
+  const float wallTwice = 2 * GameplayControl::kWallLine;
+  EXPECT_NEAR(DotAt(6).x, 6 * 0.43f, 1e-3f);
+  EXPECT_NEAR(DotAt(7).x, wallTwice - 7 * 0.43f, 1e-3f);
+  EXPECT_NEAR(DotAt(10).x, wallTwice - 10 * 0.43f, 1e-3f);
 }
 
 struct MirrorCase {
@@ -65,7 +68,7 @@ void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
 
 class MirrorRuleTest : public AimingTest, public ::testing::WithParamInterface<MirrorCase> {};
 
-TEST_P(MirrorRuleTest, ADotPastTheThresholdIsDrawnMirrored) {
+TEST_P(MirrorRuleTest, ADotPastTheWallLineIsDrawnMirroredAtIt) {
   BuildLevel({"11111111111"});
   WaitUntilReady();
   const float dx = GetParam().sideways;
@@ -76,9 +79,65 @@ TEST_P(MirrorRuleTest, ADotPastTheThresholdIsDrawnMirrored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, MirrorRuleTest,
-                         ::testing::Values(MirrorCase{"Right26", 0.65f, 3.1f}, MirrorCase{"Right32", 0.8f, 2.5f},
-                                           MirrorCase{"Left26", -0.65f, -3.1f}),
+                         ::testing::Values(MirrorCase{"Right26", 0.65f, 2.6f},
+                                           MirrorCase{"Right32", 0.8f, 2 * GameplayControl::kWallLine - 3.2f},
+                                           MirrorCase{"Left26", -0.65f, -2.6f},
+                                           MirrorCase{"Left32", -0.8f, -2 * GameplayControl::kWallLine + 3.2f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shot released where the guide was shown passes through every shown dot, before and after
+// a bounce, and no dot is drawn beyond the wall line.
+class GuideTest : public AimingTest, public ::testing::WithParamInterface<float> {};
+
+// Distance from `p` to the line through `a` and `b`.
+float DistanceToLine(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = (b - a).Normalized();
+  const Vec2 r = p - a;
+  return std::abs(r.x * d.y - r.y * d.x);
+}
+
+TEST_P(GuideTest, TheShotPassesThroughEveryShownDot) {
+  BuildLevel({"11111111111"});
+  WaitUntilReady();
+  const float radians = GetParam() * 3.14159265f / 180;
+  const Vec3 from = Shot()->transform().position();
+  const Vec3 pointer{from.x + 4 * std::tan(radians), from.y + 4, 0};
+  HoldAt(pointer);
+  std::vector<Vec2> dots;
+  for (int i = 0; i < 15; ++i) {
+    if (DotShown(i)) dots.push_back(DotAt(i).xy());
+  }
+  ASSERT_GE(dots.size(), 8u);
+  ReleaseAt(pointer);
+  // The flight, frame by frame, split at the bounce; a frame caught past the wall line before its
+  // contact was handled is not a place the shot passes.
+  Handle<BulletBall> shot = Shot();
+  Step();
+  const float side = shot->rig2D->velocity().x;
+  std::vector<Vec2> before, after;
+  for (int frame = 0; frame < 60 && shot; ++frame) {
+    const Vec2 at = shot->rig2D->position();
+    if (std::abs(at.x) <= GameplayControl::kWallLine + 1e-3f) {
+      (shot->rig2D->velocity().x * side >= 0 ? before : after).push_back(at);
+    }
+    if (at.y > dots.back().y + 1) break;
+    Step();
+  }
+  ASSERT_GE(before.size(), 2u);
+  const bool bounced = after.size() >= 2;
+  for (const Vec2& dot : dots) {
+    EXPECT_LE(std::abs(dot.x), GameplayControl::kWallLine + 1e-4f) << "a dot past the wall";
+    float distance = DistanceToLine(dot, before.front(), before.back());
+    if (bounced) distance = std::min(distance, DistanceToLine(dot, after.front(), after.back()));
+    EXPECT_LT(distance, 0.02f) << "dot at (" << dot.x << ", " << dot.y << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, GuideTest, ::testing::Values(0.0f, 12.0f, -25.0f, 38.0f, -45.0f, 52.0f, -60.0f),
+                         [](const auto& info) {
+                           const float a = info.param;
+                           return std::string(a < 0 ? "Left" : "Right") + std::to_string(static_cast<int>(std::abs(a)));
+                         });
 
 TEST_F(AimingTest, BelowTheAimingBandNothingShowsAndReleaseDoesNotShoot) {
   BuildLevel({"11111111111"}, 2, 5);

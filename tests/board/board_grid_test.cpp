@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "support/board_scene.h"
+#include "support/ball_kind_printer.h"
 
 namespace {
 class BoardGridTest : public BoardTest {};

@@ -44,6 +44,29 @@ TEST_F(MatchingTest, AGroupOfFourAtComboOneScoresTenEachAndAsMuchPower) {
   for (int c = 0; c < 4; ++c) EXPECT_TRUE(Cell(0, c).isEmpty) << c;
 }
 
+// Three matching shots in a row: each raises the combo, and each cleared ball scores
+// 5 x combo + 5 (10, 15, then 20 points) with as much power.
+TEST_F(MatchingTest, EachMatchInAChainRaisesTheComboAndItsPointsPerBall) {
+  BuildLevel({"11022033000"});
+  const struct {
+    BallSpriteType kind;
+    int column;
+    int combo;
+    int score;
+  } chain[] = {{BallSpriteType::b_1, 2, 1, 30}, {BallSpriteType::b_2, 5, 2, 30 + 45},
+               {BallSpriteType::b_3, 8, 3, 30 + 45 + 60}};
+  for (const auto& shot : chain) {
+    ShootKindIntoRowZero(shot.kind, shot.column);
+    ASSERT_EQ(Kind(0, shot.column), shot.kind) << "combo " << shot.combo;
+    StepUntilResolved();
+    Step(10);
+    EXPECT_EQ(gc().combo, shot.combo);
+    EXPECT_EQ(lc().score(), shot.score) << "combo " << shot.combo;
+    EXPECT_EQ(gc().power(), shot.score) << "combo " << shot.combo;
+  }
+  EXPECT_EQ(Made("falling"), 0) << "nothing fell: every point came from the matches";
+}
+
 TEST_F(MatchingTest, TwoEqualBallsStayAndAMissResetsTheComboAndCostsPowerDownToZero) {
   BuildLevel({"10000000000"});
   WaitUntilReady();

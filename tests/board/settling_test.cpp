@@ -22,6 +22,14 @@ class SettlingTest : public BoardTest {
     WaitForLanding();
   }
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+  // Steps until the next shot ball is in hand while the last shot's win/lose check still waits.
+  void WaitForShotWhileCheckPending() {
+    for (int i = 0; i < 120 && !(Shot() && Shot()->object().activeInHierarchy() && gc().WinLoseCheckPending()); ++i) {
+      Step();
+    }
+    ASSERT_TRUE(gc().WinLoseCheckPending());
+    ASSERT_TRUE(Shot()->object().activeInHierarchy());
+  }
 };
 
 TEST_F(SettlingTest, BallsHeldOnlyByAClearedGroupFallHalfASecondAfterTheResolution) {
@@ -49,6 +57,20 @@ TEST_F(SettlingTest, ALoneTopRowBallFalls) {
   EXPECT_TRUE(Cell(0, 5).isEmpty);
   EXPECT_TRUE(Cell(0, 0).isEmpty);
   EXPECT_EQ(Made("falling"), 2);
+}
+
+// Chains hanging from the two end columns of row 0 stay; the drop check floods from every top
+// cell, the first and the last included. A ball touching neither falls, so the check did run.
+TEST_F(SettlingTest, ChainsHangingFromEitherEndColumnOfTheTopRowStay) {
+  BuildLevel({"10000000001", "1000000001", "10000100001"});
+  WaitUntilReady();
+  gc().clearAllMatchedTimer = 0.05f;  // a resolution with no group starts the drop check
+  StepSeconds(1.0f);
+  for (const auto& [row, column] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 10}, {1, 9}, {2, 10}}) {
+    EXPECT_EQ(Kind(row, column), BallSpriteType::b_1) << row << "," << column;
+  }
+  EXPECT_TRUE(Cell(2, 5).isEmpty) << "the loose ball fell";
+  EXPECT_EQ(Made("falling"), 1);
 }
 
 struct DropCase {
@@ -106,7 +128,7 @@ TEST_F(SettlingTest, TheShotAndNextBallsTakeColoursOnTheBoardButABombShotKeepsIt
   BuildLevel({"12341234123", "4123412341"});
   WaitUntilReady();
   Shoot(BallSpriteType::b_4, 1, 4);
-  WaitUntilReady();
+  WaitForShotWhileCheckPending();
   Shot()->type(BallSpriteType::b_5);
   gc().nextBulletBallscr->type(BallSpriteType::b_5);
   StepSeconds(1.0f);
@@ -115,7 +137,7 @@ TEST_F(SettlingTest, TheShotAndNextBallsTakeColoursOnTheBoardButABombShotKeepsIt
   EXPECT_NE(gc().nextBulletBallscr->type(), BallSpriteType::b_5);
 
   Shoot(BallSpriteType::b_4, 1, 6);
-  WaitUntilReady();
+  WaitForShotWhileCheckPending();
   Shot()->type(BallSpriteType::b_n);
   StepSeconds(1.0f);
   EXPECT_EQ(Shot()->type(), BallSpriteType::b_n);
@@ -130,7 +152,7 @@ struct LastShotCase {
 };
 void PrintTo(const LastShotCase& c, std::ostream* os) { *os << c.name; }
 
-class LastShotTest : public SettlingTest, public ::testing::WithParamInterface<LastShotCase> {
+class DecidingTest : public SettlingTest {
  protected:
   int wins() { return lc().endSequences().winSequenceStarts(); }
   // A lost classic level first offers extra shots; either way the level was lost.
@@ -138,6 +160,8 @@ class LastShotTest : public SettlingTest, public ::testing::WithParamInterface<L
     return lc().endSequences().loseSequenceStarts() + lc().endSequences().outOfBallsOffers();
   }
 };
+
+class LastShotTest : public DecidingTest, public ::testing::WithParamInterface<LastShotCase> {};
 
 TEST_P(LastShotTest, TheBoardDecidesTheLevelAfterTheLastShot) {
   const LastShotCase& c = GetParam();
@@ -159,6 +183,66 @@ INSTANTIATE_TEST_SUITE_P(
                       LastShotCase{"EmptyBoardDecidesNothing", 2, "11000000000", 0, 0},
                       LastShotCase{"TimerMissionWinsOnAnEmptyBoard", 5, "11000000000", 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The check after the second-to-last shot is still waiting when the last shot is fired: it must
+// not decide the level while that shot flies, nor before the shot's matches have cleared. Here the
+// first shot makes a pair beside the lone ball and the last one completes and clears the group,
+// emptying the board: nothing decides a rescue level on an empty board, and the timed level is
+// won.
+struct PendingCheckCase {
+  const char* name;
+  int mission;
+  int wins;
+};
+void PrintTo(const PendingCheckCase& c, std::ostream* os) { *os << c.name; }
+
+class PendingCheckTest : public DecidingTest, public ::testing::WithParamInterface<PendingCheckCase> {};
+
+TEST_P(PendingCheckTest, ALastShotFiredWhileACheckIsPendingCounts) {
+  const PendingCheckCase& c = GetParam();
+  BuildLevel({"10000000000"}, c.mission, 2);
+  lc().numBall(2);  // the timed mission has unlimited shots; two here, as in the rescue level
+  Shoot(BallSpriteType::b_1, 0, 1);  // a pair, no match: the drop check and then the check start
+  for (int i = 0; i < 120 && !gc().isCheckingDrop; ++i) Step();
+  ASSERT_TRUE(gc().isCheckingDrop);
+  for (int i = 0; i < 120 && gc().isCheckingDrop; ++i) Step();
+  // The drop check is over; its win/lose check waits 0.2 s, less than the last shot's flight.
+  ASSERT_TRUE(gc().WinLoseCheckPending());
+  ASSERT_TRUE(Shot() && Shot()->object().activeInHierarchy());
+  Shot()->type(BallSpriteType::b_1);
+  ShootToward(CellWorld(0, 2));
+  ASSERT_EQ(lc().numBall(), 0);
+  Handle<SceneObject> flying(Shot()->object());
+  for (int i = 0; i < 120 && flying; ++i) {
+    ASSERT_EQ(wins() + loses(), 0) << "decided while the last shot flies, frame " << i;
+    Step();
+  }
+  ASSERT_FALSE(flying);
+  StepSeconds(2.0f);
+  EXPECT_TRUE(gc().listEnabledBalls.empty());
+  EXPECT_EQ(wins(), c.wins);
+  EXPECT_EQ(loses(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, PendingCheckTest,
+                         ::testing::Values(PendingCheckCase{"RescueLevelStaysOpen", 2, 0},
+                                           PendingCheckCase{"TimedLevelIsWon", 5, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Endless mode's ceiling holds nothing, so a shot may fly on over the board for good; the checks
+// there decide nothing and must not wait for it.
+TEST_F(SettlingTest, InEndlessModeAShotFlyingOffTheTopHoldsNoCheck) {
+  BuildLevel({"00000000000", "0000000000", "00000000001"}, LevelControl::kMissionEndless);
+  WaitUntilReady();
+  ShootAt({0, 0, 0});
+  Handle<SceneObject> flying(Shot()->object());
+  gc().clearAllMatchedTimer = 0.05f;  // a resolution with no group: drop check, then the check
+  for (int i = 0; i < 60 && !gc().WinLoseCheckPending(); ++i) Step();
+  ASSERT_TRUE(gc().WinLoseCheckPending());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(flying) << "the shot is still on its way up";
+  EXPECT_FALSE(gc().WinLoseCheckPending());
+}
 
 TEST_F(SettlingTest, TheBoardSlidesAtTwoPerSecondUntilItsDeepestBallRestsAtMaxY) {
   std::vector<std::string> rows(18, "00000000000");

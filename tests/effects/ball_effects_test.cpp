@@ -13,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/particle_burst.h"
 #include "support/board_scene.h"
+#include "support/ball_kind_printer.h"
 
 namespace {
 class BallEffectsTest : public BoardTest {};

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_scene.h"
+#include "support/ball_kind_printer.h"
 
 namespace {
 class TargetEffectTest : public LevelSceneTest {

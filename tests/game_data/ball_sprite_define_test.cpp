@@ -10,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "support/engine_fixture.h"
+#include "support/ball_kind_printer.h"
 
 namespace {
 TEST(ConvertDataCharToTypeTest, CodesEachCharacter) {

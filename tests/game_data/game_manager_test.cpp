@@ -1,11 +1,14 @@
 #include "game_data/game_manager.h"
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "game_data/save_record_json.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "support/engine_fixture.h"
+#include "support/store_file.h"
 
 namespace {
 std::string Stages(int count) {
@@ -47,6 +50,12 @@ class GameManagerTest : public EngineTest {
   std::string Stored(const char* key = GameManager::kSaveKey) {
     return KeyValueStore::instance().GetString(key);
   }
+  // What the store's file holds under "Data" right now, read through a second connection while
+  // the game's own stays open (closing it would flush for us).
+  std::string OnDisk() {
+    return store_file::CommittedValue(KeyValueStore::instance().filePath(), GameManager::kSaveKey)
+        .value_or("(nothing on disk)");
+  }
 };
 
 TEST_F(GameManagerTest, StartsWithTheValuesOfProgramStart) {
@@ -72,8 +81,7 @@ TEST_F(GameManagerTest, NothingStoredGivesTheFreshRecordStoredExactly) {
   EXPECT_EQ(record.numItemBomb + record.numItemColor + record.numItemElectric, 6);
   EXPECT_EQ(record.coin, 0);
   EXPECT_EQ(Stored(), kFreshText);
-  NewRun();
-  EXPECT_EQ(Stored(), kFreshText) << "flushed to disk";
+  EXPECT_EQ(OnDisk(), kFreshText) << "flushed to disk";
 }
 
 TEST_F(GameManagerTest, ShortStageListIsPaddedAndSaved) {
@@ -86,6 +94,7 @@ TEST_F(GameManagerTest, ShortStageListIsPaddedAndSaved) {
   EXPECT_EQ(loaded[0], (StageData{900, 3}));
   EXPECT_EQ(loaded[39], (StageData{39, 1}));
   EXPECT_EQ(loaded[40], StageData{});
+  EXPECT_EQ(OnDisk(), WriteSaveRecord(*GameManager::dataSave)) << "the padded record is on disk";
   NewRun();
   GameManager::LoadSavedData();
   EXPECT_EQ(GameManager::dataSave->stageDatas, loaded) << "the padded list was saved";
@@ -137,24 +146,17 @@ TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
   record.lastTimeShowVideo = INT64_MAX;
   const DataSaveModule saved = record;
   ASSERT_TRUE(GameManager::SaveData());
+  EXPECT_EQ(OnDisk(), WriteSaveRecord(saved)) << "on disk when SaveData returns";
   NewRun();
   GameManager::LoadSavedData();
   EXPECT_EQ(*GameManager::dataSave, saved);
 }
 
-TEST_F(GameManagerTest, UnreadableRecordIsKeptAsideAndAFreshOneUsed) {
-  const std::string texts[] = {
-      "not json",
-      "[1,2]",
-      "{\"coin\":\"many\"}",
-      "{\"coin\":3000000000}",
-      "{\"coin\":1.5}",
-      "{\"stageDatas\":[1]}",
-      "{\"stageDatas\":{}}",
-      "{\"stageDatas\":[{\"star\":true}]}",
-      "{\"listPakagesInstalled\":[7]}",
-      "{\"coin\":1",
-  };
+std::string Aside(int n) { return GameManager::kUnreadableSaveKey + std::string(".") + std::to_string(n); }
+
+TEST_F(GameManagerTest, UnreadableRecordsAreEachKeptAsideAndAFreshOneUsed) {
+  const std::string texts[] = {"not json", "[1,2]", "{\"coin\":1", "\"text\""};
+  int n = 0;
   for (const std::string& text : texts) {
     StoreAsEarlierRun(text);
     logLines.clear();
@@ -162,18 +164,71 @@ TEST_F(GameManagerTest, UnreadableRecordIsKeptAsideAndAFreshOneUsed) {
     ASSERT_TRUE(GameManager::dataSave) << text;
     EXPECT_EQ(*GameManager::dataSave, DataSaveModule::Fresh(100)) << text;
     EXPECT_TRUE(Logged("unreadable")) << text;
+    EXPECT_TRUE(Logged(Aside(++n))) << text;
     NewRun();
-    EXPECT_EQ(Stored(GameManager::kUnreadableSaveKey), text);
     EXPECT_EQ(Stored(), kFreshText) << text;
   }
+  // Every one is still there: a later one never overwrites an earlier one.
+  for (int i = 0; i < n; ++i) EXPECT_EQ(Stored(Aside(i + 1).c_str()), texts[i]);
 }
+
+struct BadFieldCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> badKeys;
+  std::function<void(DataSaveModule&)> expect;  // makes the expected record from the fresh one
+};
+void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class BadFieldTest : public GameManagerTest, public ::testing::WithParamInterface<BadFieldCase> {};
+
+TEST_P(BadFieldTest, KeepsEveryGoodFieldDefaultsTheBadOneAndKeepsTheTextAside) {
+  const BadFieldCase& c = GetParam();
+  StoreAsEarlierRun(c.text);
+  GameManager::LoadSavedData();
+  ASSERT_TRUE(GameManager::dataSave);
+  DataSaveModule expected = DataSaveModule::Fresh(100);
+  expected.coin = 120;
+  expected.levelMax = 7;
+  c.expect(expected);
+  EXPECT_EQ(*GameManager::dataSave, expected);
+  for (const std::string& key : c.badKeys) EXPECT_TRUE(Logged("\"" + key + "\" has a value of the wrong type")) << key;
+  NewRun();
+  EXPECT_EQ(Stored(Aside(1).c_str()), c.text);
+  EXPECT_EQ(Stored(), WriteSaveRecord(expected)) << "saved mended";
+}
+
+// Records of a player at level 7 with 120 coins, one field broken in each.
+std::string Record(const std::string& stages, const std::string& extra) {
+  return "{\"stageDatas\":" + stages + ",\"levelMax\":7,\"coin\":120,\"lastLevel\":1,\"numItemElectric\":2," +
+         "\"numItemBomb\":2,\"numItemColor\":2" + extra + "}";
+}
+const BadFieldCase kBadFields[] = {
+    {"TextForANumber", Record(Stages(100), ",\"bestScoreEndlessMode\":\"many\""), {"bestScoreEndlessMode"},
+     [](DataSaveModule&) {}},
+    {"NumberOutOfRange", Record(Stages(100), ",\"numItemBomb\":3000000000"), {"numItemBomb"},
+     [](DataSaveModule& r) { r.numItemBomb = 0; }},
+    {"Fraction", Record(Stages(100), ",\"exitAppTime\":1.5"), {"exitAppTime"}, [](DataSaveModule&) {}},
+    {"StageOfTheWrongType", Record("[{\"bestScore\":9,\"star\":2},{\"bestScore\":5,\"star\":true},1]", ""),
+     {"stageDatas[1].star", "stageDatas[2]"},
+     [](DataSaveModule& r) {
+       r.stageDatas[0] = {9, 2};
+       r.stageDatas[1] = {5, 0};
+     }},
+    {"StagesNotAList", Record("{}", ""), {"stageDatas"}, [](DataSaveModule&) {}},
+    {"PackageNotAString", Record(Stages(100), ",\"listPakagesInstalled\":[\"a.b\",7,\"c.d\"]"),
+     {"listPakagesInstalled[1]"}, [](DataSaveModule& r) { r.listPakagesInstalled = {"a.b", "c.d"}; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadFieldTest, ::testing::ValuesIn(kBadFields),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, NullValuesReadAsMissing) {
   StoreAsEarlierRun("{\"coin\":null,\"listPakagesInstalled\":null,\"stageDatas\":" + Stages(100) +
                     "}");
   GameManager::LoadSavedData();
   EXPECT_EQ(GameManager::dataSave->coin, 0);
-  EXPECT_FALSE(KeyValueStore::instance().HasKey(GameManager::kUnreadableSaveKey));
+  EXPECT_FALSE(KeyValueStore::instance().HasKey(Aside(1)));
 }
 
 TEST_F(GameManagerTest, FailedWriteIsLoggedKeptAndRetried) {
@@ -189,9 +244,8 @@ TEST_F(GameManagerTest, FailedWriteIsLoggedKeptAndRetried) {
   EXPECT_FALSE(GameManager::SaveData()) << "never reported as saved";
   EXPECT_TRUE(Logged("save record not written"));
   EXPECT_EQ(GameManager::dataSave->coin, 10);
-  std::string error;
-  const auto inStore = ReadSaveRecord(Stored(), error);
-  ASSERT_TRUE(inStore) << error;
+  const auto inStore = ReadSaveRecord(Stored()).record;
+  ASSERT_TRUE(inStore);
   EXPECT_EQ(inStore->coin, 10) << "the store keeps it in memory";
 }
 

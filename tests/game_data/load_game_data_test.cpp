@@ -1,11 +1,14 @@
 #include "game_data/load_game_data.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "game_data/game_manager.h"
 #include "game_data/integer_text.h"
 #include "platform/store/paths.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 // A level element with the four required attributes, its extra attributes and its content.
@@ -117,6 +120,47 @@ TEST_F(LoadGameDataTest, MissingResourceLeavesTheEarlierTableInPlace) {
   EXPECT_FALSE(loader.LoadData());
   EXPECT_EQ(GameManager::dataDic, earlier);
   EXPECT_TRUE(Logged("GameData.xml"));
+}
+
+TEST_F(LoadGameDataTest, ABadAttributeIsLoggedShort) {
+  LoadGameData loader;
+  const std::string huge = "[2J" + std::string(1000000, '9');
+  EXPECT_FALSE(loader.GenerateData(Document(Level("1", "bubble=\"" + huge + "\""))));
+  ASSERT_TRUE(Logged("\"bubble\" is not a 32-bit integer: \"[2J999"));
+  for (const std::string& line : logLines) EXPECT_LT(line.size(), 400u);
+}
+
+TEST_F(LoadGameDataTest, TextThatIsNotWellFormedIsNotLoaded) {
+  LoadGameData loader;
+  ASSERT_TRUE(loader.GenerateData(Document(Level("3"))));
+  const auto earlier = GameManager::dataDic;
+  for (const std::string& text : {Document(Level("1")) + Document(Level("2")), Document(Level("1")) + "x",
+                                  Document(Level("1", "", "<r>1&x;</r>")), Document(Level("1", "", "<!-- -- -->"))}) {
+    logLines.clear();
+    EXPECT_FALSE(loader.GenerateData(text)) << text;
+    EXPECT_EQ(GameManager::dataDic, earlier) << text;
+    EXPECT_TRUE(Logged("level file not loaded: malformed XML")) << text;
+  }
+}
+
+TEST_F(LoadGameDataTest, ALevelFileThatIsAFolderOrAFifoIsNotLoaded) {
+  LoadGameData loader;
+  ASSERT_TRUE(loader.GenerateData(Document(Level("3"))));
+  const auto earlier = GameManager::dataDic;
+  for (const bool fifo : {false, true}) {
+    ScratchFolder assets;
+    std::filesystem::create_directory(assets.path() / "data");
+    const std::string path = assets / "data/GameData.xml";
+    if (fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(path);
+    }
+    Paths::assetDir(assets.path().string());
+    EXPECT_FALSE(loader.LoadData()) << fifo;
+    EXPECT_EQ(GameManager::dataDic, earlier) << fifo;
+    EXPECT_TRUE(Logged("GameData.xml")) << fifo;
+  }
 }
 
 TEST_F(LoadGameDataTest, ReadsAttributesAndDefaultsTheOptionalOnesToZero) {

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "support/level_scene.h"
+#include "support/ball_kind_printer.h"
 
 namespace {
 using K = BallSpriteType;

@@ -76,17 +76,21 @@ struct MissingLevelCase {
   const char* name;
   int level;
   bool inTable;
+  int shots = 20;
+  const char* message = "not found";
 };
+
+void PrintTo(const MissingLevelCase& c, std::ostream* os) { *os << c.name; }
 
 class MissingLevelTest : public LevelSceneTest,
                          public ::testing::WithParamInterface<MissingLevelCase> {};
 
 TEST_P(MissingLevelTest, LogsAndShowsAnEmptyBoardInsteadOfCrashing) {
   const MissingLevelCase& c = GetParam();
-  if (c.inTable) AddLevel(c.level, LevelControl::kMissionClearTop);
-  AddLevel(1, LevelControl::kMissionClearTop);
+  if (c.inTable) AddLevel(c.level, LevelControl::kMissionClearTop, c.shots);
+  if (c.level != 1) AddLevel(1, LevelControl::kMissionClearTop);
   LevelControl& lc = StartLevel(c.level);
-  const std::string message = "level " + std::to_string(c.level) + " not found";
+  const std::string message = "level " + std::to_string(c.level) + " " + c.message;
   EXPECT_TRUE(Logged(message));
   ASSERT_EQ(board().tables.size(), 1u);
   EXPECT_TRUE(board().tables[0].empty());
@@ -101,7 +105,9 @@ TEST_P(MissingLevelTest, LogsAndShowsAnEmptyBoardInsteadOfCrashing) {
 INSTANTIATE_TEST_SUITE_P(Levels, MissingLevelTest,
                          ::testing::Values(MissingLevelCase{"NotInTheTable", 42, false},
                                            MissingLevelCase{"BeyondTheSaveRecord", 150, true},
-                                           MissingLevelCase{"Negative", -1, false}),
+                                           MissingLevelCase{"Negative", -1, false},
+                                           MissingLevelCase{"NoShots", 1, true, 0, "has no shots (0 in the level file)"},
+                                           MissingLevelCase{"NegativeShots", 1, true, -3, "has no shots (-3 in the level file)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Score and stars -----------------------------------------------------------------------
@@ -111,6 +117,10 @@ struct StarCase {
   int score;
   int stars;
 };
+
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << c.score << " of " << c.scoreMax << " gives " << c.stars;
+}
 
 class StarThresholdTest : public LevelSceneTest, public ::testing::WithParamInterface<StarCase> {};
 
@@ -132,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarThresholdTest,
                                            StarCase{1000, 1000, 3}, StarCase{1000, 5000, 3},
                                            StarCase{12000, 3192, 1}, StarCase{12000, 6996, 2},
                                            StarCase{12000, 10968, 2}, StarCase{12000, 10969, 3},
-                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}));
+                                           StarCase{500, 133, 1}, StarCase{500, 457, 2}),
+                         [](const auto& info) {
+                           const StarCase& c = info.param;
+                           return std::to_string(c.score) + "Of" + std::to_string(c.scoreMax) + "Gives" +
+                                  std::to_string(c.stars);
+                         });
 
 TEST_F(LevelControlTest, OneJumpAwardsThreeStarsInOrderThatLeaveAFifthOfASecondApart) {
   AddLevel(1, LevelControl::kMissionClearTop, 20, 1000);
@@ -292,7 +307,8 @@ TEST_P(TimeAttackTest, CountsDownPulsesFromFiveAndDecidesASecondAfterZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BoardAtTimeOut, TimeAttackTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EmptyBoard" : "BallsLeft"; });
 
 struct MissionCase {
   int mission;
@@ -300,6 +316,8 @@ struct MissionCase {
   const char* firstLabel;
   int need;
 };
+
+void PrintTo(const MissionCase& c, std::ostream* os) { *os << "mission " << c.mission; }
 
 class MissionCounterTest : public LevelSceneTest,
                            public ::testing::WithParamInterface<MissionCase> {};
@@ -329,7 +347,8 @@ TEST_P(MissionCounterTest, CounterReadsValueOverGoalAndWinsOnceOnReachingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCounterTest,
                          ::testing::Values(MissionCase{1, 0, "0/6", 6}, MissionCase{2, 0, "0/5", 5},
-                                           MissionCase{4, 3, "0/3", 3}));
+                                           MissionCase{4, 3, "0/3", 3}),
+                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
 
 TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   AddLevel(1, LevelControl::kMissionRescueDragon).numAnimal = 0;
@@ -339,14 +358,28 @@ TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   EXPECT_EQ(lc.endSequences().winSequenceStarts(), 1);
 }
 
-TEST_F(LevelControlTest, UnknownMissionSetsNothingUp) {
-  AddLevel(1, 0);
+// The mission table has no goal for an id outside 1 to 5: the counter shows nothing and no
+// count wins such a level.
+class UnknownMissionTest : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnknownMissionTest, UnknownMissionSetsNothingUpAndNothingWinsIt) {
+  AddLevel(1, GetParam());
   LevelControl& lc = StartLevel(1);
-  lc.tTargetValue->text("as the scene has it");
-  lc.targetValue(50);
   EXPECT_EQ(lc.targetNeed, 0);
   EXPECT_EQ(lc.targetImage->sprite(), nullptr);
+  lc.tTargetValue->text("as the scene has it");
+  for (int value : {0, 1, 50}) lc.targetValue(value);
+  EXPECT_EQ(lc.targetValue(), 50);
+  EXPECT_EQ(lc.tTargetValue->text(), "as the scene has it");
+  EXPECT_FALSE(lc._haveWinner);
+  EXPECT_EQ(lc.endSequences().winSequenceStarts(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissionIds, UnknownMissionTest, ::testing::Values(0, 6, -1),
+                         [](const auto& info) {
+                           return "Mission" + std::string(info.param < 0 ? "Minus" : "") +
+                                  std::to_string(info.param < 0 ? -info.param : info.param);
+                         });
 
 // ---- Deciding the level --------------------------------------------------------------------
 
@@ -358,6 +391,8 @@ struct DecisionCase {
   int wins, loseSequences, offers;
   const char* outcome;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class DecisionTest : public LevelSceneTest, public ::testing::WithParamInterface<DecisionCase> {};
 

@@ -15,6 +15,7 @@
 #include "platform/store/paths.h"
 #include "recording_draw_target.h"
 #include "svg_fixture.h"
+#include "support/saved_paths.h"
 
 namespace {
 // Records the order of interface drawing and whether a target was current then.
@@ -36,6 +37,7 @@ class InterfaceProbe : public Component {
 
 class FrameRendererTest : public testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     Paths::assetDir(FreshAssetDir());
     Screen::SetSize(1080, 1920);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +18,15 @@
 #include <utility>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <memory>
+
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "support/saved_paths.h"
+#include "support/store_file.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +43,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     KeyValueStore::Close();
     Paths::dataDir(folder.path().string());
@@ -82,6 +91,34 @@ TEST_F(KeyValueStoreTest, FlushedValuesSurviveReopening) {
   EXPECT_FALSE(reopened.HasKey("doomed"));
   EXPECT_EQ(reopened.GetString("doomed", "fallback"), "fallback");
   EXPECT_TRUE(errors.empty());
+}
+
+// The game never closes the store while it runs: a value is safe once Flush returns, and only
+// then. A second connection sees what a process starting after a crash would see.
+TEST_F(KeyValueStoreTest, AValueIsInTheFileWhenFlushReturnsAndNotBefore) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("coins", "10");
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "10");
+  store.SetString("coins", "20");
+  store.SetString("new", "value");
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "10") << "not flushed yet";
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "new"), std::nullopt) << "not flushed yet";
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "coins"), "20");
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "new"), "value");
+}
+
+// A commit is on disk when Flush returns (synchronous FULL) and a crash mid-commit cannot tear
+// the file (write-ahead log).
+TEST_F(KeyValueStoreTest, RunsWithAWriteAheadLogSyncedOnEveryCommit) {
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_TRUE(store.persistent());
+  const KeyValueStore::Durability settings = store.durability();
+  EXPECT_EQ(settings.journalMode, "wal");
+  EXPECT_EQ(settings.synchronous, 2) << "0 is OFF, 1 NORMAL, 2 FULL, 3 EXTRA";
+  EXPECT_EQ(store_file::JournalMode(storeFile()), "wal");
+  EXPECT_EQ(Reopen().durability().synchronous, 2) << "every connection sets it again";
 }
 
 TEST_F(KeyValueStoreTest, ReopensWhenTheDataFolderChanges) {
@@ -161,14 +198,25 @@ int64_t LastReported(int fd) {
   return last;
 }
 
+// Reads reports until `count` have come and returns the last; -1 when the writer ended first.
+int64_t AwaitReports(int fd, int count) {
+  int64_t value = -1;
+  for (int i = 0; i < count; ++i) {
+    if (read(fd, &value, sizeof value) != sizeof value) return -1;
+  }
+  return value;
+}
+
 // A process killed at any moment leaves the store openable, holding the last value whose flush
 // it reported, or the next one when it died between committing that one and reporting it. The
-// companion value always belongs to the same commit as the counter.
+// companion value always belongs to the same commit as the counter. Each writer is killed after a
+// random number of reported flushes (and a random moment more), so a slow disk slows the test but
+// never starves it.
 TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
   constexpr int kRuns = 200;
   std::mt19937 random(20240607);
-  std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
-  int64_t durable = 0;
+  std::uniform_int_distribution<int> flushesBeforeKill(1, 6);
+  std::uniform_int_distribution<int> jitterAfterReport(0, 3000);
   for (int run = 0; run < kRuns; ++run) {
     int report[2];
     ASSERT_EQ(pipe(report), 0);
@@ -177,24 +225,22 @@ TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
       WriteCountersForever(report[1]);
     });
     close(report[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+    const int flushes = flushesBeforeKill(random);
+    const int64_t awaited = AwaitReports(report[0], flushes);
+    std::this_thread::sleep_for(std::chrono::microseconds(jitterAfterReport(random)));
     Kill(child);
-    const int64_t reported = LastReported(report[0]);
+    ASSERT_GE(awaited, 0) << "run " << run << ": the writer ended before " << flushes << " flushes";
+    const int64_t lastFlushed = std::max(LastReported(report[0]), awaited);
     close(report[0]);
-    const int64_t lastFlushed = reported >= 0 ? reported : durable;
 
     KeyValueStore& store = KeyValueStore::instance();
     ASSERT_TRUE(store.persistent()) << "run " << run;
     const int64_t counter = std::stoll(store.GetString("counter", "0"));
     ASSERT_TRUE(counter == lastFlushed || counter == lastFlushed + 1)
         << "run " << run << ": stored " << counter << ", last flushed " << lastFlushed;
-    if (counter > 0) {
-      ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
-    }
-    durable = counter;
+    ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
     KeyValueStore::Close();
   }
-  EXPECT_GT(durable, kRuns) << "the writers made too little progress to test anything";
   EXPECT_TRUE(errors.empty()) << errors.front();
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
@@ -276,5 +322,138 @@ TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesAndTheNextFlushSavesThem) {
   KeyValueStore& reopened = Reopen();
   EXPECT_EQ(reopened.GetString("big"), big);
   EXPECT_EQ(reopened.GetString("small"), "2");
+}
+}  // namespace
+
+namespace {
+// A raw connection to the store's file, for making damage and holding locks as another program.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+  ~RawDatabase() { sqlite3_close(db_); }
+  int Run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// Replaces the first `from` inside page `page` (counted from 1) of the file with `to`.
+void Patch(const std::string& path, int page, const std::string& from, const std::string& to) {
+  std::string bytes = ReadFile(path);
+  const size_t pageSize = 4096;
+  const size_t at = bytes.find(from, pageSize * static_cast<size_t>(page - 1));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, pageSize * static_cast<size_t>(page));
+  bytes.replace(at, to.size(), to);
+  WriteFile(path, bytes);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::string& file)> damage;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+const DamageCase kDamage[] = {
+    // Page 2 is the values table, page 3 its key index: the row's key no longer matches the index,
+    // which the quick check does not see.
+    {"KeyOfTheRowFlipped", [](const std::string& file) { Patch(file, 2, "Data", "Dbta"); }},
+    {"TableOfOtherColumns",
+     [](const std::string& file) {
+       std::filesystem::remove(file);
+       RawDatabase raw(file);
+       ASSERT_EQ(raw.Run("CREATE TABLE prefs (key TEXT, value INTEGER, extra TEXT)"), SQLITE_OK);
+       ASSERT_EQ(raw.Run("INSERT INTO prefs VALUES ('Data', 5, 'x')"), SQLITE_OK);
+     }},
+};
+
+class StoreDamageTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(StoreDamageTest, IsKeptAsideAndAFreshStoreSavesFromThenOn) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  GetParam().damage(storeFile());
+  const std::string damaged = ReadFile(storeFile());
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("corrupt"), std::string::npos) << errors[0];
+  EXPECT_TRUE(ReadFile(storeFile() + ".corrupt-1") == damaged) << "kept aside as it was found";
+  EXPECT_FALSE(store.HasKey("Data"));
+  EXPECT_FALSE(store.HasKey("Dbta"));
+  store.SetString("Data", "{\"coin\":8}");
+  ASSERT_TRUE(store.Flush());
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("Data"), "{\"coin\":8}");
+  EXPECT_FALSE(fs::exists(storeFile() + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest, ::testing::ValuesIn(kDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, DamageFoundBySavingIsKeptAsideAndEveryValueGoesIntoAFreshStore) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("Data", "{\"coin\":7}");
+  store.SetString("other", "kept");
+  ASSERT_TRUE(store.Flush());
+  {
+    // Under the open store, another program points the key index at the table's own page: the
+    // next save finds the damage, the open did not.
+    RawDatabase raw(storeFile());
+    ASSERT_EQ(raw.Run("PRAGMA writable_schema=ON"), SQLITE_OK);
+    ASSERT_EQ(raw.Run("UPDATE sqlite_master SET rootpage = 2 WHERE name = 'sqlite_autoindex_prefs_1'"), SQLITE_OK);
+    ASSERT_EQ(raw.Run("PRAGMA schema_version = 100"), SQLITE_OK);
+  }
+  errors.clear();
+  store.SetString("Data", "{\"coin\":8}");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(fs::exists(storeFile() + ".corrupt-1"));
+  bool named = false;
+  for (const auto& e : errors) named = named || e.find("corrupt") != std::string::npos;
+  EXPECT_TRUE(named);
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("Data"), "{\"coin\":8}");
+  EXPECT_EQ(reopened.GetString("other"), "kept");
+}
+
+TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  auto holder = std::make_unique<RawDatabase>(storeFile());
+  ASSERT_EQ(holder->Run("PRAGMA locking_mode=EXCLUSIVE"), SQLITE_OK);
+  ASSERT_EQ(holder->Run("BEGIN EXCLUSIVE"), SQLITE_OK);
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  EXPECT_EQ(store.GetString("Data"), "{\"coin\":7}");
+  EXPECT_FALSE(store.saving());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("saving is off"), std::string::npos) << errors[0];
+  store.SetString("Data", "{\"coin\":8}");
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.GetString("Data"), "{\"coin\":8}");
+  holder.reset();
+  EXPECT_TRUE(store.Flush());
+  EXPECT_TRUE(store.saving());
+  EXPECT_EQ(Reopen().GetString("Data"), "{\"coin\":8}");
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+  }
+}
+
+TEST_F(KeyValueStoreTest, AStoreOnAFullDiskIsRead) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  {
+    FileSizeLimit full(0);
+    KeyValueStore& store = KeyValueStore::instance();
+    EXPECT_EQ(store.GetString("Data"), "{\"coin\":7}");
+    store.SetString("Data", "{\"coin\":8}");
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_TRUE(KeyValueStore::instance().Flush());
+  EXPECT_EQ(Reopen().GetString("Data"), "{\"coin\":8}");
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
 #include "svg_fixture.h"
+#include "support/saved_paths.h"
 
 namespace {
 TEST(ImageHeaderTest, SvgSizeComesFromWidthHeightOrViewBox) {
@@ -49,6 +50,7 @@ TEST(ImageHeaderTest, PngSizeComesFromIhdr) {
 
 class SpritesTest : public testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     Paths::assetDir(FreshAssetDir());
     WriteFile(Paths::Asset("art/ball.svg"), SquareSvg(256, "#ff0000"));

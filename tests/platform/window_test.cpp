@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
 #include "svg_fixture.h"
+#include "support/saved_paths.h"
 
 namespace {
 EngineConfig WindowConfig() {
@@ -32,6 +33,7 @@ EngineConfig WindowConfig() {
 namespace {
 class WindowTest : public testing::Test {
  protected:
+  SavedPaths savedPaths;
   void SetUp() override {
     Paths::assetDir(FreshAssetDir());
     WriteFile(Paths::Asset("art/red.svg"), SquareSvg(256, "#ff0000"));

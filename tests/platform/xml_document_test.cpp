@@ -46,6 +46,47 @@ TEST(XmlDocumentTest, DeepNestingNeedsNoRecursion) {
   EXPECT_EQ(document.ElementsByTagName("d").front().InnerText(), "x");
 }
 
+struct NotWellFormed {
+  const char* name;
+  std::string text;
+  const char* reason;
+};
+
+TEST(XmlDocumentTest, TextThatIsNotWellFormedIsRefusedWithItsReason) {
+  const NotWellFormed cases[] = {
+      {"SecondRoot", "<levels/><levels/>", "a second root element"},
+      {"SecondRootAfterAComment", "<levels></levels><!-- c --><levels/>", "a second root element"},
+      {"TextAfterTheRoot", "<levels/>trailing", "text outside the root element"},
+      {"ReferenceAfterTheRoot", "<levels/>&amp;", "text outside the root element"},
+      {"TextBeforeTheRoot", "x<levels/>", "text outside the root element"},
+      {"UndefinedEntity", "<a>&nbsp;</a>", "undefined entity &nbsp;"},
+      {"BareAmpersand", "<a>fish & chips</a>", "a bare \"&\""},
+      {"BareAmpersandInAnAttribute", "<a b='x&y'/>", "a bare \"&\""},
+      {"DoubleDashInAComment", "<a><!-- a -- b --></a>", "\"--\" inside a comment"},
+      {"CommentEndingInThreeDashes", "<a><!-- a ---></a>", "\"--\" inside a comment"},
+      {"NulCharacterReference", "<a>&#0;</a>", "&#0;"},
+      {"HexReferenceToAControlByte", "<a b='&#x1;'/>", "&#x1;"},
+      {"InvalidUtf8", "<a>\xc3\x28</a>", "invalid UTF-8"},
+      {"OverlongUtf8", "<a>\xc0\xaf</a>", "invalid UTF-8"},
+      {"ControlByte", std::string("<a>\x01</a>"), "a character XML does not allow"},
+      {"LessThanInAnAttribute", "<a b='<'/>", "\"<\" inside an attribute value"},
+      {"DeclaredEntities", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "document type with declarations"},
+  };
+  for (const NotWellFormed& c : cases) {
+    std::string error;
+    EXPECT_FALSE(XmlDocument::Parse(c.text, error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+  // What XML allows still reads.
+  std::string error;
+  const auto fine = XmlDocument::Parse(
+      "<?xml version='1.0'?><!-- a - b --><!DOCTYPE a><a b='&lt;&#x41;&#66;'>&amp;&quot;\xc3\xa9<![CDATA[&]]></a>\n",
+      error);
+  ASSERT_TRUE(fine) << error;
+  EXPECT_EQ(*fine->ElementsByTagName("a").front().Attribute("b"), "<AB");
+  EXPECT_EQ(fine->ElementsByTagName("a").front().InnerText(), "&\"\xc3\xa9&");
+}
+
 TEST(XmlDocumentTest, MalformedTextIsRefusedWithAReason) {
   for (const char* text : {"", "<a>", "<a></b>", "text only", "<a x='1' x='2'/>"}) {
     std::string error;

@@ -11,6 +11,8 @@ struct ScreenShape {
   float height;
 };
 
+void PrintTo(const ScreenShape& shape, std::ostream* os) { *os << shape.width << "x" << shape.height; }
+
 class PlayLayoutOnScreen : public ::testing::TestWithParam<ScreenShape> {};
 
 // Things that must hold on every screen shape: nothing cut off, nothing overlapping.

@@ -10,13 +10,17 @@
 namespace {
 constexpr int kTries = 3;
 constexpr int kMaxShotsOnTheClock = 400;  // time-attack levels give 999 shots
+constexpr int kShippedLevels = 99;         // the progress list holds levels 1 to 99
+constexpr int kEasyLevels = 10;
+constexpr int kEasyGames = 10;
+constexpr int kEasyWinsNeeded = 9;
 
 // Every level of the shipped level file is won by the bot within its shots (or its time), in at
 // least one of a few games with different colours.
 TEST_F(PlayLevelTest, EveryShippedLevelIsWinnableByPointerInput) {
   ASSERT_TRUE(StartLevel(1, 1));
   const int levels = static_cast<int>(GameManager::dataDic.size());
-  ASSERT_GE(levels, 12);
+  ASSERT_EQ(levels, kShippedLevels);
   for (int number = 1; number <= levels; ++number) {
     std::string tries;
     bool won = false;
@@ -31,6 +35,21 @@ TEST_F(PlayLevelTest, EveryShippedLevelIsWinnableByPointerInput) {
                (outcome.decided ? "" : ", undecided") + "]";
     }
     EXPECT_TRUE(won) << "level " << number << " was never won:" << tries;
+  }
+}
+
+// The first levels teach the game: the bot wins each of them in nearly every game.
+TEST_F(PlayLevelTest, TheFirstTenLevelsAreWonInNineGamesOutOfTen) {
+  for (int number = 1; number <= kEasyLevels; ++number) {
+    int wins = 0;
+    for (int game = 1; game <= kEasyGames; ++game) {
+      ASSERT_TRUE(StartLevel(number, static_cast<uint32_t>(game * 7919)));
+      LevelControl& level = *LevelControl::instance;
+      LevelBot bot([this] { Step(); });
+      bot.Play(std::min(level.numBall(), kMaxShotsOnTheClock));
+      wins += level.endSequences().winSequenceStarts() == 1;
+    }
+    EXPECT_GE(wins, kEasyWinsNeeded) << "level " << number;
   }
 }
 }  // namespace

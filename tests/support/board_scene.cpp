@@ -45,7 +45,7 @@ void BoardTest::WaitUntilReady(int maxFrames) {
     const BulletBall* shot = Shot();
     if (shot && shot->object().activeInHierarchy() && shot->rig2D->velocity().Length() == 0 &&
         !gc().isMovingBoard && gc().moveBoardTimer == 0 && gc().clearAllMatchedTimer == 0 &&
-        !gc().isCheckingDrop) {
+        !gc().isCheckingDrop && !gc().WinLoseCheckPending()) {
       return;
     }
     Step();

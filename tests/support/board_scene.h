@@ -11,6 +11,7 @@
 #include "balls/ball_kind.h"
 #include "platform/base/math.h"
 #include "platform/core/template.h"
+#include "support/ball_kind_printer.h"
 #include "support/board_scene_builder.h"
 #include "support/engine_fixture.h"
 
@@ -27,7 +28,7 @@ class BoardTest : public EngineTest {
 
   // Builds the scene and the board from level rows (row 0 first), as the level's start does.
   void BuildLevel(const std::vector<std::string>& rows, int mission = 2, int shots = 10);
-  // Steps until the shot ball is in hand, at rest, and the board stands still.
+  // Steps until the shot ball is in hand, at rest, the board stands still and no check is pending.
   void WaitUntilReady(int maxFrames = 600);
 
   GameplayControl& gc() const;

@@ -9,6 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "support/saved_paths.h"
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -25,5 +26,6 @@ class EngineTest : public ::testing::Test {
   std::vector<std::string> logLines;
 
  private:
+  SavedPaths savedPaths_;
   std::unique_ptr<Engine> engine_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // A fresh, empty folder under the system's temporary folder, removed with everything in it when
-// the object goes.
+// the object goes. Its name holds the process id and a random number, so folders of tests running
+// at the same time never meet.
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -9,10 +12,12 @@
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
+  explicit ScratchFolder(const std::string& prefix = "hexpop-test-") {
     std::random_device entropy;
-    path_ = std::filesystem::temp_directory_path() / ("hexpop-test-" + std::to_string(entropy()));
-    std::filesystem::create_directories(path_);
+    const std::filesystem::path parent = std::filesystem::temp_directory_path();
+    do {
+      path_ = parent / (prefix + std::to_string(getpid()) + "-" + std::to_string(entropy()));
+    } while (!std::filesystem::create_directories(path_));
   }
   ~ScratchFolder() {
     std::error_code ignored;

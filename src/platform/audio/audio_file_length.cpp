@@ -78,7 +78,7 @@ std::optional<float> AudioFileLength(const std::string& path, std::string& error
   }
   // An Ogg stream's length is in its last page, so only Ogg files are read whole.
   if (*magic == "OggS") {
-    const std::optional<std::string> file = ReadFileBytes(path);
+    const std::optional<std::string> file = ReadWholeFile(path);
     if (!file) {
       error = "cannot read the file";
       return std::nullopt;

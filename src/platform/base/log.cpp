@@ -31,7 +31,9 @@ void WriteToSystemLog(LogLevel level, std::string_view line) {
 #endif
 }
 
-void Write(LogLevel level, std::string_view line) {
+void Write(LogLevel level, std::string_view raw) {
+  const std::string printable = Shortened(raw, kLongestLine);
+  const std::string_view line = printable;
   WriteToSystemLog(level, line);
   if (!Quiet()) {
     const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
@@ -40,6 +42,32 @@ void Write(LogLevel level, std::string_view line) {
   if (Sink()) Sink()(level, line);
 }
 }  // namespace
+
+std::string Shortened(std::string_view text, size_t longest) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  size_t used = 0;
+  for (; used < text.size(); ++used) {
+    const auto c = static_cast<unsigned char>(text[used]);
+    // Cut only before the first byte of a character, never inside one.
+    if (out.size() >= longest && (c & 0xc0) != 0x80) break;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xf];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (used < text.size()) out += "... (" + std::to_string(text.size() - used) + " more bytes)";
+  return out;
+}
 
 void Log(std::string_view line) { Write(LogLevel::kLog, line); }
 void LogWarning(std::string_view line) { Write(LogLevel::kWarning, line); }

@@ -40,6 +40,10 @@ class Engine {
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Ends the run because the engine cannot work (no window could be made); the program exits
+  // with a failure code.
+  void QuitForFailure() { quitRequested_ = failed_ = true; }
+  bool failed() const { return failed_; }
 
  private:
   EngineConfig config_;
@@ -47,6 +51,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   World world_;
   bool quitRequested_ = false;
+  bool failed_ = false;
 };
 
 // Adds the platform's systems (window or headless input, physics, pointer dispatch, drawing,

@@ -33,7 +33,7 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Open(Engine& engine) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     LogSdlFailure("cannot start the video system");
-    engine.Quit();
+    engine.QuitForFailure();
     return nullptr;
   }
   const EngineConfig& config = engine.config();
@@ -46,7 +46,7 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Open(Engine& engine) {
     LogSdlFailure(window ? "cannot create a renderer" : "cannot open a window");
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    engine.Quit();
+    engine.QuitForFailure();
     return nullptr;
   }
   return std::unique_ptr<SdlWindowSystem>(new SdlWindowSystem(engine, window, renderer));
@@ -138,8 +138,11 @@ bool SdlWindowSystem::SaveFrame(const std::string& path) {
   FrameRenderer::Draw(*target_);
   SDL_Surface* pixels = target_->ReadPixels();
   if (!pixels) return false;
-  const bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
-  if (!saved) debug::LogError("cannot write screenshot " + path + ": " + IMG_GetError());
+  // Closed here, not by SDL_image: a full device reports its error only when the file closes.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+  bool saved = file && IMG_SavePNG_RW(pixels, file, 0) == 0;
+  if (file && SDL_RWclose(file) != 0) saved = false;
+  if (!saved) debug::LogError("cannot write screenshot " + path + ": " + SDL_GetError());
   SDL_FreeSurface(pixels);
   return saved;
 }

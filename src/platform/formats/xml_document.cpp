@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/formats/xml_well_formed.h"
+
 namespace {
 pugi::xml_node ToPugi(const void* node) {
   return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(node)));
@@ -65,6 +67,7 @@ class RepeatedAttributeFinder : public pugi::xml_tree_walker {
  private:
   std::unordered_set<std::string_view> names_;
 };
+
 }  // namespace
 
 struct XmlDocument::Impl {
@@ -106,6 +109,10 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 XmlDocument::~XmlDocument() = default;
 
 std::optional<XmlDocument> XmlDocument::Parse(std::string_view text, std::string& error) {
+  if (std::optional<std::string> fault = XmlLexicalFault(text)) {
+    error = *fault;
+    return std::nullopt;
+  }
   auto impl = std::make_unique<Impl>();
   const pugi::xml_parse_result result = impl->document.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);

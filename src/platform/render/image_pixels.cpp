@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/sdl_surface_pixels.h"
+#include "platform/store/file_bytes.h"
 
 Color RgbaImage::At(int x, int y) const {
   const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) +
@@ -13,7 +14,7 @@ Color RgbaImage::At(int x, int y) const {
 }
 
 std::optional<RgbaImage> DecodeImageFile(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* loaded = MayOpenAsFile(path) ? IMG_Load(path.c_str()) : nullptr;
   if (!loaded) {
     debug::LogWarning("cannot decode image " + path + ": " + IMG_GetError());
     return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/image_header.h"
+#include "platform/store/file_bytes.h"
 
 namespace {
 constexpr int kPlaceholderTexels = 16;
@@ -50,6 +51,8 @@ SDL_Surface* PlaceholderSurface() {
 }
 
 SDL_Surface* DecodeImage(const std::string& path, int width) {
+  // A folder or FIFO under an image's name crashes or blocks the decoders: the placeholder shows.
+  if (!MayOpenAsFile(path)) return nullptr;
   if (!image_header::IsSvgPath(path)) return IMG_Load(path.c_str());
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return nullptr;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -19,6 +21,22 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 bool IsCorruption(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file path as an SQLite URI path: everything but plain path characters percent-encoded.
+std::string UriPath(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri;
 }
 
 // Moves a corrupt database (and its journal files) aside as <file>.corrupt-<n>, keeping it for
@@ -42,16 +60,21 @@ std::string MoveAside(const std::string& file) {
 // values only ever reach SQLite as bound parameters.
 class KeyValueStore::Database {
  public:
+  // How the file is opened: for saving; only for reading, with the usual locks; or read as it
+  // stands on disk, past any lock another instance holds (its unsaved journal is not seen).
+  enum class Access { kReadWrite, kReadOnly, kImmutable };
+
   struct OpenResult {
     std::unique_ptr<Database> database;
     std::string error;
     bool corrupt = false;
   };
 
-  static OpenResult Open(const std::string& path, std::map<std::string, std::string>& values) {
+  static OpenResult Open(const std::string& path, std::map<std::string, std::string>& values,
+                         Access access = Access::kReadWrite) {
     OpenResult result;
     std::unique_ptr<Database> db(new Database);
-    const int code = db->Setup(path, values);
+    const int code = access == Access::kReadWrite ? db->Setup(path, values) : db->SetupReading(path, access, values);
     if (code == SQLITE_OK) {
       result.database = std::move(db);
     } else {
@@ -82,6 +105,15 @@ class KeyValueStore::Database {
   }
 
   const std::string& error() const { return error_; }
+  // The last failure was damage in the file (any statement may find it, not only the open).
+  bool corrupt() const { return IsCorruption(lastCode_); }
+
+  // The first column of the one row a fixed PRAGMA query returns, as text.
+  std::string QueryText(const char* sql) {
+    Statement query;
+    if (Prepare(sql, query) != SQLITE_OK || sqlite3_step(query.get()) != SQLITE_ROW) return "";
+    return Column(query.get(), 0);
+  }
 
  private:
   Database() = default;
@@ -91,24 +123,60 @@ class KeyValueStore::Database {
     if (code != SQLITE_OK) return Fail(code);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);  // another instance of the game: a short stall, then retry
+    // Checked before anything is written, so a file set aside is kept exactly as it was found.
+    if ((code = CheckSchema()) != SQLITE_OK) return code;
+    if ((code = CheckIntegrity()) != SQLITE_OK) return code;
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
       if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
     }
-    if ((code = CheckIntegrity()) != SQLITE_OK) return code;
     if ((code = Prepare()) != SQLITE_OK) return code;
     return LoadAll(values);
   }
 
+  int SetupReading(const std::string& path, Access access, std::map<std::string, std::string>& values) {
+    const std::string name = access == Access::kImmutable ? UriPath(path) + "?immutable=1" : path;
+    int code = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code != SQLITE_OK) return Fail(code);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 250);
+    if ((code = CheckSchema()) != SQLITE_OK) return code;
+    if ((code = CheckIntegrity()) != SQLITE_OK) return code;
+    if (!hasTable_) return SQLITE_OK;  // a file with nothing stored yet
+    return LoadAll(values);
+  }
+
+  // The values table, when there is one, must be ours: a key text primary key and a value text,
+  // both required.
+  int CheckSchema() {
+    Statement columns;
+    int code = Prepare("PRAGMA table_info(prefs)", columns);
+    if (code != SQLITE_OK) return code;
+    std::string shape;
+    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+      shape += Column(columns.get(), 1) + " " + Column(columns.get(), 2) + " " + Column(columns.get(), 3) + " " +
+               Column(columns.get(), 5) + ";";
+    }
+    if (code != SQLITE_DONE) return Fail(code);
+    hasTable_ = !shape.empty();
+    if (!hasTable_ || shape == "key TEXT 1 1;value TEXT 1 0;") return SQLITE_OK;
+    error_ = "the table prefs is not the store's (" + shape + ")";
+    lastCode_ = SQLITE_CORRUPT;
+    return SQLITE_CORRUPT;
+  }
+
+  // The full check: unlike the quick one it compares the key index with the rows, so a damaged
+  // key cannot hide a record or let a save overwrite it. The store is a few pages.
   int CheckIntegrity() {
     Statement check;
-    int code = Prepare("PRAGMA quick_check", check);
+    int code = Prepare("PRAGMA integrity_check", check);
     if (code != SQLITE_OK) return code;
     code = sqlite3_step(check.get());
     if (code != SQLITE_ROW) return Fail(code);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict && std::string_view(verdict) == "ok") return SQLITE_OK;
     error_ = std::string("integrity check failed: ") + (verdict ? verdict : "");
+    lastCode_ = SQLITE_CORRUPT;
     return SQLITE_CORRUPT;
   }
 
@@ -159,11 +227,14 @@ class KeyValueStore::Database {
 
   int Fail(int code) {
     error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    lastCode_ = code;
     return code;
   }
 
   sqlite3* db_ = nullptr;
   std::string error_;
+  int lastCode_ = SQLITE_OK;
+  bool hasTable_ = false;
   Statement put_, remove_, begin_, commit_, rollback_;
 };
 
@@ -198,12 +269,11 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::Open() {
   auto opened = Database::Open(filePath_, values_);
   if (opened.corrupt) {
-    const std::string aside = MoveAside(filePath_);
-    debug::LogError("the store " + filePath_ + " is corrupt (" + opened.error + "); kept it as " + aside +
-                    " and started a fresh one");
-    values_.clear();
-    opened = Database::Open(filePath_, values_);
+    values_.clear();  // nothing read from a damaged file is trusted
+    StartFresh(opened.error);
+    return;
   }
+  if (!opened.database && OpenForReading(opened.error)) return;
   if (!opened.database) {
     debug::LogError("cannot open the store " + filePath_ + " (" + opened.error +
                     "); values are kept in memory for this run only");
@@ -213,7 +283,73 @@ void KeyValueStore::Open() {
   db_ = std::move(opened.database);
 }
 
+bool KeyValueStore::OpenForReading(const std::string& whyNotWritable) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(filePath_, error)) return false;
+  for (const auto access : {Database::Access::kReadOnly, Database::Access::kImmutable}) {
+    std::map<std::string, std::string> stored;
+    auto opened = Database::Open(filePath_, stored, access);
+    if (!opened.database) continue;
+    values_ = std::move(stored);
+    db_ = std::move(opened.database);
+    readOnly_ = true;
+    debug::LogError("the store " + filePath_ + " cannot be written (" + whyNotWritable +
+                    "); its values are read, saving is off and the next save tries again");
+    return true;
+  }
+  return false;
+}
+
+void KeyValueStore::StartFresh(const std::string& why) {
+  db_.reset();
+  readOnly_ = false;
+  const std::string aside = MoveAside(filePath_);
+  std::map<std::string, std::string> none;
+  auto opened = Database::Open(filePath_, none);
+  db_ = std::move(opened.database);
+  // Every value in memory goes into the fresh file at the next flush.
+  pending_.clear();
+  for (const auto& [key, value] : values_) pending_[key] = value;
+  transactionHoldsPending_ = false;
+  debug::LogError("the store " + filePath_ + " is corrupt (" + why + "); kept it as " + aside +
+                  (db_ ? " and started a fresh one" : " and keeps its values in memory (" + opened.error + ")"));
+}
+
+bool KeyValueStore::ReopenForWriting() {
+  std::map<std::string, std::string> stored;
+  auto opened = Database::Open(filePath_, stored);
+  if (opened.corrupt) {
+    StartFresh(opened.error);
+    return db_ != nullptr;
+  }
+  if (!opened.database) return false;
+  // Memory holds this run's values; the file gets every change since the last good commit.
+  db_ = std::move(opened.database);
+  readOnly_ = false;
+  transactionHoldsPending_ = false;
+  debug::Log("the store " + filePath_ + " can be written again; saving is on");
+  return true;
+}
+
+bool KeyValueStore::RecoverIfCorrupt() {
+  if (!db_ || !db_->corrupt()) return false;
+  const std::string why = db_->error();  // StartFresh closes the database that holds it
+  StartFresh(why);
+  return db_ != nullptr;
+}
+
 bool KeyValueStore::persistent() const { return db_ != nullptr; }
+
+bool KeyValueStore::saving() const { return db_ != nullptr && !readOnly_; }
+
+KeyValueStore::Durability KeyValueStore::durability() const {
+  Durability settings;
+  if (!db_) return settings;
+  settings.journalMode = db_->QueryText("PRAGMA journal_mode");
+  const std::string synchronous = db_->QueryText("PRAGMA synchronous");
+  if (!synchronous.empty()) settings.synchronous = std::atoi(synchronous.c_str());
+  return settings;
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
   const auto found = values_.find(key);
@@ -225,7 +361,7 @@ bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
   pending_[key] = value;
-  if (db_ && transactionHoldsPending_ && !Write(key, value)) {
+  if (saving() && transactionHoldsPending_ && !Write(key, value)) {
     transactionHoldsPending_ = false;
     debug::LogError("the store could not write \"" + key + "\" (" + db_->error() + "); the next flush tries again");
   }
@@ -234,7 +370,7 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
 void KeyValueStore::DeleteKey(const std::string& key) {
   values_.erase(key);
   pending_[key] = std::nullopt;
-  if (db_ && transactionHoldsPending_ && !Write(key, std::nullopt)) {
+  if (saving() && transactionHoldsPending_ && !Write(key, std::nullopt)) {
     transactionHoldsPending_ = false;
     debug::LogError("the store could not delete \"" + key + "\" (" + db_->error() + "); the next flush tries again");
   }
@@ -259,12 +395,21 @@ bool KeyValueStore::WritePending() {
 }
 
 bool KeyValueStore::Flush() {
-  if (!db_) {
-    debug::LogError("the store " + filePath_ + " is not open; " + std::to_string(pending_.size()) +
+  if (!saving() && !ReopenForWriting()) {
+    debug::LogError("the store " + filePath_ + " cannot be written; " + std::to_string(pending_.size()) +
                     " changed values are kept in memory only");
     return false;
   }
   if (pending_.empty()) return true;
+  // Damage found by a write or the commit is handled like damage found at the open, once.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (CommitPending()) return true;
+    if (!RecoverIfCorrupt()) break;
+  }
+  return false;
+}
+
+bool KeyValueStore::CommitPending() {
   if (!transactionHoldsPending_ && !WritePending()) {
     debug::LogError("the store could not save its values (" + db_->error() + "); the next flush tries again");
     return false;

@@ -8,9 +8,12 @@
 // durable once that copy completes, a moment after Flush returns.) Reads come
 // from memory, which always holds the latest values, also when a write or a commit failed.
 //
-// A database that cannot be opened is logged and the store runs in memory for the run (Flush then
-// returns false). A corrupt file is moved aside as prefs.sqlite3.corrupt-<n> (never deleted) and a
-// fresh database is started in its place.
+// A database that cannot be opened for writing (a read-only folder, a full disk, another instance
+// holding it) is read if it can be, and saving is off: each Flush tries to open it for writing
+// again. One that cannot be read either is logged and the store runs in memory (Flush then returns
+// false). A corrupt file (damage found at the open by the full integrity check or later by any
+// statement, or a values table that is not ours) is moved aside as prefs.sqlite3.corrupt-<n>
+// (never deleted) and a fresh database is started in its place with every value in memory.
 
 #include <map>
 #include <memory>
@@ -33,8 +36,18 @@ class KeyValueStore {
   // keeps the changes, so a later Flush tries them again.
   bool Flush();
 
-  // True when the values are kept in the database file, false when only in memory.
+  // True when the values were read from the database file, false when only in memory.
   bool persistent() const;
+  // True when changes can be written to the file (not only read from it).
+  bool saving() const;
+
+  // What the open database reports for the settings its durability rests on.
+  struct Durability {
+    std::string journalMode;  // "wal"
+    int synchronous = -1;     // 2 is FULL: every commit is synced to disk before it returns
+  };
+  // The open database's settings; the defaults when the store runs in memory.
+  Durability durability() const;
   const std::string& filePath() const { return filePath_; }
 
   KeyValueStore(const KeyValueStore&) = delete;
@@ -47,6 +60,14 @@ class KeyValueStore {
   class Database;
   explicit KeyValueStore(std::string dataDir);
   void Open();
+  // Opens the file only for reading, after it could not be opened for writing.
+  bool OpenForReading(const std::string& whyNotWritable);
+  // Moves the damaged file aside and starts a fresh one that is to hold every value in memory.
+  void StartFresh(const std::string& why);
+  bool ReopenForWriting();
+  // After a failed statement: when it found damage, starts fresh and says whether to try again.
+  bool RecoverIfCorrupt();
+  bool CommitPending();
   // Writes one change into the open transaction; false when the database refused it.
   bool Write(const std::string& key, const std::optional<std::string>& value);
   bool WritePending();
@@ -59,4 +80,6 @@ class KeyValueStore {
   std::map<std::string, std::optional<std::string>> pending_;
   // Every pending change is in the database's open transaction.
   bool transactionHoldsPending_ = true;
+  // The file is open only for reading.
+  bool readOnly_ = false;
 };

@@ -6,7 +6,7 @@
 
 std::optional<std::string> TextAsset::Load(const std::string& relativePath) {
   const std::string path = Paths::Asset(relativePath);
-  std::optional<std::string> text = ReadFileBytes(path);
+  std::optional<std::string> text = ReadWholeFile(path);
   if (!text) debug::LogError("text asset missing or unreadable: " + path);
   return text;
 }

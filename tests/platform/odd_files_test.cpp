@@ -1,0 +1,63 @@
+// Paths that name a folder or a FIFO, and files larger than the reader takes: every reader of the
+// engine refuses them at once (no crash, no hang, no giant allocation) and reports nothing read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/audio/audio_file_length.h"
+#include "platform/render/image_pixels.h"
+#include "platform/store/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace {
+struct OddPath {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+void PrintTo(const OddPath& c, std::ostream* os) { *os << c.name; }
+
+const OddPath kOddPaths[] = {
+    {"Folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+};
+
+class OddPathTest : public ::testing::TestWithParam<OddPath> {
+ protected:
+  std::string Make(const std::string& name) {
+    const std::string path = folder / name;
+    GetParam().make(path);
+    return path;
+  }
+  ScratchFolder folder;
+};
+
+TEST_P(OddPathTest, EveryReaderRefusesIt) {
+  EXPECT_FALSE(MayOpenAsFile(Make("GameData.xml")));
+  EXPECT_FALSE(ReadWholeFile(folder / "GameData.xml"));
+  EXPECT_FALSE(ReadFileBytes(folder / "GameData.xml", 4));
+  EXPECT_FALSE(DecodeImageFile(Make("ball.png")));
+  std::string error;
+  EXPECT_FALSE(AudioFileLength(Make("AC_BOMB.wav"), error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddPathTest, ::testing::ValuesIn(kOddPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadWholeFileTest, RefusesAFileLargerThanItsLimitAndReadsOneThatFits) {
+  ScratchFolder folder;
+  std::ofstream(folder / "eleven") << "hello world";
+  EXPECT_FALSE(ReadWholeFile(folder / "eleven", 10));
+  EXPECT_EQ(ReadWholeFile(folder / "eleven", 11), "hello world");
+  // The prefix reader still reads the head of a long file.
+  EXPECT_EQ(ReadFileBytes(folder / "eleven", 5), "hello");
+  // A file past the game's largest is refused without reading it (sparse: no disk used).
+  std::ofstream(folder / "huge").put('x');
+  std::filesystem::resize_file(folder / "huge", kLargestWholeFile + 1);
+  EXPECT_FALSE(ReadWholeFile(folder / "huge"));
+  EXPECT_TRUE(MayOpenAsFile(folder / "missing"));  // unknown paths are left to SDL (APK assets)
+}
+}  // namespace
