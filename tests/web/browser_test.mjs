@@ -14,6 +14,8 @@ const siteDir = path.resolve(process.argv[2] ?? path.join(root, 'build/web'));
 const outDir = path.resolve(process.argv[3] ?? path.join(root, 'build/web-test'));
 const browserPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 const viewport = { width: 540, height: 960 };
+// The level start logs the save record (cut to the log's line length).
+const kRecordLine = /^\{"stageDatas":/;
 
 const failures = [];
 let passed = 0;
@@ -59,7 +61,7 @@ async function openGame(browser, url) {
   page.on('console', (message) => lines.push(message.text()));
   page.on('pageerror', (error) => lines.push('page error: ' + error.message));
   await page.goto(url, { waitUntil: 'load' });
-  await waitForLine(lines, /^\{.*"levelMax"/, 60000);  // the level start logs the save record
+  await waitForLine(lines, kRecordLine, 60000);  // the level start logs the save record
   return { page, lines };
 }
 
@@ -233,28 +235,30 @@ async function main() {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: finger });
     await new Promise((resolve) => setTimeout(resolve, 150));
     const shotsBeforeHiding = countShots(first.lines);
+    const linesBeforeHiding = first.lines.length;
+    const sinceHiding = () => first.lines.slice(linesBeforeHiding);
     await setPageHidden(first.page, true);
-    check('a hidden page pauses play and sound', first.lines.some((line) => line.includes('focus lost: play paused')) &&
+    check('a hidden page pauses play and sound', sinceHiding().some((line) => line.includes('focus lost: play paused')) &&
           (await audioState(first.page)) === 'suspended');
     await setPageHidden(first.page, false);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await new Promise((resolve) => setTimeout(resolve, 300));
     await cdp.detach();
     check('a shown page resumes, and the held finger fires no shot',
-          first.lines.some((line) => line.includes('focus back: play resumed')) &&
+          sinceHiding().some((line) => line.includes('focus back: play resumed')) &&
           countShots(first.lines) === shotsBeforeHiding && (await audioState(first.page)) === 'running');
 
-    const record = first.lines.find((line) => /^\{.*"levelMax"/.test(line));
+    const record = first.lines.find((line) => kRecordLine.test(line));
     await first.page.reload({ waitUntil: 'load' });
     first.lines.length = 0;
-    await waitForLine(first.lines, /^\{.*"levelMax"/, 60000);
+    await waitForLine(first.lines, kRecordLine, 60000);
     check('a reload loads the saved record', first.lines.some((line) => line.includes('save record loaded')) &&
           !first.lines.some((line) => line.includes('no save record yet')));
 
     await browser.close();
     browser = await launch(profileDir);
     const again = await openGame(browser, url);
-    const recordAgain = again.lines.find((line) => /^\{.*"levelMax"/.test(line));
+    const recordAgain = again.lines.find((line) => kRecordLine.test(line));
     check('a restarted browser loads the same saved record',
           again.lines.some((line) => line.includes('save record loaded')) && recordAgain === record);
     for (const feature of ['WebAssembly', 'WebGL']) {
