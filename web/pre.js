@@ -4,6 +4,14 @@
 var hexpopSaveDir = '/saves';
 var hexpopSavesReadable = true;
 Module['arguments'] = (Module['arguments'] || []).concat(['--data-dir', hexpopSaveDir, '--assets', '/assets']);
+// The page's address may pick the start: ?level=N (digits only) or ?endless. Nothing else of the
+// address reaches the game's command line.
+(function () {
+  var query = new URLSearchParams(window.location.search);
+  var level = query.get('level');
+  if (level !== null && /^[0-9]{1,4}$/.test(level)) Module['arguments'].push('--level', level);
+  if (query.has('endless')) Module['arguments'].push('--endless');
+})();
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   // Asks the browser not to evict the saves under storage pressure (it may say no).
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
