@@ -48,7 +48,8 @@ function launch(profileDir) {
     executablePath: browserPath,
     userDataDir: profileDir,
     headless: true,
-    args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    // Software WebGL (SwiftShader through ANGLE); no sandbox, as CI runs as root; /tmp over a small /dev/shm.
+    args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage',
            `--window-size=${viewport.width},${viewport.height}`, '--autoplay-policy=user-gesture-required'],
   });
 }
