@@ -21,6 +21,10 @@ void BrowserFrame(void* state) {
   emscripten_cancel_main_loop();
   callbacks->finish();
   delete callbacks;
+  // A page cannot close itself: it tells the player the game has ended instead.
+  EM_ASM({
+    if (Module['onGameClosed']) Module['onGameClosed']();
+  });
 }
 }  // namespace
 
