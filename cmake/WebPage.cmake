@@ -8,6 +8,14 @@ if(NOT IS_DIRECTORY "${HEXPOP_WEB_ASSETS}/audio")
 endif()
 
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
+
+# A sound that the desktop build also encoded as Ogg ships only as Ogg: the page stays small.
+file(GLOB web_ogg_sounds "${HEXPOP_WEB_ASSETS}/audio/*.ogg")
+set(web_asset_exclusions "")
+foreach(ogg ${web_ogg_sounds})
+  string(REGEX REPLACE "\\.ogg$" ".wav" wav "${ogg}")
+  list(APPEND web_asset_exclusions "--exclude-file=${wav}")
+endforeach()
 set_target_properties(hexpop PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${HEXPOP_WEB_SITE_DIR}")
 target_link_options(hexpop PRIVATE
   -sALLOW_MEMORY_GROWTH=1
@@ -17,6 +25,7 @@ target_link_options(hexpop PRIVATE
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library_functions.txt"
   -lidbfs.js
   "--pre-js=${web_dir}/pre.js"
+  ${web_asset_exclusions}
   "--preload-file=${HEXPOP_WEB_ASSETS}@/assets")
 set_property(TARGET hexpop APPEND PROPERTY LINK_DEPENDS
   "${web_dir}/pre.js" "${web_dir}/library_functions.txt")
