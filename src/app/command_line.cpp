@@ -61,12 +61,15 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          return ParseWindowSize(v, c.windowWidth, c.windowHeight);
        }},
+      {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
       {"--frame-log",
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+      {"--sample-every",
+       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
   return flags;
 }
@@ -84,10 +87,12 @@ const char* Usage() {
          "  --level N           play classic level N\n"
          "  --endless           play endless mode\n"
          "  --bot               demo mode: a bot plays the level through pointer input\n"
+         "  --tap NAME          tap the interface widget NAME (repeatable, in order, after --bot)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
+         "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
 

@@ -18,11 +18,13 @@ struct CommandLine {
   std::optional<int> level;
   bool endless = false;
   bool bot = false;  // the demo mode: a bot plays through pointer input
+  std::vector<std::string> taps;  // interface widgets to tap by name, in order, after the bot
   int windowWidth = 540;
   int windowHeight = 960;
   std::string screenshot;
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
+  int64_t sampleEvery = 0;  // frames between "sample:" lines of object count and memory; 0: none
   bool help = false;
 };
 

@@ -7,16 +7,22 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
+#include "level/level_control.h"
+#include "level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/frame_loop.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
+#include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "scenes/scenes.h"
+#include "services/ad_sdks.h"
+#include "services/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {
@@ -67,7 +73,7 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -81,6 +87,7 @@ class GameLoop {
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     ++frames_;
+    sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
   int64_t frames() const { return frames_; }
@@ -91,21 +98,64 @@ class GameLoop {
   const CommandLine options_;  // a copy: in a browser the frames outlive the caller's options
   FrameClock clock_;
   FrameLog frameLog_;
+  RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
 
 constexpr int kBotShotLimit = 1000;
 constexpr int kFramesToShowTheResult = 60 * 60;
+constexpr int kFramesBeforeATap = 30;
+constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
-// The demo mode: the bot plays the level through pointer input until it is decided. Headless,
-// the run ends once the result is shown; in a window the game goes on for the player.
-void PlayAsBot(GameLoop& loop, bool headless) {
-  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
-  bot.Play(kBotShotLimit);
-  if (!headless) return;
-  for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !LevelBot::ResultShown(); ++i) loop.Frame();
+bool Decided() { return LevelControl::instance && LevelControl::instance->_haveWinner; }
+
+// Starts a new game with the result popup's replay button, as a player does; false when no
+// result popup is up.
+bool ReplayFromTheResult(LevelBot& bot) {
+  const WinLosePopup* popup = WinLosePopup::Instance;
+  return popup && bot.Press("BReplay", &popup->object());
+}
+
+// The demo mode: the bot plays the level through pointer input until its result is shown.
+// Headless, the run then ends; in a window the game goes on for the player. Taps given on the
+// command line take over once the level is decided (the bot then leaves the offer of extra
+// shots to them). Endless mode with a frame budget (a soak run) plays one game after another,
+// through the result's replay button, until the budget is spent.
+void PlayAsBot(LevelBot& bot, GameLoop& loop, const CommandLine& options, bool tapsFollow) {
+  const bool gameAfterGame = options.endless && options.frames.has_value() && !tapsFollow;
+  do {
+    bot.Play(kBotShotLimit);
+    while (gameAfterGame && loop.Running() && !Decided()) bot.Play(kBotShotLimit);
+    if (tapsFollow) return;
+    bot.PlayOutResult(kFramesToShowTheResult);
+  } while (gameAfterGame && loop.Running() && ReplayFromTheResult(bot));
+  if (options.headless) loop.Stop();
+}
+
+// A scripted run for a picture (the bot or taps, and a screenshot) ends once what it led to has
+// settled, so the picture shows it whatever the frame count was.
+void SettleForThePicture(GameLoop& loop) {
+  const double until = Time::unscaledTime() + kSecondsToSettle;
+  while (Time::unscaledTime() < until && loop.Running()) loop.Frame();
   loop.Stop();
+}
+
+// Taps named widgets one after another, as a player would (for pictures of popups and panels).
+void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
+    if (!loop.Running()) return;
+    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
+  }
+}
+
+// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
+// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
+// a card there.
+void InstallAds(const CommandLine& options) {
+  if (options.headless || options.bot) return;
+  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 }
 
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
@@ -133,6 +183,7 @@ struct GameRun {
 int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   auto run = std::make_shared<GameRun>(options);
+  InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
     debug::LogError("no scene named " + debug::Shortened(options.scene));
@@ -145,7 +196,11 @@ int RunGame(const CommandLine& options) {
   scenes::Prepare(MakeStartOptions(options));
   run->engine.world().LoadSceneNow(StartScene(options));
 
-  if (options.bot) PlayAsBot(run->loop, options.headless);
+  GameLoop& loop = run->loop;
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
+  TapWidgets(bot, loop, options.taps);
+  if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   frame_loop::Run(
       [run] {
         if (!run->loop.Running()) return false;

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite.h"
 
 namespace {
 constexpr const char* kObjectName = "SoundManager";
@@ -34,6 +35,9 @@ void Build(SceneObject& object) {
   manager.AS_SOUND = AddSource(object, "Sound");
   manager.AS_SOUND_VOLUME = AddSource(object, "SoundVolume");
   manager.ListAudio = EveryClip();
+  // The pictures of the switches' buttons: off, then on.
+  manager.soundSprites = {Sprites::Get("art/ui/sound_off.svg"), Sprites::Get("art/ui/sound_on.svg")};
+  manager.musicSprites = {Sprites::Get("art/ui/music_off.svg"), Sprites::Get("art/ui/music_on.svg")};
 }
 }  // namespace
 

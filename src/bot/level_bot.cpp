@@ -6,24 +6,44 @@
 #include "bot/shot_planner.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
+#include "level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 constexpr int kSwapGain = 150;
 constexpr float kBandMargin = 0.1f;  // a shot into the blue stays inside the aiming band  // the next ball must be clearly better to be worth a swap
 
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
+
+// The first active object of this name at or under `transform`, depth first.
+const SceneObject* FindActive(const Transform& transform, const std::string& name) {
+  const SceneObject& object = transform.object();
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (const Transform* child : transform.children()) {
+    if (const SceneObject* found = FindActive(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool OfferOpen() {
+  const LevelControl* level = LevelControl::instance;
+  return level && level->outOffBall && level->outOffBall->activeInHierarchy();
+}
 }  // namespace
 
 bool LevelBot::Ready() {
   const GameplayControl* board = GameplayControl::instance;
   if (!board || !LevelControl::instance) return false;
   const BulletBall* shot = board->currentBulletBall.get();
-  return shot && shot->object().activeInHierarchy() && shot->rig2D &&
+  // A frozen game (a popup is open) takes no shot.
+  return Time::timeScale() > 0 && shot && shot->object().activeInHierarchy() && shot->rig2D &&
          shot->rig2D->velocity().Length() == 0 && !board->isMovingBoard &&
          board->moveBoardTimer == 0 && board->clearAllMatchedTimer == 0 && !board->isCheckingDrop &&
          !board->WinLoseCheckPending() &&
@@ -31,7 +51,7 @@ bool LevelBot::Ready() {
 }
 
 bool LevelBot::ResultShown() {
-  return LevelControl::instance && LevelControl::instance->_haveWinner;
+  return WinLosePopup::Instance && WinLosePopup::Instance->isSetWinLose;
 }
 
 bool LevelBot::WaitUntilReady(int maxFrames) {
@@ -48,13 +68,36 @@ std::optional<LevelBot::Aim> LevelBot::BestAim(BallSpriteType kind) {
   return Aim{plan->pointer, plan->value};
 }
 
-void LevelBot::Tap(Vec3 world) {
-  Input::SimulatePointerDown(ToScreen(world));
+void LevelBot::Tap(Vec3 world) { TapScreen(ToScreen(world)); }
+
+void LevelBot::TapScreen(Vec2 screen) {
+  Input::SimulatePointerDown(screen);
   step_();
-  Input::SimulatePointerMove(ToScreen(world));
+  Input::SimulatePointerMove(screen);
   step_();
-  Input::SimulatePointerUp(ToScreen(world));
+  Input::SimulatePointerUp(screen);
   step_();
+}
+
+bool LevelBot::Press(const std::string& name, const SceneObject* within) {
+  const SceneObject* widget = nullptr;
+  if (within) {
+    widget = FindActive(within->transform(), name);
+  } else if (const SceneObject* found = World::current().Find(name)) {
+    widget = found->activeInHierarchy() ? found : nullptr;
+  }
+  const UiRect* rect = widget ? widget->GetComponent<UiRect>() : nullptr;
+  if (!rect) return false;
+  const ScreenRect area = rect->screenRect();
+  TapScreen({area.x + area.width / 2, area.y + area.height / 2});
+  return true;
+}
+
+bool LevelBot::PlayOutResult(int maxFrames) {
+  for (int i = 0; i < maxFrames && Running() && !ResultShown(); ++i) {
+    if (!OfferOpen() || !Press("BClose", LevelControl::instance->outOffBall.get())) step_();
+  }
+  return ResultShown();
 }
 
 bool LevelBot::SwapIfBetter(int maxFrames) {

@@ -9,11 +9,13 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "game_data/ball_sprite_define.h"
 #include "platform/base/math.h"
 
 class Ball;
+class SceneObject;
 
 class LevelBot {
  public:
@@ -22,10 +24,10 @@ class LevelBot {
   explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
       : step_(std::move(step)), running_(std::move(running)) {}
 
-  // True once the shot ball is in hand and nothing on the board is still moving or pending (a
-  // win/lose check included).
+  // True once the game runs, the shot ball is in hand and nothing on the board is still moving or
+  // pending (a win/lose check included).
   static bool Ready();
-  // True once the level's result is on the screen (for now: once the level is decided).
+  // True once the result popup shows the level's result (and has stored it).
   static bool ResultShown();
   // Steps until Ready(); false if that takes more than `maxFrames`.
   bool WaitUntilReady(int maxFrames);
@@ -39,6 +41,11 @@ class LevelBot {
 
   // Presses at a world point, holds it for a frame, releases there.
   void Tap(Vec3 world);
+  // The same at a screen point (pixels).
+  void TapScreen(Vec2 screen);
+  // Taps the middle of the active interface widget of this name (searched under `within`, or in
+  // the whole scene); false when there is none.
+  bool Press(const std::string& name, const SceneObject* within = nullptr);
 
   struct Outcome {
     int shotsFired = 0;
@@ -47,6 +54,9 @@ class LevelBot {
   };
   // Shoots until the level is decided, no shot is left or `maxShots` were fired.
   Outcome Play(int maxShots, int maxFramesPerShot = 1200);
+  // The demo's way to the result: declines the extra-shots offer if it is open (a demo never
+  // spends the player's coins) and steps until the result popup is filled, at most `maxFrames`.
+  bool PlayOutResult(int maxFrames);
 
  private:
   // Swaps when the next ball has clearly the better shot; true if it did.

@@ -332,7 +332,7 @@ void LevelControl::Win() {
   CancelInvoke(countDownCall_);
   countDownCall_ = {};
   RunSummary::Set("outcome", "win");
-  endSequences_.StartWinSequence();
+  endSequences_.StartWinSequence(*this);
 }
 
 void LevelControl::Lose() {
@@ -340,9 +340,8 @@ void LevelControl::Lose() {
   _haveWinner = true;
   RunSummary::Set("outcome", "lose");
   if (isBoughtBall || GameManager::gameMode == GameManager::GameModeType::ENDLESS) {
-    endSequences_.StartLoseSequence();
+    endSequences_.StartLoseSequence(*this);
   } else {
-    debug::Log("LOOOOOOSE");
-    endSequences_.OpenOutOfBallsOffer();
+    endSequences_.OpenOutOfBallsOffer(*this);
   }
 }

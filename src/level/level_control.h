@@ -87,6 +87,20 @@ class LevelControl : public Component {
   // Ends the level as lost, or offers extra shots first (once per level, never in endless mode).
   void Lose();
 
+  // The price of the extra shots (or seconds) of the out-of-balls offer, and what it gives.
+  static constexpr int kExtraShotsPrice = 50;
+  static constexpr int kExtraShots = 10;
+  static constexpr int kExtraSeconds = 20;
+  // The offer's buy button: 50 coins for more shots or seconds, or the coin shop when short.
+  void BuyMoreBall();
+  // The offer's close button: on to the lost banner; the game stays frozen.
+  void CloseOutOffBall();
+  // The pause button.
+  void Pause();
+  // The exit dialog's buttons.
+  void EXityes();
+  void ExitNo();
+
   // One tick of the timed mission's clock, called every second of game time.
   void CountDown();
   void InitMission(int mission);
@@ -102,6 +116,8 @@ class LevelControl : public Component {
 
   void Awake() override;
   void Start() override;
+  // The back key opens the exit dialog; the open offer shows the current coins.
+  void Update() override;
   void OnDestroy() override;
 
  private:

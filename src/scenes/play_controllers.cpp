@@ -5,8 +5,10 @@
 
 #include "board/gameplay_control.h"
 #include "effects/next_bullet_ball.h"
+#include "level/item.h"
 #include "level/jar.h"
 #include "level/level_control.h"
+#include "level/shop_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
@@ -20,7 +22,8 @@ namespace {
 constexpr const char* kMissionIcons[4] = {"mission_clear_top", "mission_bird", "mission_dragon",
                                           "mission_timer"};
 
-void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
+void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui,
+                       const PlayPopupParts& popups) {
   SceneObject& object = SceneObject::Create("LevelControl");
   auto& level = object.AddComponent<LevelControl>();
   level.bChangeBall = world.swapRing;
@@ -36,6 +39,39 @@ void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui
   }
   level.getStarEffectPrefap = play_templates::FlyingStar();
   level.tMessage = ui.message;
+  level.winLoseNotification = popups.resultBanner;
+  level.winLosePopup = popups.resultPopup;
+  level.pausePopup = popups.pausePopup;
+  level.outOffBall = popups.outOfBalls;
+  level.outOffBallTitle = popups.outOfBallsTitle;
+  level.outOffBallCoinValue = popups.outOfBallsCoins;
+  level.ExitDilog = popups.exitDialog;
+  level.shopCoin = popups.coinShop;
+  ui.pauseButton->GetComponent<Button>()->AddListener([] {
+    if (LevelControl::instance) LevelControl::instance->Pause();
+  });
+}
+
+// The booster buttons (bomb, lightning, colour in the interface's order) and the shop that fills
+// them up.
+void BuildBoosters(const PlayInterfaceParts& ui, const PlayPopupParts& popups) {
+  constexpr BallSpriteType kTypes[3] = {BallSpriteType::b_n, BallSpriteType::b_p, BallSpriteType::b_e};
+  Handle<Item> items[3];
+  for (size_t i = 0; i < 3; ++i) {
+    auto& item = ui.boosters[i]->AddComponent<Item>();
+    item.type = kTypes[i];
+    item.tNumValue = ui.boosterCounts[i];
+    item.render = ui.boosters[i]->GetComponent<Image>();
+    item.shopPanel = popups.boosterShop;
+    ui.boosters[i]->GetComponent<Button>()->AddListener([handle = Handle<Item>(&item)] {
+      if (handle) handle->Press();
+    });
+    items[i] = item;
+  }
+  auto* shop = popups.boosterShop->GetComponent<ShopControl>();
+  shop->ItemBomb = items[0];
+  shop->itemElectric = items[1];
+  shop->ItemColor = items[2];
 }
 
 void BuildGameplayControl(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
@@ -73,8 +109,10 @@ void BuildJars(const PlayWorldParts& world) {
 }
 }  // namespace
 
-void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
-  BuildLevelControl(world, ui);
+void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui,
+                          const PlayPopupParts& popups) {
+  BuildLevelControl(world, ui, popups);
+  BuildBoosters(ui, popups);
   BuildGameplayControl(world, ui);
   BuildJars(world);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/play_scene_parts.h"
+#include "scenes/widget_kit.h"
 #include "scenes/widget_over_world_point.h"
 
 namespace scenes {
@@ -21,42 +22,11 @@ constexpr Vec2 kTopCentre{0.5f, 1};
 // Targets flying to the mission icon and stars flying to the score bar draw above the interface,
 // so the band can be nearly opaque.
 constexpr Color kBandColour{0.16f, 0.08f, 0.26f, 0.92f};
-constexpr Color kLabelColour{1, 1, 1, 1};
-constexpr Color kLabelOutline{0.23f, 0.14f, 0.25f, 1};
-constexpr float kLabelOutlineWidth = 4;
 constexpr float kBandRailHeight = 20;
 constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "booster_colour"};
 constexpr int kInterfaceOrder = 0;
 constexpr Vec2 kMessageSize{1000, 200};
 constexpr int kMessageFont = 64;
-
-const Sprite* UiArt(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
-
-SceneObject& CreateWidget(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
-                          Vec2 size) {
-  SceneObject& object = SceneObject::Create(name, &parent);
-  auto& rect = object.AddComponent<UiRect>();
-  rect.Anchor(anchor);
-  rect.anchoredPosition(position);
-  rect.sizeDelta(size);
-  return object;
-}
-
-Image& AddImage(SceneObject& object, const Sprite* sprite) {
-  auto& image = object.AddComponent<Image>();
-  image.sprite(sprite);
-  image.preserveAspect(true);
-  return image;
-}
-
-Text& AddLabel(SceneObject& object, int fontSize, const std::string& initial) {
-  auto& text = object.AddComponent<Text>();
-  text.fontSize(fontSize);
-  text.color(kLabelColour);
-  text.outline(kLabelOutline, kLabelOutlineWidth);
-  text.text(initial);
-  return text;
-}
 
 // A widget kept over a world point (a scene object, with an offset).
 SceneObject& CreateWorldWidget(const std::string& name, SceneObject& parent, Vec2 size,

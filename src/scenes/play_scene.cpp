@@ -8,11 +8,11 @@
 #include "game_data/ball_sprite_define.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/screen.h"
-#include "scenes/leave_on_back_key.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 #include "scenes/play_scene_parts.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -44,10 +44,12 @@ void BuildPlayScene() {
   BuildCatalogue();
   const PlayWorldParts world = BuildPlayWorld(at);
   const PlayInterfaceParts interface = BuildPlayInterface(at, world);
-  BuildPlayControllers(world, interface);
-  SceneObject& guards = SceneObject::Create("FocusPause");
-  guards.AddComponent<PauseOnFocusLoss>();
-  guards.AddComponent<LeaveOnBackKey>();
+  const PlayPopupParts popups = BuildPlayPopups();
+  BuildPlayControllers(world, interface, popups);
+  SceneObject::Create("FocusPause").AddComponent<PauseOnFocusLoss>();
+  // The play scene may be the run's first: it places the persistent wrappers too.
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddRewardedVideo();
 }
 
 }  // namespace scenes

@@ -40,11 +40,27 @@ struct PlayInterfaceParts {
   Handle<Text> message;  // a line across the middle, hidden until needed (a level that cannot load)
 };
 
+// The popups and panels, each hidden until used (play_popups.cpp).
+struct PlayPopupParts {
+  Handle<SceneObject> resultBanner;
+  Handle<SceneObject> resultPopup;
+  Handle<SceneObject> pausePopup;
+  Handle<SceneObject> outOfBalls;
+  Handle<Text> outOfBallsTitle;
+  Handle<Text> outOfBallsCoins;
+  Handle<SceneObject> exitDialog;
+  Handle<SceneObject> boosterShop;
+  Handle<SceneObject> coinShop;
+};
+
 // Builders of the two halves (play_world.cpp, play_interface.cpp).
 PlayWorldParts BuildPlayWorld(const play_layout::PlayPositions& at);
 PlayInterfaceParts BuildPlayInterface(const play_layout::PlayPositions& at,
                                       const PlayWorldParts& world);
-// The level controller, the board controller and the jars (play_controllers.cpp).
-void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui);
+PlayPopupParts BuildPlayPopups();
+// The level controller, the board controller, the jars and the booster buttons
+// (play_controllers.cpp).
+void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts& ui,
+                          const PlayPopupParts& popups);
 
 }  // namespace scenes

@@ -192,6 +192,13 @@ Template FanEffect() {
 
 Template ClearBurst() { return Burst("ClearBurst", 10, 2.2f, {1, 1, 1, 1}); }
 
+// The result popup's stars burst while the game is frozen, so on real time.
+Template StarBurst() {
+  return Template("StarBurst", [](SceneObject& root) {
+    AddBurst(root, 16, 2.5f, {1, 0.9f, 0.4f, 1}).clock(ParticleClock::kRealTime);
+  });
+}
+
 Template Bomb() {
   return Template("Bomb", [](SceneObject& root) {
     AddPicture(root, EffectArt("bomb_blast", kBlastWidth), order::kEffect);

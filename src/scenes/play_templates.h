@@ -30,5 +30,6 @@ Template TargetStar();
 Template TargetBird();
 Template TargetDragon();
 Template FlyingStar();
+Template StarBurst();  // at each star the result popup shows (real time)
 
 }  // namespace play_templates

@@ -15,11 +15,21 @@ if(NOT out MATCHES "result: scene=[^ ]+ frames=10")
   message(FATAL_ERROR "no result line with 10 frames in: ${out}")
 endif()
 
-# The demo mode plays level 1 through pointer input to its result and then exits.
+# The demo mode plays level 1 through pointer input to its result and then exits; the result
+# line names it, and the stored record holds it.
 execute_process(COMMAND ${HEXPOP} --headless --level 1 --bot --seed 5 --data-dir ${WORK}/bot
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=[0-9]+ .*outcome=(win|lose)")
-  message(FATAL_ERROR "the bot did not play level 1 to its result (${rc}): ${out}")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_play frames=[0-9]+ .*outcome=win stars=[1-3] coins=50")
+  message(FATAL_ERROR "the bot did not win level 1 to its result (${rc}): ${out}")
+endif()
+string(REGEX MATCH "score=[0-9]+" shown_score "${out}")
+string(REGEX MATCH "stars=[0-9]" shown_stars "${out}")
+string(REPLACE "score=" "" shown_score "${shown_score}")
+string(REPLACE "stars=" "" shown_stars "${shown_stars}")
+# The record as stored: the database keeps it as one text value.
+file(STRINGS ${WORK}/bot/prefs.sqlite3 stored REGEX "\"levelMax\":2,")
+if(NOT stored MATCHES "\\{\"bestScore\":0,\"star\":0\\},\\{\"bestScore\":${shown_score},\"star\":${shown_stars}\\}.*\"levelMax\":2,.*\"coin\":50,")
+  message(FATAL_ERROR "the stored record does not hold the bot's result: ${stored}")
 endif()
 
 execute_process(COMMAND ${HEXPOP} --no-such-flag

@@ -172,7 +172,12 @@ TEST_P(LastShotTest, TheBoardDecidesTheLevelAfterTheLastShot) {
   EXPECT_EQ(wins() + loses(), 0);
   Shoot(BallSpriteType::b_1, 0, 2);  // completes and clears the 1s on the left
   StepSeconds(1.5f);
-  EXPECT_EQ(lc().numBall(), shotsBefore - 2);
+  if (c.wins == 0) {
+    EXPECT_EQ(lc().numBall(), shotsBefore - 2);
+  } else {
+    EXPECT_LE(lc().numBall(), LevelEndSequences::kTimedBonusBalls)
+        << "a won timed level turns what is left into at most eight bonus balls";
+  }
   EXPECT_EQ(wins(), c.wins);
   EXPECT_EQ(loses(), c.loses);
 }

@@ -29,7 +29,8 @@ TEST_F(PlayLevelTest, APlayerOfPointerInputFinishesLevelOneAndTheCountersAgree) 
   const LevelBot::Outcome outcome = bot.Play(shotsAtStart);
 
   ASSERT_TRUE(outcome.decided) << "the level must end within its shots";
-  EXPECT_EQ(level.numBall(), shotsAtStart - outcome.shotsFired)
+  // A win turns the shots left into bonus balls, one shot each.
+  EXPECT_EQ(level.numBall() + level.endSequences().bonusBallsFired(), shotsAtStart - outcome.shotsFired)
       << "every release aimed in the band fired exactly one shot, and swaps fired none";
   EXPECT_EQ(level.tScore->text(), std::to_string(level.score()));
   EXPECT_EQ(level.tNumBall->text(), std::to_string(level.numBall()));

@@ -29,9 +29,4 @@ TEST_F(PlaySceneTest, HasTheTaggedPartsTheShotAndTheJarsMeet) {
       << "the loss line shows in endless mode only";
 }
 
-TEST_F(PlaySceneTest, BackKeyLeavesTheGame) {
-  Input::SimulateBackKey();
-  Step();
-  EXPECT_TRUE(engine().quitRequested());
-}
 }  // namespace

@@ -24,8 +24,17 @@ class PlayLevelTest : public EngineTest {
     EngineTest::TearDown();
     GameManager::Reset();
   }
+  // The first level of the shipped level file with `mission`, or 0.
+  static int FirstLevelOf(int mission) {
+    int first = 0;
+    for (const auto& [number, data] : GameManager::dataDic) {
+      if (data.missionId == mission && (first == 0 || number < first)) first = number;
+    }
+    return first;
+  }
   // Loads the play scene on a classic level, as `hexpop --level N` does, and runs its set-up.
   bool StartLevel(int level, uint32_t seed) {
+    Time::timeScale(1);  // a result popup left the last level frozen
     scenes::Prepare({level, false});
     Random::Seed(seed);
     if (!world().LoadSceneNow(scenes::kPlayScene)) return false;

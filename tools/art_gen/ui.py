@@ -193,8 +193,7 @@ def button_wide():
     return svg(width, height, body, defs)
 
 
-def panel():
-    width, height = 800, 1000
+def panel(width=800, height=1000):
     defs = linear("panelBody", 0, 0, 0, 100, (0, "#FFF8FF"), (100, "#EADDFB"))
     defs += linear("panelHead", 0, 0, 0, 100, (0, "#C99BFF"), (100, "#8A4FE0"))
     body = (rect(6, 14, width - 12, height - 20, rx="56", fill="#3E1F72", opacity="0.45")

@@ -1,0 +1,71 @@
+// The level controller's dialogs: the out-of-balls offer's buttons, the pause button and the exit
+// dialog on the back key.
+
+#include <string>
+
+#include "board/gameplay_control.h"
+#include "game_data/game_manager.h"
+#include "level/level_control.h"
+#include "level/record_change.h"
+#include "level/scene_change.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+
+namespace {
+int Coins() { return GameManager::dataSave ? GameManager::dataSave->coin : 0; }
+}  // namespace
+
+void LevelControl::Update() {
+  if (Input::GetBackKeyDown()) {
+    Time::timeScale(0);
+    if (ExitDilog) ExitDilog->SetActive(true);
+  }
+  // Coins bought or earned in the coin shop meanwhile show on the open offer.
+  if (outOffBall && outOffBall->activeSelf() && outOffBallCoinValue) {
+    outOffBallCoinValue->text(std::to_string(Coins()));
+  }
+}
+
+void LevelControl::BuyMoreBall() {
+  if (Coins() < kExtraShotsPrice) {
+    if (shopCoin) shopCoin->SetActive(true);
+    return;
+  }
+  if (!SaveRecordChange("extra shots", [](DataSaveModule& record) { record.coin -= kExtraShotsPrice; })) {
+    return;  // nothing bought: the offer stays open
+  }
+  if (missionId == kMissionTimeAttack) {
+    targetValue(kExtraSeconds);
+    StartCountDown();
+  } else if (missionId != kMissionEndless) {
+    numBall(kExtraShots);
+    if (GameplayControl::instance) GameplayControl::instance->CreateNewBulletBall();
+  }
+  if (missionId != kMissionEndless) _isWarning = false;
+  if (outOffBallCoinValue) outOffBallCoinValue->text(std::to_string(Coins()));
+  if (outOffBall) outOffBall->SetActive(false);
+  Time::timeScale(1);
+  isBoughtBall = true;
+  _haveWinner = false;
+}
+
+void LevelControl::CloseOutOffBall() {
+  if (outOffBall) outOffBall->SetActive(false);
+  endSequences_.StartLoseSequence(*this);
+}
+
+void LevelControl::Pause() {
+  if (pausePopup) pausePopup->SetActive(true);
+}
+
+void LevelControl::EXityes() {
+  Time::timeScale(1);
+  scene_change::LeaveLevel();
+}
+
+void LevelControl::ExitNo() {
+  if (ExitDilog) ExitDilog->SetActive(false);
+  Time::timeScale(1);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Changes the save record as one step, so a purchase or a payout is never half-done: the change is
+// made on a copy, which becomes the record only once it is on disk. When it cannot be saved the
+// record stays as it was (and as it is on disk), the store is set back to it, and the log says so.
+
+#include <functional>
+#include <string>
+
+struct DataSaveModule;
+
+// False (logged with `what`) when there is no record or the changed record could not be saved.
+bool SaveRecordChange(const std::string& what, const std::function<void(DataSaveModule&)>& change);

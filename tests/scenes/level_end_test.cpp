@@ -1,0 +1,345 @@
+// Finishing a level on the real play scene, through pointer input only: winning and losing, the
+// extra-shots offer, the pause popup and the exit dialog, boosters and the shops.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "audio/sound_manager.h"
+#include "balls/bullet_ball.h"
+#include "board/gameplay_control.h"
+#include "bot/level_bot.h"
+#include "game_data/game_manager.h"
+#include "game_data/save_record_json.h"
+#include "level/item.h"
+#include "level/level_control.h"
+#include "level/win_lose_notification.h"
+#include "level/win_lose_popup.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/store/key_value_store.h"
+#include "platform/store/paths.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "support/play_level_fixture.h"
+
+namespace {
+constexpr int kFramesForAResult = 60 * 60;
+
+class LevelEndTest : public PlayLevelTest {
+ protected:
+  LevelBot bot{[this] { Step(); }};
+
+  LevelControl& level() { return *LevelControl::instance; }
+
+  // The record as it is on disk: the store is closed (committing nothing new) and read again.
+  DataSaveModule StoredRecord() {
+    KeyValueStore::Close();
+    const SaveRecordRead read = ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
+    EXPECT_TRUE(read.record) << read.error;
+    return read.record.value_or(DataSaveModule{});
+  }
+
+  // Changes the record before the level starts, as an earlier game would have left it.
+  void PrepareRecord(const std::function<void(DataSaveModule&)>& change) {
+    GameManager::LoadSavedData();
+    change(*GameManager::dataSave);
+    ASSERT_TRUE(GameManager::SaveData());
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = kFramesForAResult) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Step();
+    return done();
+  }
+
+  // Shoots every shot at one spot high on the left until the level is decided: a way to lose.
+  void ShootUntilDecided() {
+    while (!level()._haveWinner && level().numBall() > 0 && bot.WaitUntilReady(1200)) {
+      bot.Tap({-2.3f, GameplayControl::instance->minBoardYPos - 0.2f, 0});
+    }
+    StepUntil([this] { return level()._haveWinner; }, 600);
+  }
+
+  bool Shown(const Handle<SceneObject>& object) { return object && object->activeInHierarchy(); }
+};
+
+TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFrozen) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.Play(level().numBall()).decided);
+  ASSERT_EQ(level().endSequences().winSequenceStarts(), 1);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_GT(level().endSequences().bonusBallsFired(), 0) << "shots were left for bonus balls";
+  EXPECT_EQ(level().numBall(), 0) << "every shot left became a bonus ball";
+
+  WinLosePopup& popup = *WinLosePopup::Instance;
+  EXPECT_EQ(popup.tTittle->text(), "LEVEL COMPLETED");
+  EXPECT_EQ(popup.tBPlayText->text(), "Continue");
+  EXPECT_EQ(popup.tScore->text(), std::to_string(level().score()));
+  EXPECT_EQ(popup.tBest->text(), std::to_string(level().score()));
+  EXPECT_EQ(popup.tCoin->text(), "0") << "the count-up starts from the old coins";
+
+  const DataSaveModule stored = StoredRecord();
+  EXPECT_EQ(stored.levelMax, 2);
+  EXPECT_GE(stored.stageDatas[1].star, 1);
+  EXPECT_EQ(stored.stageDatas[1].star, level().star());
+  EXPECT_EQ(stored.stageDatas[1].bestScore, level().score());
+  EXPECT_EQ(stored.coin, WinLosePopup::kWinReward);
+
+  // Frozen game, running popup: game time stands while stars pop in and the coins count up.
+  EXPECT_EQ(Time::timeScale(), 0);
+  const double gameTime = Time::time();
+  const float lightTurn = popup.lightEffect->transform().localRotation();
+  Step(60 * 4);
+  EXPECT_EQ(Time::time(), gameTime);
+  EXPECT_EQ(popup.tCoin->text(), "50");
+  EXPECT_TRUE(popup.lightEffect->activeSelf());
+  EXPECT_FLOAT_EQ(popup.lightEffect->transform().localRotation(), lightTurn - 240) << "a degree a frame";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(popup.stars[static_cast<size_t>(i)]->activeSelf(), i < level().star()) << i;
+    if (i < level().star()) {
+      EXPECT_EQ(popup.stars[static_cast<size_t>(i)]->transform().localScale().x, 1) << i;
+    }
+  }
+
+  // "Continue" without a level selection scene goes on to the unlocked next level.
+  ASSERT_TRUE(bot.Press("BPlay"));
+  Step(2);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(GameManager::curretnLevel, 2);
+  EXPECT_EQ(LevelControl::levelData, &GameManager::dataDic[2]);
+}
+
+// An older level won again: its better stored result stays, nothing new unlocks, the reward is paid.
+TEST_F(LevelEndTest, WinningAnOlderLevelAgainKeepsItsBetterResultAndStillPays) {
+  PrepareRecord([](DataSaveModule& record) {
+    record.levelMax = 4;
+    record.coin = 7;
+    record.stageDatas[1] = {999999, 3};
+  });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.Play(level().numBall()).decided);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(WinLosePopup::Instance->tBest->text(), "999999");
+  const DataSaveModule stored = StoredRecord();
+  EXPECT_EQ(stored.levelMax, 4);
+  EXPECT_EQ(stored.stageDatas[1].bestScore, 999999);
+  EXPECT_EQ(stored.stageDatas[1].star, 3);
+  EXPECT_EQ(stored.coin, 7 + WinLosePopup::kWinReward);
+}
+
+TEST_F(LevelEndTest, OutOfShotsWithTooFewCoinsOpensTheCoinShopAndClosingLosesWithNothingStored) {
+  PrepareRecord([](DataSaveModule& record) { record.coin = 49; });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ShootUntilDecided();
+  ASSERT_TRUE(Shown(level().outOffBall));
+  EXPECT_EQ(level().outOffBallTitle->text(), "Out Of Ball");
+  EXPECT_EQ(level().outOffBallCoinValue->text(), "49");
+  EXPECT_EQ(Time::timeScale(), 0);
+
+  ASSERT_TRUE(bot.Press("BBuy", level().outOffBall.get()));
+  EXPECT_TRUE(Shown(level().shopCoin));
+  EXPECT_TRUE(Shown(level().outOffBall)) << "the offer stays open";
+  EXPECT_EQ(Time::timeScale(), 0);
+  const double gameTime = Time::time();
+  Step(30);
+  EXPECT_EQ(Time::time(), gameTime);
+  ASSERT_TRUE(bot.Press("BClose", level().shopCoin.get()));
+  EXPECT_FALSE(Shown(level().shopCoin));
+
+  // Declined: the lost banner shows at once and, two real seconds later, the result popup, all
+  // while the game stays frozen.
+  ASSERT_TRUE(bot.Press("BClose", level().outOffBall.get()));
+  Step();
+  ASSERT_TRUE(Shown(level().winLoseNotification));
+  const auto& banner = *level().winLoseNotification->GetComponent<WinLoseNotification>();
+  EXPECT_EQ(banner.img->sprite(), banner.spr[1]);
+  const double shownAt = Time::unscaledTime();
+  ASSERT_TRUE(StepUntil([] { return LevelBot::ResultShown(); }));
+  EXPECT_NEAR(Time::unscaledTime() - shownAt, 2 * WinLoseNotification::kWait, 0.1);
+  EXPECT_FALSE(Shown(level().winLoseNotification));
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(WinLosePopup::Instance->tTittle->text(), "LEVEL FAILED");
+  EXPECT_EQ(WinLosePopup::Instance->tBPlayText->text(), "Replay");
+  const DataSaveModule stored = StoredRecord();
+  EXPECT_EQ(stored.coin, 49);
+  EXPECT_EQ(stored.levelMax, 1);
+  EXPECT_EQ(stored.stageDatas[1].star, 0);
+}
+
+TEST_F(LevelEndTest, BuyingExtraShotsOnceResumesThePlayAndTheNextLossGoesStraightToTheResult) {
+  PrepareRecord([](DataSaveModule& record) { record.coin = 50; });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ShootUntilDecided();
+  ASSERT_TRUE(Shown(level().outOffBall));
+
+  ASSERT_TRUE(bot.Press("BBuy", level().outOffBall.get()));
+  EXPECT_FALSE(Shown(level().outOffBall));
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(level().numBall(), LevelControl::kExtraShots);
+  EXPECT_FALSE(level()._haveWinner);
+  EXPECT_EQ(StoredRecord().coin, 0);
+  ASSERT_TRUE(bot.WaitUntilReady(600)) << "a shot ball is prepared again";
+
+  ShootUntilDecided();
+  ASSERT_TRUE(StepUntil([] { return LevelBot::ResultShown(); }));
+  EXPECT_EQ(level().endSequences().outOfBallsOffers(), 1) << "offered once per level";
+  EXPECT_EQ(WinLosePopup::Instance->tTittle->text(), "LEVEL FAILED");
+  EXPECT_EQ(StoredRecord().coin, 0);
+}
+
+TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTime) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.WaitUntilReady(600));
+  const int shots = level().numBall();
+
+  // Aiming, the back key, letting go: the dialog is open and nothing is shot.
+  const Vec2 aim = Camera::main()->WorldToScreenPoint({0.5f, 1.0f, 0});
+  Input::SimulatePointerDown(aim);
+  Step(3);
+  Input::SimulateBackKey();
+  Step();
+  ASSERT_TRUE(Shown(level().ExitDilog));
+  EXPECT_EQ(Time::timeScale(), 0);
+  Input::SimulatePointerUp(aim);
+  Step(30);
+  EXPECT_EQ(level().numBall(), shots) << "no shot leaves while the game is frozen";
+  const double gameTime = Time::time();
+  Step(30);
+  EXPECT_EQ(Time::time(), gameTime);
+  ASSERT_TRUE(bot.Press("BNo", level().ExitDilog.get()));
+  EXPECT_FALSE(Shown(level().ExitDilog));
+  EXPECT_EQ(Time::timeScale(), 1);
+  Step(10);
+  EXPECT_GT(Time::time(), gameTime);
+
+  // Pause, resume, pause again and replay: the replay waits real time while frozen.
+  ASSERT_TRUE(bot.Press("BPause"));
+  ASSERT_TRUE(Shown(level().pausePopup));
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(level().numBall(), shots) << "pressing the pause button shoots nothing";
+  // The sound switch flips and its button shows the new state.
+  const Image& soundButton = *world().Find("BSound")->GetComponent<Image>();
+  ASSERT_TRUE(bot.Press("BSound", level().pausePopup.get()));
+  EXPECT_FALSE(SoundManager::instance->isSoundOn);
+  EXPECT_EQ(soundButton.sprite(), SoundManager::instance->soundSprites[0]);
+  ASSERT_TRUE(bot.Press("BSound", level().pausePopup.get()));
+  EXPECT_TRUE(SoundManager::instance->isSoundOn);
+  EXPECT_EQ(soundButton.sprite(), SoundManager::instance->soundSprites[1]);
+  ASSERT_TRUE(bot.Press("BResume", level().pausePopup.get()));
+  EXPECT_EQ(Time::timeScale(), 1);
+  ASSERT_TRUE(bot.Press("BPause"));
+  const Handle<LevelControl> before(LevelControl::instance);
+  ASSERT_TRUE(bot.Press("BReplay", level().pausePopup.get()));
+  EXPECT_TRUE(before) << "the screen fades out first";
+  ASSERT_TRUE(StepUntil([&before] { return !before; }, 60));
+  Step(2);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(level().numBall(), shots);
+
+  // Leaving through the exit dialog with no menu to go to closes the game.
+  Input::SimulateBackKey();
+  Step();
+  ASSERT_TRUE(bot.Press("BYes", level().ExitDilog.get()));
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(LevelEndTest, ABoosterBoughtLoadedAndUsedChangesExactlyOneCount) {
+  PrepareRecord([](DataSaveModule& record) {
+    record.coin = 299;
+    record.numItemBomb = 0;
+  });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.WaitUntilReady(600));
+
+  // No bomb left: the button shows "+" and opens the shop, which freezes the game.
+  ASSERT_TRUE(bot.Press("booster_bomb"));
+  SceneObject* shop = world().Find("ShopPanel");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(Time::timeScale(), 0);
+  ASSERT_TRUE(bot.Press("BBuyElectric", shop));
+  EXPECT_EQ(StoredRecord().numItemElectric, 3);
+  EXPECT_EQ(StoredRecord().coin, 149);
+  // 149 coins buy no bomb: the coin shop opens and nothing changes.
+  const DataSaveModule beforeBomb = StoredRecord();
+  ASSERT_TRUE(bot.Press("BBuyBomb", shop));
+  EXPECT_TRUE(Shown(level().shopCoin));
+  EXPECT_EQ(StoredRecord(), beforeBomb);
+  ASSERT_TRUE(bot.Press("BClose", level().shopCoin.get()));
+  ASSERT_TRUE(bot.Press("BClose", shop));
+  EXPECT_EQ(Time::timeScale(), 1);
+
+  // A loaded lightning booster: one count less, and a second booster on the same shot is refused.
+  ASSERT_TRUE(bot.Press("booster_lightning"));
+  EXPECT_EQ(GameplayControl::instance->currentBulletBall->type(), BallSpriteType::b_p);
+  ASSERT_TRUE(bot.Press("booster_colour"));
+  EXPECT_EQ(GameplayControl::instance->currentBulletBall->type(), BallSpriteType::b_p);
+  bot.Tap({0, GameplayControl::instance->minBoardYPos - 0.2f, 0});
+  Step(120);
+
+  const DataSaveModule after = StoredRecord();
+  DataSaveModule expected = beforeBomb;
+  expected.numItemElectric -= 1;
+  EXPECT_EQ(after, expected) << "only the lightning count changed";
+  EXPECT_EQ(level().numBall(), LevelControl::levelData->numBubble - 1);
+}
+
+// A purchase that cannot be written to disk does not happen: coins and counts stay as they were.
+TEST_F(LevelEndTest, APurchaseThatCannotBeSavedLeavesCoinsAndCountsAsTheyWere) {
+  PrepareRecord([](DataSaveModule& record) {
+    record.coin = 300;
+    record.numItemBomb = 0;
+  });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.WaitUntilReady(600));
+  const DataSaveModule before = *GameManager::dataSave;
+  // A data folder under a plain file cannot hold a database: every save fails from now on.
+  const std::string blocker = Paths::dataDir() + "/blocker";
+  std::ofstream(blocker) << "not a folder";
+  Paths::dataDir(blocker + "/data");
+
+  ASSERT_TRUE(bot.Press("booster_bomb"));
+  SceneObject* shop = world().Find("ShopPanel");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(bot.Press("BBuyBomb", shop));
+  EXPECT_EQ(*GameManager::dataSave, before);
+  EXPECT_TRUE(Logged("booster purchase not saved"));
+  EXPECT_EQ(world().Find("booster_bomb")->GetComponent<Item>()->tNumValue->text(), "+");
+}
+}  // namespace
+
+namespace {
+// The timed mission has 999 shots: a win turns exactly eight of them into bonus balls.
+TEST_F(LevelEndTest, WinningTheTimedMissionFiresEightBonusBalls) {
+  ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
+  ASSERT_TRUE(StartLevel(FirstLevelOf(LevelControl::kMissionTimeAttack), 1234));
+  ASSERT_EQ(level().missionId, LevelControl::kMissionTimeAttack);
+  ASSERT_TRUE(bot.Play(400).decided);
+  ASSERT_EQ(level().endSequences().winSequenceStarts(), 1);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(level().endSequences().bonusBallsFired(), LevelEndSequences::kTimedBonusBalls);
+  EXPECT_EQ(level().numBall(), 0);
+}
+
+struct CountCase {
+  int count;
+  const char* shown;
+  int font;
+};
+
+// A count of 1 or more is shown as a number; none left invites to buy with a larger "+".
+TEST_F(LevelEndTest, BoosterCountsShowANumberOrAPlus) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  Item& bomb = *world().Find("booster_bomb")->GetComponent<Item>();
+  EXPECT_EQ(bomb.tNumValue->text(), "2") << "a new player's two bombs";
+  for (const CountCase& c : {CountCase{12, "12", Item::kCountFont}, CountCase{1, "1", Item::kCountFont},
+                             CountCase{0, "+", Item::kBuyFont}, CountCase{-1, "+", Item::kBuyFont}}) {
+    bomb.num(c.count);
+    EXPECT_EQ(bomb.tNumValue->text(), c.shown) << c.count;
+    EXPECT_EQ(bomb.tNumValue->fontSize(), c.font) << c.count;
+  }
+}
+}  // namespace
