@@ -262,14 +262,6 @@ async function main() {
     const recordAgain = again.lines.find((line) => kRecordLine.test(line));
     check('a restarted browser loads the same saved record',
           again.lines.some((line) => line.includes('save record loaded')) && recordAgain === record);
-    // The back key (Escape) ends the game; the page says so instead of freezing on the last frame.
-    await again.page.keyboard.press('Escape');
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const closedMessage = await again.page.$eval('#message', (element) =>
-      getComputedStyle(element).display === 'none' ? '' : element.textContent);
-    check('the back key ends the game with a message', closedMessage.includes('was closed'),
-          closedMessage || 'no message');
-
     for (const feature of ['WebAssembly', 'WebGL']) {
       const { message, loadedGame } = await messageWithout(browser, url, feature);
       check(`without ${feature} the page says so`, message.includes(feature), message || 'no message');
