@@ -202,6 +202,8 @@ async function main() {
   try {
     const first = await openGame(browser, url);
     check('the page loads and starts the play scene', true);
+    check('online services are offline in the browser',
+          first.lines.some((line) => line.includes('online services stay offline')));
     check('the first visit starts a fresh save',
           first.lines.some((line) => line.includes('no save record yet')));
     await waitForLine(first.lines, /saves written to IndexedDB/, 20000);
