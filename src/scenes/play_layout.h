@@ -26,6 +26,10 @@ inline constexpr float kWallLine = 2.7852f;
 inline constexpr float kShotRadius = 0.2f;
 inline constexpr float kWallThickness = 1.0f;
 inline constexpr float kWallHeight = 40.0f;
+// Falling balls bounce off solid walls at the screen's edges, so every one ends in a jar.
+inline constexpr float kCatchWallInnerX = kVisibleHalfWidth;
+// Falling balls pass through each other (solid colliders of one group).
+inline constexpr int kFallingBallGroup = 1;
 // The ceiling: a trigger box above row 0, on the board object (row 0's centres are 0.3 below
 // the board's origin).
 inline constexpr Vec2 kCeilingCentre{0, 0.5f};

@@ -164,7 +164,10 @@ Template FallingBall() {
     root.tag("DropBall");
     AddPicture(root, nullptr, order::kFallingBall);
     AddBody(root, 1).interpolate(true);
-    AddTrigger<CircleCollider>(root).radius(Ball::ballRadius);
+    // Solid, so the catch walls turn it back towards the jars; the jars' triggers still see it.
+    auto& collider = root.AddComponent<CircleCollider>();
+    collider.radius(Ball::ballRadius);
+    collider.collisionGroup(kFallingBallGroup);
     root.AddComponent<DropBallEffect>();
   });
 }

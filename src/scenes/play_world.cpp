@@ -93,6 +93,16 @@ void BuildWalls() {
   }
 }
 
+// Solid walls at the screen's edges that only falling balls meet (everything else is a trigger).
+void BuildCatchWalls() {
+  const float centre = kCatchWallInnerX + kWallThickness / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    SceneObject& wall = SceneObject::Create(side < 0 ? "CatchWallLeft" : "CatchWallRight");
+    wall.transform().position({side * centre, 0, 0});
+    wall.AddComponent<BoxCollider>().size({kWallThickness, kWallHeight});
+  }
+}
+
 SceneObject& BuildJar(SceneObject& group, int index) {
   const float x = kJarPitch * static_cast<float>(index - kJarCount / 2);
   const std::string colour = "b_" + std::to_string(index + 1);
@@ -124,6 +134,7 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   parts.background = BuildBackground(at);
   parts.board = BuildBoard(at);
   BuildWalls();
+  BuildCatchWalls();
   parts.minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
   parts.shooter = CreateMarker("BulletBall", at.shooter);
   SceneObject& next = CreateMarker("NextBulletBall", at.nextBall);
