@@ -83,6 +83,7 @@ class Ball : public Component {
   // A scoring clear or a drop is under way: the ball has been paid for and pays nothing more.
   bool isPaidFor = false;
   bool haveFourStar = false;
+  Handle<SceneObject> fourStar;  // the top-row marker shown on this cell
   Handle<SceneObject> dragon;
   BallSpriteType _type = BallSpriteType::b_0;
   RepeatingCallId birdWiggleCall;
