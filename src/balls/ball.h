@@ -62,6 +62,9 @@ class Ball : public Component {
   // One wiggle of a bird.
   void BirdEffect();
 
+  // This top-row cell still shows the star of the "Clear All Top!" mission.
+  bool hasStarMarker() const { return haveFourStar; }
+
   // The cell's centre on the board (its parent); the board is neither rotated nor scaled.
   Vec3 boardPosition() const;
   Vec3 worldPosition() const;

@@ -124,8 +124,9 @@ void BuildShooterRow(SceneObject& canvas, const PlayPositions& at, const PlayWor
     BuildButton(kBoosterArt[i], booster, UiArt(kBoosterArt[i]));
     booster.tag("Item");
     parts.boosters[i] = booster;
-    SceneObject& count = CreateWorldWidget("Count", canvas, kBoosterCountSize, world.shooter,
-                                           offset + Vec3{kBoosterCountOffset.x, kBoosterCountOffset.y, 0});
+    // On the button itself, in canvas units, so it stays on the button on every screen shape.
+    SceneObject& count = CreateWidget("Count", booster, {0.5f, 0.5f}, kBoosterCountOffset,
+                                      kBoosterCountSize);
     parts.boosterCounts[i] = AddLabel(count, kBoosterCountFont, "2");
   }
 }

@@ -31,7 +31,6 @@ using scenes::CreatePicture;
 constexpr float kAimDotScale = 0.36f;
 constexpr float kBlastWidth = 2.4f;
 constexpr float kShardsWidth = 0.8f;
-constexpr float kDigitWidth = 0.22f;
 constexpr float kDragonFigureWidth = 0.62f;
 constexpr float kStarMarkerWidth = 0.28f;
 constexpr Vec3 kStarMarkerOffset{0, 0.2f, 0};
@@ -226,9 +225,10 @@ Template Uncover() {
 Template ScoreNumber() {
   return Template("ScoreNumber", [](SceneObject& root) {
     auto& number = root.AddComponent<NumberSprites>();
+    number.charDistance = kScoreDigitDistance;
     for (int digit = 0; digit < 10; ++digit) {
       number.sprNumber[static_cast<size_t>(digit)] =
-          ArtOfWidth("art/digits/" + std::to_string(digit) + ".svg", kDigitWidth);
+          ArtOfWidth("art/digits/" + std::to_string(digit) + ".svg", kScoreDigitWidth);
     }
     for (int slot = 0; slot < NumberSprites::kSlotCount; ++slot) {
       const Vec3 at{2 * number.charDistance * static_cast<float>(slot), 0, 0};

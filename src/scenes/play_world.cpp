@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "effects/top_row_echo.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -103,20 +104,39 @@ void BuildCatchWalls() {
   }
 }
 
+// A jar: its origin under the picture (see kJarOriginBelowCentre), its picture, the plate with
+// its colour ball, the highlight and the trigger at its mouth.
 SceneObject& BuildJar(SceneObject& group, int index) {
   const float x = kJarPitch * static_cast<float>(index - kJarCount / 2);
   const std::string colour = "b_" + std::to_string(index + 1);
-  SceneObject& jar = CreatePicture("Jar_" + colour, &group, {x, 0, 0},
-                                   ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
-  SceneObject& label = CreatePicture("Label", &jar, {kJarLabelOffset.x, kJarLabelOffset.y, 0},
+  const Vec3 centre{0, kJarOriginBelowCentre, 0};
+  SceneObject& jar = SceneObject::Create("Jar_" + colour, &group);
+  jar.transform().localPosition({x, -kJarOriginBelowCentre, 0});
+  CreatePicture("Picture", &jar, centre, ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
+  SceneObject& label = CreatePicture("Label", &jar, centre + Vec3{kJarLabelOffset.x, kJarLabelOffset.y, 0},
                                      BallArt(colour), order::kJarBall);
   label.transform().localScale({kJarLabelBallScale, kJarLabelBallScale, 1});
   label.AddComponent<JarBallPicture>().type = static_cast<BallSpriteType>(index + 1);
-  SceneObject& glow = CreatePicture("Glow", &jar, {}, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
+  SceneObject& glow = CreatePicture("Glow", &jar, centre, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
                                     order::kJarGlow);
   glow.SetActive(false);
-  AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset);
+  AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset + Vec2{0, kJarOriginBelowCentre});
   return jar;
+}
+
+// The stars of the top row, echoed along the band's lower edge while row 0 is under the band.
+void BuildTopRowEcho(const PlayPositions& at) {
+  SceneObject& echo = CreateMarker("TopRowEcho", {0, at.topBandBottomY + kEchoMarkerAboveBand, 0});
+  auto& component = echo.AddComponent<TopRowEcho>();
+  component.hiddenAboveY = at.topBandBottomY - kRowZeroHiddenBelowBand;
+  const Sprite* star = ArtOfWidth("art/ui/star_marker.svg", kEchoMarkerWidth);
+  for (int column = 0; column < kTopRowCells; ++column) {
+    const float x = kCellPitch * static_cast<float>(column) - kRowZeroLeftX;
+    SceneObject& marker = CreatePicture("Star" + std::to_string(column), &echo, {x, 0, 0}, star,
+                                        order::kTopRowEcho);
+    marker.SetActive(false);
+    component.markers.emplace_back(marker);
+  }
 }
 
 SceneObject& BuildLossLine(const PlayPositions& at) {
@@ -149,6 +169,7 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   for (int i = 0; i < kJarCount; ++i) parts.jars[i] = BuildJar(group, i);
   parts.jarGroup = group;
   parts.lossLine = BuildLossLine(at);
+  BuildTopRowEcho(at);
   return parts;
 }
 
