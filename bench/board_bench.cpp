@@ -1,18 +1,22 @@
 // The board controller's steady frame: a full 50-row board, the pointer held in the aiming band,
-// the countdowns ticking and the physics stepping the 550-cell board body. Also counts heap
-// allocations per frame, which should be none.
+// the countdowns ticking and the physics stepping the 550-cell board body; and the endless frame,
+// the same full board creeping down and recycling rows. Both count heap allocations per frame,
+// which should be none.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "balls/ball.h"
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
+#include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -29,6 +33,18 @@ std::vector<std::string> FullBoard() {
     rows.push_back(row);
   }
   return rows;
+}
+
+// Gives every empty cell of the board a colour, as a board filled down to its last row.
+void FillEveryCell() {
+  GameplayControl& gc = *GameplayControl::instance;
+  for (const auto& cells : gc.listAllBalls) {
+    for (const Handle<Ball>& cell : cells) {
+      if (!cell || !cell->isEmpty) continue;
+      cell->type(static_cast<BallSpriteType>(1 + (cell->y * 7 + cell->x * 3) % 5));
+      gc.listEnabledBalls.push_back(cell);
+    }
+  }
 }
 
 bool ShotReady() {
@@ -116,3 +132,37 @@ static void BM_BoardWholeShotCycle(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
 }
 BENCHMARK(BM_BoardWholeShotCycle)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Endless mode with every one of the 525 cells full, scrolling at the speed of 400 rows scrolled
+// in (0.011 per frame: a row recycled about every 41 frames). Nothing is aimed: the shot ball is
+// taken away so the sinking board cannot land on it, and the board is lifted back by 100 row
+// pitches now and then, which leaves the grid as it is and keeps the heights small.
+static void BM_EndlessBoardFrameWhileScrolling(benchmark::State& state) {
+  BoardScene scene;
+  GameManager::gameMode = GameManager::GameModeType::ENDLESS;  // 15 random rows, then filled up
+  const auto started = StartFullBoard(scene, "endless", ShotReady);
+  Engine& engine = *started;
+  GameplayControl& gc = *GameplayControl::instance;
+  if (gc.currentBulletBall) World::current().Destroy(gc.currentBulletBall->object());
+  FillEveryCell();
+  gc.EndlessModeUpdateBoardCount = 400;
+  constexpr float kLift = 100 * 0.45f;
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+  const int rowsBefore = gc.EndlessModeUpdateBoardCount;
+  const long before = AllocationCount();
+  long frames = 0;
+  for (auto _ : state) {
+    engine.Step(1.0f / 60);
+    ++frames;
+    if (gc.Board->transform().position().y < -kLift) {
+      gc.Board->transform().position(gc.Board->transform().position() + Vec3{0, kLift, 0});
+      gc.currentBoardY += kLift;
+    }
+  }
+  const double perFrame = 1.0 / static_cast<double>(frames ? frames : 1);
+  state.counters["allocs/frame"] = static_cast<double>(AllocationCount() - before) * perFrame;
+  state.counters["rows/frame"] = static_cast<double>(gc.EndlessModeUpdateBoardCount - rowsBefore) * perFrame;
+  state.counters["cells"] = static_cast<double>(gc.listEnabledBalls.size());
+  GameManager::Reset();
+}
+BENCHMARK(BM_EndlessBoardFrameWhileScrolling)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -20,7 +20,8 @@ declare -A allowed=(
   [render]="base core store formats"
   [input]="base core physics render"
   [ui]="base core store formats render input"
-  [device]="base core store formats physics audio render input ui"
+  [net]="base core"
+  [device]="base core store formats physics audio render input ui net"
 )
 subsystems="game_data board balls level effects screens audio services"
 third_party='^#include <(SDL[^>]*|box2d/[^>]*|sqlite3\.h|pugixml\.hpp|nlohmann/[^>]*|curl/[^>]*)>'

@@ -15,9 +15,13 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
-targets=(generate_data save_record store_open)
-declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict [store_open]=)
-declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]=)
+quick_seconds=${FUZZ_QUICK_SECONDS:-10}
+targets=(generate_data save_record store_open app_info_json cross_promo_json)
+declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict [store_open]=
+                       [app_info_json]=fuzz/dict/json.dict [cross_promo_json]=fuzz/dict/json.dict)
+declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]= [app_info_json]= [cross_promo_json]=)
+# Readers small enough that a short run covers them.
+declare -A quick=([app_info_json]=1 [cross_promo_json]=1)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DHEXPOP_FUZZ=ON -DHEXPOP_BUILD_TESTS=OFF -DHEXPOP_BUILD_BENCHMARKS=OFF >/dev/null
@@ -27,8 +31,10 @@ fuzz_target() {
   local target=$1
   local work="$build/corpus/$target"
   mkdir -p "$work"
-  echo "=== fuzz ${target} for ${seconds} s ==="
-  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  local run_seconds=$seconds
+  [ -n "${quick[$target]:-}" ] && run_seconds=$quick_seconds
+  echo "=== fuzz ${target} for ${run_seconds} s ==="
+  local options=(-max_total_time="$run_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
                  -artifact_prefix="$build/$target-")
   [ -n "${dictionary[$target]}" ] && options+=(-dict="${dictionary[$target]}")
   # shellcheck disable=SC2086 # the extra seed folder is one word or none

@@ -68,6 +68,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+      {"--sample-every",
+       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
   return flags;
 }
@@ -90,6 +92,7 @@ const char* Usage() {
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
+         "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
 

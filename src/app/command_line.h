@@ -24,6 +24,7 @@ struct CommandLine {
   std::string screenshot;
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
+  int64_t sampleEvery = 0;  // frames between "sample:" lines of object count and memory; 0: none
   bool help = false;
 };
 

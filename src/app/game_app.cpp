@@ -6,9 +6,12 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
+#include "level/level_control.h"
+#include "level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
@@ -16,6 +19,8 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "scenes/scenes.h"
+#include "services/ad_sdks.h"
+#include "services/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {
@@ -66,7 +71,7 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -78,6 +83,7 @@ class GameLoop {
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     ++frames_;
+    sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
   int64_t frames() const { return frames_; }
@@ -88,6 +94,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
@@ -97,15 +104,29 @@ constexpr int kFramesToShowTheResult = 60 * 60;
 constexpr int kFramesBeforeATap = 30;
 constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
+bool Decided() { return LevelControl::instance && LevelControl::instance->_haveWinner; }
+
+// Starts a new game with the result popup's replay button, as a player does; false when no
+// result popup is up.
+bool ReplayFromTheResult(LevelBot& bot) {
+  const WinLosePopup* popup = WinLosePopup::Instance;
+  return popup && bot.Press("BReplay", &popup->object());
+}
+
 // The demo mode: the bot plays the level through pointer input until its result is shown.
 // Headless, the run then ends; in a window the game goes on for the player. Taps given on the
 // command line take over once the level is decided (the bot then leaves the offer of extra
-// shots to them).
-void PlayAsBot(LevelBot& bot, GameLoop& loop, bool headless, bool tapsFollow) {
-  bot.Play(kBotShotLimit);
-  if (tapsFollow) return;
-  bot.PlayOutResult(kFramesToShowTheResult);
-  if (headless) loop.Stop();
+// shots to them). Endless mode with a frame budget (a soak run) plays one game after another,
+// through the result's replay button, until the budget is spent.
+void PlayAsBot(LevelBot& bot, GameLoop& loop, const CommandLine& options, bool tapsFollow) {
+  const bool gameAfterGame = options.endless && options.frames.has_value() && !tapsFollow;
+  do {
+    bot.Play(kBotShotLimit);
+    while (gameAfterGame && loop.Running() && !Decided()) bot.Play(kBotShotLimit);
+    if (tapsFollow) return;
+    bot.PlayOutResult(kFramesToShowTheResult);
+  } while (gameAfterGame && loop.Running() && ReplayFromTheResult(bot));
+  if (options.headless) loop.Stop();
 }
 
 // A scripted run for a picture (the bot or taps, and a screenshot) ends once what it led to has
@@ -125,11 +146,20 @@ void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& n
   }
 }
 
+// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
+// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
+// a card there.
+void InstallAds(const CommandLine& options) {
+  if (options.headless || options.bot) return;
+  ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
+  InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
     debug::LogError("no scene named " + debug::Shortened(options.scene));
@@ -144,7 +174,7 @@ int RunGame(const CommandLine& options) {
 
   GameLoop loop(engine, options);
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
-  if (options.bot) PlayAsBot(bot, loop, options.headless, !options.taps.empty());
+  if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
   TapWidgets(bot, loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   while (loop.Running()) loop.Frame();

@@ -88,8 +88,14 @@ void Ball::GetSatelliteBalls() {
       }
     }
   }
-  std::stable_sort(satelliteBalls.begin(), satelliteBalls.end(),
-                   [](const Handle<Ball>& a, const Handle<Ball>& b) { return a->y > b->y; });
+  // Deepest row first, in the found order within a row: a stable insertion sort of at most six
+  // entries, which unlike std::stable_sort needs no buffer (endless mode re-runs this as rows
+  // scroll in, where a frame must not allocate).
+  for (size_t i = 1; i < satelliteBalls.size(); ++i) {
+    for (size_t j = i; j > 0 && satelliteBalls[j - 1]->y < satelliteBalls[j]->y; --j) {
+      std::swap(satelliteBalls[j - 1], satelliteBalls[j]);
+    }
+  }
 }
 
 void Ball::CheckMatch() {

@@ -1,6 +1,6 @@
 #pragma once
-// The dragon of the endless mode, which carries a ball across the screen; a shot that touches the
-// ball hands its kind to the next ball.
+// The dragon of the endless mode, which carries a ball up across the screen, bouncing off the side
+// walls; a shot that touches the ball hands its kind to the next ball.
 
 #include "balls/ball_kind.h"
 #include "platform/base/handle.h"
@@ -21,6 +21,11 @@ class EndlessDragon : public Component {
   void type(BallSpriteType kind);
 
   void Awake() override;
+  // Sets off up and to one side at random, carrying a random kind.
+  void Start() override;
+  void OnTriggerEnter(SceneObject& other) override;
+
+  static constexpr float kSpeed = 2.0f;  // each of the horizontal and vertical parts
 
  private:
   BallSpriteType _type = BallSpriteType::b_1;

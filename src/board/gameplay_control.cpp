@@ -144,6 +144,9 @@ void GameplayControl::CreateTable(const std::vector<std::u16string>& listLines) 
   listAllBalls.clear();
   listEnabledBalls.clear();
   listAllBalls.reserve(static_cast<size_t>(maxLine) + 8);
+  // Endless mode fills recycled rows into this list as the game goes; room for a full board
+  // keeps that from allocating.
+  listEnabledBalls.reserve(static_cast<size_t>(maxLine) * kColumns);
   for (int row = 0; row < maxLine; ++row) {
     std::vector<Handle<Ball>> cells;
     cells.reserve(kColumns);

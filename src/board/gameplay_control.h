@@ -93,6 +93,7 @@ class GameplayControl : public Component {
   bool ShotUnsettled() const;
   // A win/lose check has started and not decided yet.
   bool WinLoseCheckPending() const { return pendingWinLoseChecks_ > 0; }
+  // Endless mode: one frame of the creeping board, and a new dragon.
   void MoveBoardEndlessMode();
   void CreateEndlessDragon();
 
@@ -141,9 +142,14 @@ class GameplayControl : public Component {
   void RecolourShotBall();
   void RecolourNextBall();
   void StartBallChange(Vec3 at, SceneObject& from, SceneObject& to);
+  // Endless mode.
+  float EndlessScrollStep() const;
+  bool PassedLossLine(const Ball& deepest) const;
+  void RecycleBottomRow();
 
   int _power = 0;
   // Shots fired and not yet landed; each handle empties when its shot is destroyed.
   std::vector<Handle<BulletBall>> firedShots_;
   int pendingWinLoseChecks_ = 0;
+  bool scrollReferenceSet_ = false;  // currentBoardY holds the height of the last recycle
 };

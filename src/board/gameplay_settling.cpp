@@ -127,12 +127,3 @@ Routine GameplayControl::MoveBoardRoutine() {
   }
   isMovingBoard = false;
 }
-
-void GameplayControl::MoveBoardEndlessMode() {
-  // The endless scroll: the board creeps down while rows are recycled at the top. Classic levels
-  // never get here.
-}
-
-void GameplayControl::CreateEndlessDragon() {
-  if (endlessDragonPrefap && jarGroup) endlessDragonPrefap.Instantiate(jarGroup->transform().position());
-}

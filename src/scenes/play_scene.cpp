@@ -12,6 +12,7 @@
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 #include "scenes/play_scene_parts.h"
+#include "services/ad_wrappers.h"
 
 namespace scenes {
 namespace {
@@ -46,6 +47,9 @@ void BuildPlayScene() {
   const PlayPopupParts popups = BuildPlayPopups();
   BuildPlayControllers(world, interface, popups);
   SceneObject::Create("FocusPause").AddComponent<PauseOnFocusLoss>();
+  // The play scene may be the run's first: it places the persistent wrappers too.
+  ad_wrappers::AddPersistent();
+  ad_wrappers::AddRewardedVideo();
 }
 
 }  // namespace scenes

@@ -15,6 +15,7 @@
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/net/net_reachability.h"
 
 namespace {
 bool g_keepScreenOn = false;
@@ -81,6 +82,46 @@ bool AndroidHasLaunchIntent(const std::string& packageId) {
   if (failed) debug::LogError("loi: the package manager query for " + packageId + " failed");
   return installed;
 }
+
+// Asks the connectivity service whether some network is connected (needs the
+// ACCESS_NETWORK_STATE permission). A failed query counts as connected, as if it were not asked.
+bool AndroidNetworkConnected() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  if (!env || !activity) return true;
+  jclass activityClass = env->GetObjectClass(activity);
+  jmethodID getService =
+      env->GetMethodID(activityClass, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;");
+  jstring serviceName = env->NewStringUTF("connectivity");
+  jobject manager = env->CallObjectMethod(activity, getService, serviceName);
+  jobject info = nullptr;
+  jclass managerClass = nullptr;
+  jclass infoClass = nullptr;
+  bool connected = true;
+  if (!env->ExceptionCheck() && manager) {
+    managerClass = env->GetObjectClass(manager);
+    jmethodID getInfo =
+        env->GetMethodID(managerClass, "getActiveNetworkInfo", "()Landroid/net/NetworkInfo;");
+    info = env->CallObjectMethod(manager, getInfo);
+    connected = false;
+    if (!env->ExceptionCheck() && info) {
+      infoClass = env->GetObjectClass(info);
+      jmethodID isConnected = env->GetMethodID(infoClass, "isConnected", "()Z");
+      connected = env->CallBooleanMethod(info, isConnected) == JNI_TRUE;
+    }
+  }
+  if (env->ExceptionCheck()) {
+    env->ExceptionClear();
+    connected = true;
+    debug::LogError("the network reachability query failed");
+  }
+  for (jobject local : {static_cast<jobject>(activityClass), static_cast<jobject>(serviceName),
+                        manager, static_cast<jobject>(managerClass), info,
+                        static_cast<jobject>(infoClass), activity}) {
+    if (local) env->DeleteLocalRef(local);
+  }
+  return connected;
+}
 #endif
 }  // namespace
 
@@ -137,4 +178,12 @@ bool Device::IsPackageInstalled(const std::string& packageId) {
 #endif
 }
 
-bool Device::networkReachable() { return true; }
+// Android asks its connectivity service. A desktop has none: the network counts as reachable until
+// a web request fails to reach its server, and again once one does.
+bool Device::networkReachable() {
+#ifdef __ANDROID__
+  return AndroidNetworkConnected();
+#else
+  return !NetReachability::lastConnectionFailed();
+#endif
+}

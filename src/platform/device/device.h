@@ -32,7 +32,9 @@ class Device {
   // false on every other platform).
   static bool IsPackageInstalled(const std::string& packageId);
 
-  // Whether the network can be reached (the desktop build always answers true).
+  // Whether the network can be reached: on Android, whether the system reports a connected
+  // network; on a desktop, whether the last web request reached its server (true before the
+  // first).
   static bool networkReachable();
 
   // Replaces what hands an address to the platform (tests install a fake); nullptr restores the

@@ -7,6 +7,7 @@
 #include "platform/device/sdl_window_system.h"
 #include "platform/input/input_system.h"
 #include "platform/input/pointer_dispatch.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/text_renderer.h"
 #include "platform/store/paths.h"
@@ -31,4 +32,6 @@ void InstallPlatformSystems(Engine& engine) {
   // Interface widgets: the rendered texts, and pointer routing to buttons and scroll areas.
   engine.AddSystem(std::make_unique<TextRenderer>());
   engine.AddSystem(std::make_unique<EventSystem>());
+  // Web requests advance once per frame; their completions reach game code on the main loop.
+  engine.AddSystem(std::make_unique<HttpClient>());
 }

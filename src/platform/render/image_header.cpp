@@ -139,6 +139,33 @@ std::optional<Vec2> PngSize(std::string_view bytes) {
   return Vec2{static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+  auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  auto be16 = [&](size_t i) { return static_cast<uint32_t>(byte(i) << 8 | byte(i + 1)); };
+  if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+  size_t pos = 2;
+  while (pos + 4 <= bytes.size()) {
+    if (byte(pos) != 0xFF) return std::nullopt;
+    const uint8_t marker = byte(pos + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++pos;
+      continue;
+    }
+    const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                             marker != 0xC8 && marker != 0xCC;
+    if (frameHeader) {
+      if (pos + 9 > bytes.size()) return std::nullopt;
+      const uint32_t h = be16(pos + 5);
+      const uint32_t w = be16(pos + 7);
+      if (w == 0 || h == 0) return std::nullopt;
+      return Vec2{static_cast<float>(w), static_cast<float>(h)};
+    }
+    const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+    pos += standalone ? 2 : 2 + be16(pos + 2);
+  }
+  return std::nullopt;
+}
+
 std::optional<Vec2> ReadSize(const std::string& path) {
   if (IsSvgPath(path)) return SvgSize(ReadHead(path, kSvgHeadBytes));
   if (EndsWith(path, ".png")) return PngSize(ReadHead(path, kPngHeadBytes));

@@ -17,4 +17,6 @@ std::optional<Vec2> ReadSize(const std::string& path);
 std::optional<Vec2> SvgSize(std::string_view document);
 // Size of a PNG from its first bytes (signature and IHDR chunk).
 std::optional<Vec2> PngSize(std::string_view bytes);
+// Size of a JPEG from its bytes (the first frame header), or nothing if it has none.
+std::optional<Vec2> JpegSize(std::string_view bytes);
 }  // namespace image_header

@@ -8,6 +8,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/image_header.h"
+#include "platform/render/memory_images.h"
 #include "platform/store/file_bytes.h"
 
 namespace {
@@ -147,6 +148,11 @@ std::unique_ptr<Texture> SdlDrawTarget::FromSurface(SDL_Surface* surface) {
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int width) {
+  if (const RgbaImage* picture = memory_images::Find(path)) {
+    std::unique_ptr<Texture> texture =
+        CreateTexture(picture->pixels.data(), picture->width, picture->height);
+    if (texture) return texture;
+  }
   SDL_Surface* surface = DecodeImage(path, width);
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());

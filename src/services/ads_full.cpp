@@ -1,0 +1,38 @@
+#include "services/ads_full.h"
+
+#include "platform/base/log.h"
+#include "services/ad_sdks.h"
+#include "services/persistent_instance.h"
+
+void AdsFull::Awake() { isCopy_ = !BecomePersistentInstance(*this, _instance); }
+
+void AdsFull::Start() {
+  if (isCopy_) return;
+  if (SecondAdSdk* sdk = ad_sdks::second()) sdk->Initialize(gameId, testMode);
+}
+
+void AdsFull::ShowAd() { Show(placementId); }
+void AdsFull::ShowAdvideo() { Show(placementIdvideo); }
+
+void AdsFull::Show(const std::string& placement) {
+  SecondAdSdk* sdk = ad_sdks::second();
+  if (!sdk) {
+    debug::Log("AdsFull: no advertising SDK installed");
+    return;
+  }
+  sdk->Show(placement, HandleShowResult);
+}
+
+void AdsFull::HandleShowResult(ShowResult result) {
+  switch (result) {
+    case ShowResult::Failed:
+      debug::LogError("Video failed to show");
+      break;
+    case ShowResult::Skipped:
+      debug::LogWarning("Video was skipped - Do NOT reward the player");
+      break;
+    case ShowResult::Finished:
+      debug::Log("Video completed - Offer a reward to the player");
+      break;
+  }
+}
