@@ -27,6 +27,9 @@ constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "bo
 constexpr int kInterfaceOrder = 0;
 constexpr Vec2 kMessageSize{1000, 200};
 constexpr int kMessageFont = 64;
+constexpr Vec2 kComboCallOutPos{0, 160};
+constexpr int kComboCallOutFont = 88;
+constexpr Color kComboColour{1, 0.9f, 0.35f, 1};
 
 // A widget kept over a world point (a scene object, with an offset).
 SceneObject& CreateWorldWidget(const std::string& name, SceneObject& parent, Vec2 size,
@@ -144,6 +147,10 @@ PlayInterfaceParts BuildPlayInterface(const PlayPositions& at, const PlayWorldPa
   BuildMission(canvas, parts);
   BuildScore(canvas, parts);
   BuildShooterRow(canvas, at, world, parts);
+  SceneObject& combo = CreateWidget("ComboCallOut", canvas, {0.5f, 0.5f}, kComboCallOutPos, kMessageSize);
+  parts.comboCallOut = AddLabel(combo, kComboCallOutFont, "");
+  parts.comboCallOut->color(kComboColour);
+  combo.SetActive(false);
   SceneObject& message = CreateWidget("TMessage", canvas, {0.5f, 0.5f}, {}, kMessageSize);
   parts.message = AddLabel(message, kMessageFont, "");
   message.SetActive(false);

@@ -37,6 +37,7 @@ struct PlayInterfaceParts {
   Handle<Image> powerBar;          // its parent is the bar's holder
   Handle<SceneObject> boosters[3];
   Handle<Text> boosterCounts[3];
+  Handle<Text> comboCallOut;  // "Combo x3!" over the board, hidden between combos
   Handle<Text> message;  // a line across the middle, hidden until needed (a level that cannot load)
 };
 

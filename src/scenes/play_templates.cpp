@@ -194,6 +194,16 @@ Template FanEffect() {
 
 Template ClearBurst() { return Burst("ClearBurst", 10, 2.2f, {1, 1, 1, 1}); }
 
+Template GroupBurst() {
+  return Template("GroupBurst", [](SceneObject& root) {
+    ParticleBurst& burst = AddBurst(root, 0, 0, {1, 1, 1, 1});
+    burst.playOnEnable(false);  // played once the group's size is known
+    burst.particleLifetime(0.7f);
+    burst.gravity(2.5f);
+    burst.speedSpread(0.6f);
+  });
+}
+
 // The result popup's stars burst while the game is frozen, so on real time.
 Template StarBurst() {
   return Template("StarBurst", [](SceneObject& root) {

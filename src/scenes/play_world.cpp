@@ -20,6 +20,7 @@ namespace {
 using namespace play_layout;
 
 constexpr int kBackgroundCount = 3;
+constexpr float kBackgroundShakeMargin = 1.04f;
 constexpr float kBackgroundDesignHeight = 2 * kDesignHalfHeight;  // 1080 x 1920 over 5.85 wide
 // The board's panel hangs from a little above row 0; its rail is the ceiling's picture.
 constexpr float kPanelTopAboveBoard = 0.2f;
@@ -54,8 +55,9 @@ SceneObject& BuildBackground(const PlayPositions& at) {
   AddPicture(object, ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg",
                                 2 * kVisibleHalfWidth),
              order::kBackground);
+  // A little larger than the view, so a shake of the view never shows its edge.
   const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
-  const float scale = cover > 1 ? cover : 1;
+  const float scale = (cover > 1 ? cover : 1) * kBackgroundShakeMargin;
   object.transform().localScale({scale, scale, 1});
   return object;
 }
