@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev locales
+  vorbis-tools
 )
 
 sudo_cmd=()

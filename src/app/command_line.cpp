@@ -64,10 +64,17 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
       {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+      {"--input",
+       [](CommandLine& c, const std::string& v) { c.inputScript = v; return !v.empty(); }},
       {"--frame-log",
        [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
       {"--fps-cap",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+      {"--renderer",
+       [](CommandLine& c, const std::string& v) {
+         c.renderer = v;
+         return v == "software" || v == "accelerated";
+       }},
       {"--sample-every",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
@@ -90,8 +97,12 @@ const char* Usage() {
          "  --tap NAME          tap the interface widget NAME (repeatable, in order, after --bot)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
+         "  --input FILE        play the timed taps, drags and back keys of FILE\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
+         "  --renderer KIND     draw with the software or the accelerated renderer\n"
+         "                      (default: accelerated where there is a GPU)\n"
+         "  --verbose           print every log line, not only warnings and errors\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
@@ -104,6 +115,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--endless") {
       options.endless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -16,8 +16,15 @@ int PacedFrameRate(int cap) {
 float FrameClock::Next(bool paced, int fpsCap) {
   using namespace std::chrono;
   const int rate = PacedFrameRate(fpsCap);
+  const auto period = duration<double>(rate > 0 ? 1.0 / rate : 1.0 / 60);
+  if (!started_) {
+    // The first frame is drawn at once, as one nominal frame: nothing is gained by waiting for
+    // the window's first picture.
+    started_ = true;
+    last_ = steady_clock::now();
+    return static_cast<float>(period.count());
+  }
   if (paced && rate > 0) {
-    const auto period = duration<double>(1.0 / rate);
     std::this_thread::sleep_until(last_ + duration_cast<steady_clock::duration>(period));
   }
   const auto now = steady_clock::now();

@@ -7,8 +7,10 @@
 class FrameClock {
  public:
   // Sleeps until the next frame is due (when paced) and returns the real seconds since the last.
+  // The first call returns at once, with one frame period.
   float Next(bool paced, int fpsCap);
 
  private:
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  bool started_ = false;
+  std::chrono::steady_clock::time_point last_;
 };

@@ -6,6 +6,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
+#include "app/input_script.h"
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
@@ -13,11 +14,14 @@
 #include "level/level_control.h"
 #include "level/win_lose_popup.h"
 #include "platform/base/log.h"
+#include "platform/base/log_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
+#include "platform/device/window_frames.h"
+#include "platform/store/paths.h"
 #include "scenes/scenes.h"
 #include "services/ad_sdks.h"
 #include "services/desktop_ad_sdk.h"
@@ -33,11 +37,12 @@ EngineConfig MakeConfig(const CommandLine& options) {
                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   config.dataDir = options.dataDir;
   config.assetDir = options.assetDir;
+  config.renderer = options.renderer;
   return config;
 }
 
 scenes::StartOptions MakeStartOptions(const CommandLine& options) {
-  return {options.level, options.endless};
+  return {options.level, options.endless, options.bot};
 }
 
 // Exit codes: a start the command line asks for that cannot be made, and a run whose asked-for
@@ -59,6 +64,30 @@ bool LevelAvailable(const CommandLine& options) {
   return GameManager::dataDic.count(*options.level) != 0;
 }
 
+// Every log line goes to hexpop.log in the data folder; the terminal gets only warnings and
+// errors, unless --verbose is given.
+void OpenLogFile(const CommandLine& options) {
+  debug::SetTerminalShowsEverything(options.verbose);
+  if (!options.dataDir.empty()) Paths::dataDir(options.dataDir);
+  const std::string path = Paths::dataDir() + "/hexpop.log";
+  if (!debug::SetLogFile(path)) debug::LogWarning("cannot write the log file " + path);
+}
+
+// When the first frame reached the window, on the wall clock (for start-up measurements).
+void NoteFirstFrameShown() {
+  using namespace std::chrono;
+  const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  RunSummary::Set("first_frame_unix_ms", std::to_string(now / 1000) + "." +
+                                             std::to_string(1000 + now % 1000).substr(1));
+}
+
+void NoteWindowFrames() {
+  if (const std::optional<WindowFrames> counts = CountWindowFrames()) {
+    RunSummary::Set("frames_drawn", std::to_string(counts->drawn));
+    RunSummary::Set("frames_skipped", std::to_string(counts->skipped));
+  }
+}
+
 void PrintResult(Engine& engine, int64_t frames) {
   std::string line = "result: scene=" + engine.world().sceneName() +
                      " frames=" + std::to_string(frames);
@@ -71,7 +100,9 @@ void PrintResult(Engine& engine, int64_t frames) {
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {}
+      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {
+    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
+  }
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -79,10 +110,11 @@ class GameLoop {
   void Frame() {
     const float interval = options_.headless ? options_.dt : clock_.Next(true, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
+    script_.Feed(frames_);
     engine_.Step(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
-    ++frames_;
+    if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
     sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
@@ -94,6 +126,7 @@ class GameLoop {
   const CommandLine& options_;
   FrameClock clock_;
   FrameLog frameLog_;
+  InputScript script_;
   RunSampler sampler_;
   int64_t frames_ = 0;
   bool stopped_ = false;
@@ -157,6 +190,7 @@ void InstallAds(const CommandLine& options) {
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+  OpenLogFile(options);
   RunSummary::Clear();
   Engine engine(MakeConfig(options));
   InstallAds(options);
@@ -178,10 +212,12 @@ int RunGame(const CommandLine& options) {
   TapWidgets(bot, loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   while (loop.Running()) loop.Frame();
+  NoteWindowFrames();
   bool ok = !engine.failed();
   ok = loop.frameLog().Write() && ok;
   if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
   PrintResult(engine, loop.frames());
   if (!ok) debug::LogError("the run failed: see the lines above");
+  debug::SetLogFile("");
   return ok ? 0 : kFailedRun;
 }

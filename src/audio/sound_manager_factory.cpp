@@ -36,8 +36,7 @@ std::vector<AudioStruct> EveryClip() {
   std::vector<AudioStruct> list;
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
     const auto type = static_cast<AudioClipType>(i);
-    list.push_back(
-        {type, AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav")});
+    list.push_back({type, AudioClip::Load(ClipPath(type))});
   }
   return list;
 }
@@ -55,6 +54,12 @@ void Build(SceneObject& object) {
   manager.musicSprites = {Sprites::Get("art/ui/music_off.svg"), Sprites::Get("art/ui/music_on.svg")};
 }
 }  // namespace
+
+// The music ships compressed and streams from its file; the effects are short WAVs.
+std::string ClipPath(AudioClipType type) {
+  const char* extension = type == AudioClipType::AC_MAIN_MUSIC ? ".ogg" : ".wav";
+  return "audio/" + std::string(AudioClipTypeName(type)) + extension;
+}
 
 SceneObject& CreateSoundManager() {
   World& world = World::current();

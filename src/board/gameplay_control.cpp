@@ -9,6 +9,7 @@
 #include <string>
 
 #include "balls/ball.h"
+#include "balls/bullet_ball.h"
 #include "effects/direct_dot.h"
 #include "effects/next_bullet_ball.h"
 #include "game_data/game_manager.h"
@@ -135,6 +136,20 @@ void GameplayControl::PlaceSceneParts() {
     SceneObject& holder = powerBar->transform().parent()->object();
     PlaceAt(holder, bulletBallPos + Vec3{0, kPowerBarBelowShot, 0});
     holder.SetActive(true);
+  }
+}
+
+void GameplayControl::OnScreenResized() {
+  constexpr float kInHand = 0.01f;
+  SizeCamera();
+  const Vec3 shooterBefore = bulletBallPos;
+  const float restBefore = maxYPos;
+  const LevelControl* lc = LevelControl::instance;
+  PlaceSceneParts();
+  if (lc && lc->missionId == LevelControl::kMissionEndless) maxYPos = restBefore;
+  if (currentBulletBall &&
+      Vec3::Distance(currentBulletBall->transform().position(), shooterBefore) < kInHand) {
+    currentBulletBall->transform().position(bulletBallPos);
   }
 }
 

@@ -82,6 +82,10 @@ class GameplayControl : public Component {
   // Appends one row of empty cells under the last row.
   void AddBottomRow();
 
+  // A new screen shape: sizes the camera again and reads the scene's markers again (the scene
+  // has moved them); a shot ball still in hand moves with the shooter, the board settles anew.
+  void OnScreenResized();
+
   // Shooting.
   void CreateNewBulletBall();
   void ChangeBallClick();

@@ -7,11 +7,12 @@
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "level/record_change.h"
-#include "level/scene_change.h"
+#include "screens/scene_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
+#include "screens/bottom_control.h"
 
 namespace {
 int Coins() { return GameManager::dataSave ? GameManager::dataSave->coin : 0; }
@@ -60,9 +61,15 @@ void LevelControl::Pause() {
   if (pausePopup) pausePopup->SetActive(true);
 }
 
+// Leaves as the settings bar's menu path does (a real-time fade to the mode's menu); a scene
+// without the bar leaves at once.
 void LevelControl::EXityes() {
   Time::timeScale(1);
-  scene_change::LeaveLevel();
+  if (BottomControl::instance) {
+    BottomControl::instance->GotoMenu();
+  } else {
+    scene_change::LeaveLevel();
+  }
 }
 
 void LevelControl::ExitNo() {

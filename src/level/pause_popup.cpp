@@ -1,11 +1,11 @@
 #include "level/pause_popup.h"
 
 #include "audio/sound_manager.h"
-#include "level/scene_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "screens/scene_change.h"
 
 namespace {
 void ShowOn(Button* pressed, const Sprite* sprite) {
@@ -45,7 +45,7 @@ void PausePopup::Leave(Way way) {
 
 // The screen fades out on real time (the game is frozen), then the scene changes.
 Routine PausePopup::LeaveAfterFade(Way way) {
-  co_await WaitForSecondsRealtime(kFadeSeconds);
+  co_await WaitForSecondsRealtime(scene_change::BeginFadeOut());
   Time::timeScale(1);
   switch (way) {
     case Way::kReplay:

@@ -8,9 +8,6 @@ class Button;
 
 class PausePopup : public Component {
  public:
-  // Real seconds the screen takes to fade out before a scene change.
-  static constexpr float kFadeSeconds = 0.3f;
-
   void Close();
   void Replay();
   void Next();

@@ -6,7 +6,7 @@
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "level/record_change.h"
-#include "level/scene_change.h"
+#include "screens/scene_change.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/core/run_summary.h"

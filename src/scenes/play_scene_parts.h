@@ -22,6 +22,7 @@ struct PlayWorldParts {
   Handle<SceneObject> jarGroup;
   Handle<SceneObject> jars[play_layout::kJarCount];
   Handle<SceneObject> lossLine;
+  Handle<SceneObject> topRowEcho;
 };
 
 struct PlayInterfaceParts {
@@ -56,6 +57,8 @@ struct PlayPopupParts {
 
 // Builders of the two halves (play_world.cpp, play_interface.cpp).
 PlayWorldParts BuildPlayWorld(const play_layout::PlayPositions& at);
+// Moves the world's markers, camera and background to the positions of a new screen shape.
+void RelayoutPlayWorld(const PlayWorldParts& world, const play_layout::PlayPositions& at);
 PlayInterfaceParts BuildPlayInterface(const play_layout::PlayPositions& at,
                                       const PlayWorldParts& world);
 PlayPopupParts BuildPlayPopups();

@@ -48,18 +48,27 @@ SceneObject& BuildCamera(const PlayPositions& at) {
   return object;
 }
 
-// One of the three backgrounds, scaled to cover the whole view.
+// Scales the background to cover the whole view, a little larger than the view, so a shake of
+// the view never shows its edge.
+void CoverView(SceneObject& background, const PlayPositions& at) {
+  const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
+  const float scale = (cover > 1 ? cover : 1) * kBackgroundShakeMargin;
+  background.transform().localScale({scale, scale, 1});
+}
+
+// One of the three backgrounds.
 SceneObject& BuildBackground(const PlayPositions& at) {
   const int index = Random::Range(0, kBackgroundCount) + 1;
   SceneObject& object = SceneObject::Create("Background");
   AddPicture(object, ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg",
                                 2 * kVisibleHalfWidth),
              order::kBackground);
-  // A little larger than the view, so a shake of the view never shows its edge.
-  const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
-  const float scale = (cover > 1 ? cover : 1) * kBackgroundShakeMargin;
-  object.transform().localScale({scale, scale, 1});
+  CoverView(object, at);
   return object;
+}
+
+void MoveTo(const Handle<SceneObject>& marker, Vec3 position) {
+  if (marker) marker->transform().position(position);
 }
 
 SceneObject& BuildBoard(const PlayPositions& at) {
@@ -127,10 +136,15 @@ SceneObject& BuildJar(SceneObject& group, int index) {
 }
 
 // The stars of the top row, echoed along the band's lower edge while row 0 is under the band.
-void BuildTopRowEcho(const PlayPositions& at) {
-  SceneObject& echo = CreateMarker("TopRowEcho", {0, at.topBandBottomY + kEchoMarkerAboveBand, 0});
+void PlaceTopRowEcho(SceneObject& echo, const PlayPositions& at) {
+  echo.transform().position({0, at.topBandBottomY + kEchoMarkerAboveBand, 0});
+  echo.GetComponent<TopRowEcho>()->hiddenAboveY = at.topBandBottomY - kRowZeroHiddenBelowBand;
+}
+
+SceneObject& BuildTopRowEcho(const PlayPositions& at) {
+  SceneObject& echo = SceneObject::Create("TopRowEcho");
   auto& component = echo.AddComponent<TopRowEcho>();
-  component.hiddenAboveY = at.topBandBottomY - kRowZeroHiddenBelowBand;
+  PlaceTopRowEcho(echo, at);
   const Sprite* star = ArtOfWidth("art/ui/star_marker.svg", kEchoMarkerWidth);
   for (int column = 0; column < kTopRowCells; ++column) {
     const float x = kCellPitch * static_cast<float>(column) - kRowZeroLeftX;
@@ -139,6 +153,7 @@ void BuildTopRowEcho(const PlayPositions& at) {
     marker.SetActive(false);
     component.markers.emplace_back(marker);
   }
+  return echo;
 }
 
 SceneObject& BuildLossLine(const PlayPositions& at) {
@@ -171,8 +186,20 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   for (int i = 0; i < kJarCount; ++i) parts.jars[i] = BuildJar(group, i);
   parts.jarGroup = group;
   parts.lossLine = BuildLossLine(at);
-  BuildTopRowEcho(at);
+  parts.topRowEcho = BuildTopRowEcho(at);
   return parts;
+}
+
+void RelayoutPlayWorld(const PlayWorldParts& world, const PlayPositions& at) {
+  if (world.camera) world.camera->GetComponent<Camera>()->orthographicSize(at.halfHeight);
+  if (world.background) CoverView(*world.background, at);
+  MoveTo(world.minBoardPos, {0, at.minBoardY, 0});
+  MoveTo(world.shooter, at.shooter);
+  MoveTo(world.nextBall, at.nextBall);
+  MoveTo(world.swapRing, at.swapButton);
+  MoveTo(world.minJarPos, at.jarRow);
+  MoveTo(world.jarGroup, at.jarRow);
+  if (world.topRowEcho) PlaceTopRowEcho(*world.topRowEcho, at);
 }
 
 }  // namespace scenes

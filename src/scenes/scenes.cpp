@@ -4,10 +4,15 @@
 #include "platform/core/scene_registry.h"
 #include "scenes/placeholder_scene.h"
 #include "scenes/play_scene.h"
+#include "scenes/screen_scenes.h"
 
 namespace scenes {
 void RegisterAll() {
   SceneRegistry::Register(kPlaceholderScene, BuildPlaceholderScene);
+  SceneRegistry::Register(kLoadingScene, BuildLoadingScene);
+  SceneRegistry::Register(kHomeScene, BuildHomeScene);
+  SceneRegistry::Register(kSelectLevelScene, BuildSelectLevelScene);
+  SceneRegistry::Register(kSelectLevelListScene, BuildSelectLevelListScene);
   SceneRegistry::Register(kPlayScene, BuildPlayScene);
 }
 
@@ -16,6 +21,9 @@ void Prepare(const StartOptions& options) {
   GameManager::gameMode = options.endless ? GameModeType::ENDLESS : GameModeType::CLASSIC;
 }
 
-// Until the home screen exists the game opens straight into play.
-std::string StartScene(const StartOptions& /*options*/) { return kPlayScene; }
+// A run starts on the loading screen; a level, endless mode or the demo bot asked for on the
+// command line starts straight in play.
+std::string StartScene(const StartOptions& options) {
+  return options.level || options.endless || options.bot ? kPlayScene : kLoadingScene;
+}
 }  // namespace scenes

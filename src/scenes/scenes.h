@@ -9,6 +9,7 @@ namespace scenes {
 struct StartOptions {
   std::optional<int> level;  // a classic level, started on the play scene
   bool endless = false;
+  bool bot = false;  // the demo bot plays (a level of play, level 1 unless one is given)
 };
 
 // Registers every scene with the scene registry.

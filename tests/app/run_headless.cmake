@@ -85,4 +85,54 @@ endif()
 if(err MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
   message(FATAL_ERROR "the play scene misses assets: ${err}")
 endif()
+
+# Every log line of that run is in the data folder's log file; plain lines (which renderer was
+# chosen) stay off the terminal unless --verbose is given.
+file(READ ${WORK}/data/hexpop.log logged)
+if(NOT logged MATCHES "renderer: software")
+  message(FATAL_ERROR "the log file lacks the renderer line: ${logged}")
+endif()
+if(err MATCHES "renderer:")
+  message(FATAL_ERROR "a plain log line reached the terminal without --verbose: ${err}")
+endif()
+if(logged MATCHES "missing|unreadable|no clip|not found|cannot load|cannot decode")
+  message(FATAL_ERROR "the play scene misses assets: ${logged}")
+endif()
+execute_process(COMMAND ${HEXPOP} --frames 1 --window 270x480 --data-dir ${WORK}/data --verbose
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "renderer: software")
+  message(FATAL_ERROR "--verbose did not print the plain log lines (${rc}): ${err}")
+endif()
+
+# A run starts on the loading screen and reaches home after the bar (3 s) and one more second.
+execute_process(COMMAND ${HEXPOP} --headless --frames 260 --seed 1 --data-dir ${WORK}/menus
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_home frames=260")
+  message(FATAL_ERROR "the loading screen did not lead home (${rc}): ${out} ${err}")
+endif()
+
+# An input script taps home's classic button; a script that cannot be read is logged.
+file(WRITE ${WORK}/classic.input "# the classic button\n30 tap 0.5 0.531\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 90 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/classic.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=90")
+  message(FATAL_ERROR "the scripted tap on classic did not reach the level selection (${rc}): ${out}")
+endif()
+file(WRITE ${WORK}/broken.input "30 pinch 0.5 0.5\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 5 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/broken.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "line 1 is not an event")
+  message(FATAL_ERROR "a broken input script must be logged and the run go on (${rc}): ${err}")
+endif()
+
+# The map in a window: every picture it needs is there.
+execute_process(COMMAND ${HEXPOP} --scene scn_selectLevel --frames 30 --window 270x480 --seed 1
+  --data-dir ${WORK}/menus --screenshot ${WORK}/map.png
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${WORK}/menus/hexpop.log logged)
+if(NOT rc EQUAL 0 OR logged MATCHES "missing|unreadable|not found|cannot load|cannot decode")
+  message(FATAL_ERROR "the map misses assets (${rc}): ${logged}")
+endif()
 file(REMOVE_RECURSE ${WORK})

@@ -12,7 +12,7 @@
 
 namespace {
 const AudioClip* Clip(AudioClipType type) {
-  return AudioClip::Load("audio/" + std::string(AudioClipTypeName(type)) + ".wav");
+  return AudioClip::Load(ClipPath(type));
 }
 
 class SoundManagerTest : public EngineTest {

@@ -213,6 +213,36 @@ TEST_F(DiskAudioTest, VolumePauseAndStopActOnWhatIsAlreadyPlaying) {
   EXPECT_EQ(PeakOfNextMix(), 0);
 }
 
+// The music ships as Ogg Vorbis and streams from its file; a looped stream starts over at its
+// end, and the source's volume, pause and stop reach it.
+TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
+  constexpr int kAmplitude = 12000;
+  WriteSquareWav(assets / "tune.wav", 0.5f, kAmplitude);
+  const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" +
+                             (assets / "audio/tune.ogg") + "' '" +
+                             (assets / "tune.wav") + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+  const AudioClip* tune = AudioClip::Load("audio/tune.ogg");
+  ASSERT_TRUE(tune->streamed());
+  EXPECT_NEAR(tune->length(), 0.5f, 0.02f);
+  AudioSource& music = NewSource("music");
+  music.clip(tune);
+  music.loop(true);
+  music.Play();
+  EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  EXPECT_GT(PeakOfNextMix(), kAmplitude / 2) << "the stream starts over at its end";
+  music.volume(0);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  music.volume(1);
+  music.Pause();
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  music.UnPause();
+  EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
+  music.Stop();
+  EXPECT_EQ(PeakOfNextMix(), 0);
+}
+
 TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
   constexpr int kAmplitude = 2000;
   constexpr int kLayers = 12;  // more than the mixer starts with, so channels are added

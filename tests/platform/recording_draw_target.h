@@ -1,8 +1,10 @@
 #pragma once
 // A draw target that records what is drawn, for tests of drawing order and placement.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/draw_target.h"
@@ -31,13 +33,26 @@ class RecordingDrawTarget : public DrawTarget {
     rects.push_back(rect);
     calls.push_back("rect");
   }
+  // One texture per image and width, kept like a real target's cache.
   const Texture& ImageTexture(const std::string& path, int width) override {
     images.push_back({path, width});
-    textures.push_back(std::make_unique<Texture>(width, width));
-    return *textures.back();
+    auto& texture = textures[{path, width}];
+    if (!texture) texture = std::make_unique<Texture>(width, width);
+    return *texture;
   }
+  void SetClip(const PixelRect* area) override { clips.push_back(area ? *area : PixelRect{}); }
   std::unique_ptr<Texture> CreateTexture(const void*, int width, int height) override {
     return std::make_unique<Texture>(width, height);
+  }
+
+  // Forgets what was drawn (keeping the textures).
+  void Forget() {
+    clears = 0;
+    images.clear();
+    quads.clear();
+    rects.clear();
+    calls.clear();
+    clips.clear();
   }
 
   // The image path of each drawn quad, in drawing order.
@@ -52,9 +67,10 @@ class RecordingDrawTarget : public DrawTarget {
   std::vector<Quad> quads;
   std::vector<ScreenRect> rects;
   std::vector<std::string> calls;  // "quad" and "rect" in the order they were drawn
+  std::vector<PixelRect> clips;    // each clip set, an empty one for none
 
  private:
   int width_;
   int height_;
-  std::vector<std::unique_ptr<Texture>> textures;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Texture>> textures;
 };

@@ -11,6 +11,7 @@ TEST(TextureCacheTest, BucketsStepAboutAQuarterOctaveAndNeverShrink) {
   EXPECT_EQ(TextureCache::BucketSize(256), 256);
   EXPECT_EQ(TextureCache::BucketSize(257), 305);
   EXPECT_EQ(TextureCache::BucketSize(300), 305);
+  EXPECT_EQ(TextureCache::BucketSize(540), 540) << "large pictures are made at their drawn size";
   EXPECT_EQ(TextureCache::BucketSize(100000), TextureCache::kMaxSize);
   for (int wanted = 1; wanted < 3000; ++wanted) {
     const int bucket = TextureCache::BucketSize(wanted);

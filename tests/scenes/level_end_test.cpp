@@ -105,12 +105,11 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
     }
   }
 
-  // "Continue" without a level selection scene goes on to the unlocked next level.
+  // "Continue" leads at once to the level selection, where the next level is open.
   ASSERT_TRUE(bot.Press("BPlay"));
   Step(2);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_EQ(GameManager::curretnLevel, 2);
-  EXPECT_EQ(LevelControl::levelData, &GameManager::dataDic[2]);
+  EXPECT_EQ(world().sceneName(), "scn_selectLevel");
 }
 
 // An older level won again: its better stored result stays, nothing new unlocks, the reward is paid.
@@ -240,11 +239,14 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_EQ(level().numBall(), shots);
 
-  // Leaving through the exit dialog with no menu to go to closes the game.
+  // Leaving through the exit dialog fades out on real time to the classic mode's menu.
   Input::SimulateBackKey();
   Step();
   ASSERT_TRUE(bot.Press("BYes", level().ExitDilog.get()));
-  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(world().sceneName(), "scn_play") << "the screen fades out first";
+  ASSERT_TRUE(StepUntil([this] { return world().sceneName() == "scn_selectLevel"; }, 40));
+  EXPECT_FALSE(engine().quitRequested());
 }
 
 TEST_F(LevelEndTest, ABoosterBoughtLoadedAndUsedChangesExactlyOneCount) {

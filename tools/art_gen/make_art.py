@@ -12,13 +12,14 @@ from balls import ball_files  # noqa: E402
 from effects import effect_files  # noqa: E402
 from popups import popup_files  # noqa: E402
 from scenery import scenery_files  # noqa: E402
+from screens import screen_files  # noqa: E402
 from ui import ui_files  # noqa: E402
 from svg_kit import write  # noqa: E402
 
 
 def all_files():
     files = {}
-    for part in (ball_files, scenery_files, ui_files, effect_files, popup_files):
+    for part in (ball_files, scenery_files, ui_files, effect_files, popup_files, screen_files):
         files.update(part())
     return files
 

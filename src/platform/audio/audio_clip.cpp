@@ -11,8 +11,10 @@
 
 struct AudioClip::Decoded {
   Mix_Chunk* chunk = nullptr;
+  Mix_Music* music = nullptr;
   ~Decoded() {
     if (chunk) Mix_FreeChunk(chunk);
+    if (music) Mix_FreeMusic(music);
   }
 };
 
@@ -28,8 +30,6 @@ const AudioClip* AudioClip::Load(const std::string& assetPath) {
   auto& cache = Cache();
   if (auto found = cache.find(path); found != cache.end()) return found->second.get();
   std::unique_ptr<AudioClip> clip(new AudioClip(path));
-  // With a device open, decode now rather than in the middle of play.
-  clip->chunk();
   return cache.emplace(path, std::move(clip)).first->second.get();
 }
 
@@ -38,6 +38,7 @@ AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
   if (auto length = AudioFileLength(path_, error)) {
     length_ = *length;
     loaded_ = true;
+    streamed_ = path_.ends_with(".ogg");
   } else {
     debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
   }
@@ -47,7 +48,7 @@ AudioClip::~AudioClip() = default;
 
 void* AudioClip::chunk() const {
   const AudioSystem* audio = AudioSystem::current();
-  if (!loaded_ || !audio || !audio->deviceOpen()) return nullptr;
+  if (!loaded_ || streamed_ || !audio || !audio->deviceOpen()) return nullptr;
   if (!decoded_) {
     // Decoded once; a clip the mixer cannot decode stays silent (an empty Decoded).
     decoded_ = std::make_unique<Decoded>();
@@ -55,4 +56,21 @@ void* AudioClip::chunk() const {
     if (!decoded_->chunk) debug::LogError("cannot decode the audio clip " + path_ + ": " + Mix_GetError());
   }
   return decoded_->chunk;
+}
+
+void* AudioClip::music() const {
+  const AudioSystem* audio = AudioSystem::current();
+  if (!loaded_ || !streamed_ || !audio || !audio->deviceOpen()) return nullptr;
+  if (!decoded_) {
+    decoded_ = std::make_unique<Decoded>();
+    decoded_->music = Mix_LoadMUS(path_.c_str());
+    if (!decoded_->music) debug::LogError("cannot open the audio stream " + path_ + ": " + Mix_GetError());
+  }
+  return decoded_->music;
+}
+
+void AudioClip::CloseStreams() {
+  for (auto& [path, clip] : Cache()) {
+    if (clip->streamed_) clip->decoded_.reset();
+  }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A sound loaded from a WAV or OGG asset. Clips are cached for the whole run: Load returns the
-// same object for the same file, and the pointer stays valid until the program exits.
+// same object for the same file, and the pointer stays valid until the program exits. Loading
+// reads only the file's header (for the length); a WAV clip is decoded into memory when it is
+// first played, an Ogg clip (the music) streams from its file while it plays.
 
 #include <memory>
 #include <string>
@@ -21,9 +23,17 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
   ~AudioClip();
 
+  // Whether the clip plays as a stream from its file (Ogg) rather than from decoded samples.
+  bool streamed() const { return streamed_; }
+
   // The decoded samples for the open audio device (an opaque Mix_Chunk), decoded on first use;
-  // nullptr with no device or for a silent clip. For the audio backend only.
+  // nullptr with no device, for a silent clip or a streamed one. For the audio backend only.
   void* chunk() const;
+  // The open stream of a streamed clip (an opaque Mix_Music), opened on first use; nullptr with
+  // no device or for a clip that is not streamed. For the audio backend only.
+  void* music() const;
+  // Closes every open stream (before the mixer goes away).
+  static void CloseStreams();
 
  private:
   explicit AudioClip(std::string path);
@@ -32,5 +42,6 @@ class AudioClip {
   std::string path_;
   float length_ = 0;
   bool loaded_ = false;
+  bool streamed_ = false;
   mutable std::unique_ptr<Decoded> decoded_;
 };

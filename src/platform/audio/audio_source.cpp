@@ -64,8 +64,9 @@ void AudioSource::Play() {
   positionAtMark_ = 0;
   markClock_ = Clock();
   if (!system_) return;
-  mainChannel_ = system_->StartClip(*this, clip_->chunk(), loop_);
-  if (mainChannel_ >= 0) mainPlayId_ = system_->playIdOf(mainChannel_);
+  mainChannel_ = clip_->streamed() ? system_->StartMusic(*this, clip_->music(), loop_)
+                                   : system_->StartClip(*this, clip_->chunk(), loop_);
+  if (mainChannel_ != -1) mainPlayId_ = system_->playIdOf(mainChannel_);
 }
 
 void AudioSource::Stop() {

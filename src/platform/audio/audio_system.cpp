@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
@@ -39,6 +40,8 @@ AudioSystem::AudioSystem(bool openDevice) {
 AudioSystem::~AudioSystem() {
   for (AudioSource* source : sources_) source->system_ = nullptr;
   if (deviceOpen_) {
+    Mix_HaltMusic();
+    AudioClip::CloseStreams();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -74,6 +77,7 @@ void AudioSystem::PauseAll(bool paused) {
   if (!deviceOpen_) return;
   if (paused) {
     Mix_Pause(-1);
+    Mix_PauseMusic();
     return;
   }
   for (const AudioSource* source : sources_) {
@@ -112,12 +116,27 @@ int AudioSystem::StartClip(const AudioSource& source, void* chunk, bool looped) 
   return channel;
 }
 
+int AudioSystem::StartMusic(const AudioSource& source, void* music, bool looped) {
+  if (!deviceOpen_ || !music) return -1;
+  music_ = Channel{source.groupTag_, ++lastPlayId_};
+  Mix_VolumeMusic(MixerVolume(source.mixedVolume()));
+  if (Mix_PlayMusic(static_cast<Mix_Music*>(music), looped ? -1 : 1) != 0) {
+    debug::LogError(std::string("cannot play an audio stream: ") + Mix_GetError());
+    music_ = {};
+    return -1;
+  }
+  if (allPaused_) Mix_PauseMusic();
+  return kMusicChannel;
+}
+
 bool AudioSystem::IsCurrentPlay(int channel, uint64_t playId) const {
+  if (channel == kMusicChannel) return music_.groupTag != 0 && music_.playId == playId;
   return channel >= 0 && channel < static_cast<int>(channels_.size()) && channels_[channel].playId == playId;
 }
 
 void AudioSystem::SetGroupVolume(int groupTag, float volume) const {
   if (!deviceOpen_) return;
+  if (music_.groupTag == groupTag) Mix_VolumeMusic(MixerVolume(volume));
   // The mixer has no volume per group, so each channel of the group gets it.
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (channels_[i].groupTag == groupTag) Mix_Volume(static_cast<int>(i), MixerVolume(volume));
@@ -126,6 +145,13 @@ void AudioSystem::SetGroupVolume(int groupTag, float volume) const {
 
 void AudioSystem::SetGroupPaused(int groupTag, bool paused) const {
   if (!deviceOpen_) return;
+  if (music_.groupTag == groupTag) {
+    if (paused) {
+      Mix_PauseMusic();
+    } else if (!allPaused_) {
+      Mix_ResumeMusic();
+    }
+  }
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (channels_[i].groupTag != groupTag) continue;
     if (paused) {
@@ -136,12 +162,20 @@ void AudioSystem::SetGroupPaused(int groupTag, bool paused) const {
   }
 }
 
-void AudioSystem::HaltChannel(int channel) const {
-  if (deviceOpen_ && channel >= 0) Mix_HaltChannel(channel);
+void AudioSystem::HaltChannel(int channel) {
+  if (!deviceOpen_) return;
+  if (channel == kMusicChannel) {
+    Mix_HaltMusic();
+    music_ = {};
+  } else if (channel >= 0) {
+    Mix_HaltChannel(channel);
+  }
 }
 
-void AudioSystem::HaltGroup(int groupTag) const {
-  if (deviceOpen_) Mix_HaltGroup(groupTag);
+void AudioSystem::HaltGroup(int groupTag) {
+  if (!deviceOpen_) return;
+  if (music_.groupTag == groupTag) HaltChannel(kMusicChannel);
+  Mix_HaltGroup(groupTag);
 }
 
 int AudioSystem::FreeChannel() {

@@ -47,12 +47,19 @@ class AudioSystem : public EngineSystem {
   void Unregister(AudioSource& source);
   // Starts `chunk` on a free channel of `source`'s group; returns the channel or -1.
   int StartClip(const AudioSource& source, void* chunk, bool looped);
+  // Starts the stream `music` for `source` (one stream plays at a time: it replaces any other);
+  // returns kMusicChannel, or -1.
+  int StartMusic(const AudioSource& source, void* music, bool looped);
+  // The channel number standing for the one music stream.
+  static constexpr int kMusicChannel = -2;
   bool IsCurrentPlay(int channel, uint64_t playId) const;
-  uint64_t playIdOf(int channel) const { return channels_[channel].playId; }
+  uint64_t playIdOf(int channel) const {
+    return channel == kMusicChannel ? music_.playId : channels_[channel].playId;
+  }
   void SetGroupVolume(int groupTag, float volume) const;
   void SetGroupPaused(int groupTag, bool paused) const;
-  void HaltChannel(int channel) const;
-  void HaltGroup(int groupTag) const;
+  void HaltChannel(int channel);
+  void HaltGroup(int groupTag);
   int FreeChannel();
   // Stops the oldest copy of `chunk` playing in the group once `limit` copies play there.
   void MakeRoomForCopy(int groupTag, const void* chunk, int limit);
@@ -62,5 +69,6 @@ class AudioSystem : public EngineSystem {
   double clock_ = 0;
   uint64_t lastPlayId_ = 0;
   std::vector<Channel> channels_;
+  Channel music_;  // the source group and play of the music stream (group 0: none)
   std::vector<AudioSource*> sources_;
 };

@@ -1,6 +1,8 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
+
+#include "platform/base/log_file.h"
 #include <string>
 
 #ifdef __ANDROID__
@@ -16,6 +18,10 @@ LogSink& Sink() {
 bool& Quiet() {
   static bool quiet = false;
   return quiet;
+}
+bool& TerminalShowsEverything() {
+  static bool everything = true;
+  return everything;
 }
 
 // Android drops standard error; its system log is where developers read the game's lines.
@@ -35,10 +41,11 @@ void Write(LogLevel level, std::string_view raw) {
   const std::string printable = Shortened(raw, kLongestLine);
   const std::string_view line = printable;
   WriteToSystemLog(level, line);
-  if (!Quiet()) {
+  if (!Quiet() && (level != LogLevel::kLog || TerminalShowsEverything())) {
     const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
+  WriteToLogFile(level, line);
   if (Sink()) Sink()(level, line);
 }
 }  // namespace
@@ -74,4 +81,5 @@ void LogWarning(std::string_view line) { Write(LogLevel::kWarning, line); }
 void LogError(std::string_view line) { Write(LogLevel::kError, line); }
 void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
 void SetLogQuiet(bool quiet) { Quiet() = quiet; }
+void SetTerminalShowsEverything(bool everything) { TerminalShowsEverything() = everything; }
 }  // namespace debug

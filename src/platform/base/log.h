@@ -25,4 +25,7 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void SetLogSink(LogSink sink);
 // Silences writing to standard error (the sink still receives the lines).
 void SetLogQuiet(bool quiet);
+// With false, plain lines leave standard error to warnings and errors (the log file, the system
+// log and the sink still get every line). True by default.
+void SetTerminalShowsEverything(bool everything);
 }  // namespace debug

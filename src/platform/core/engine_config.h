@@ -11,4 +11,7 @@ struct EngineConfig {
   uint32_t seed = 0;
   std::string dataDir;   // empty: the platform's per-user folder
   std::string assetDir;  // empty: the build's asset folder
+  // "software" or "accelerated" forces the window's renderer; empty: chosen by what the machine
+  // has (the environment variable HEXPOP_RENDERER forces it too).
+  std::string renderer;
 };

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <cstring>
+
 #include "platform/base/log.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/screen.h"
+#include "platform/device/renderer_choice.h"
 #include "platform/device/sdl_input_feed.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/sdl_draw_target.h"
@@ -25,6 +29,45 @@ Uint32 WindowFlags() {
 void LogSdlFailure(const std::string& what) {
   debug::LogError(what + ": " + SDL_GetError() + " (run with --headless where there is no display)");
 }
+
+int SoftwareDriverIndex() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0) return i;
+  }
+  return -1;
+}
+
+// The name of the OpenGL implementation behind an accelerated renderer ("" for other APIs).
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// SDL's software renderer on the window surface, with no GL context behind the surface.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer `choice` asks for. An accelerated renderer that turns out to run on a CPU
+// rasteriser is replaced by the software one (unless it was forced); so is one that cannot be
+// made.
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice& choice) {
+  if (choice.kind == RendererKind::kSoftware) return CreateSoftwareRenderer(window);
+  // No vsync: the game loop paces frames to the target frame rate.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  const std::string glName = renderer ? GlRendererName(renderer) : "";
+  if (renderer && (choice.forced || !IsSoftwareRasteriser(glName))) return renderer;
+  if (renderer) SDL_DestroyRenderer(renderer);
+  choice = {RendererKind::kSoftware, renderer ? "OpenGL is " + glName : "no accelerated renderer"};
+  return CreateSoftwareRenderer(window);
+}
 }  // namespace
 
 std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Open(Engine& engine) {
@@ -37,11 +80,13 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Open(Engine& engine) {
     return nullptr;
   }
   const EngineConfig& config = engine.config();
+  RendererChoice choice = ChooseRenderer(config.renderer);
+  // Without a GL context, SDL must not make one for the window surface either.
+  if (choice.kind == RendererKind::kSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window =
       SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        config.windowWidth, config.windowHeight, WindowFlags());
-  // No vsync: the game loop paces frames to the target frame rate.
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Renderer* renderer = window ? CreateRenderer(window, choice) : nullptr;
   if (!renderer) {
     LogSdlFailure(window ? "cannot create a renderer" : "cannot open a window");
     if (window) SDL_DestroyWindow(window);
@@ -49,16 +94,23 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Open(Engine& engine) {
     engine.QuitForFailure();
     return nullptr;
   }
-  return std::unique_ptr<SdlWindowSystem>(new SdlWindowSystem(engine, window, renderer));
+  const bool software = choice.kind == RendererKind::kSoftware;
+  debug::Log(std::string("renderer: ") + (software ? "software" : "accelerated") + " (" +
+             choice.reason + ")");
+  return std::unique_ptr<SdlWindowSystem>(new SdlWindowSystem(engine, window, renderer, software));
 }
 
-SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
+SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Renderer* renderer,
+                                 bool software)
     : engine_(engine),
       window_(window),
       renderer_(renderer),
+      software_(software),
       target_(std::make_unique<SdlDrawTarget>(renderer)),
+      damage_(std::make_unique<DamageRenderer>(*target_)),
       input_(std::make_unique<SdlInputFeed>()),
       currentTarget_(std::make_unique<DrawTarget::Scope>(target_.get())) {
+  target_->DrawPicturesOneToOne(software_);
   UpdateScreenSize();
   // Pictures of an unloaded scene are not kept; the next scene rasterises what it shows.
   engine_.world().OnSceneUnload([target = target_.get()] { target->ReleaseImageTextures(); });
@@ -66,6 +118,7 @@ SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Rendere
 
 SdlWindowSystem::~SdlWindowSystem() {
   currentTarget_.reset();
+  damage_.reset();
   target_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -115,6 +168,11 @@ void SdlWindowSystem::HandleWindowEvent(const SDL_Event& event) {
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateScreenSize();
+      damage_->Invalidate();
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // The window's pixels may be gone (uncovered, or a fresh surface).
+      damage_->Invalidate();
       return;
     default:
       return;
@@ -126,8 +184,37 @@ void SdlWindowSystem::UpdateScreenSize() {
 }
 
 void SdlWindowSystem::Draw() {
-  FrameRenderer::Draw(*target_);
-  SDL_RenderPresent(renderer_);
+  const std::vector<PixelRect>& drawn = damage_->Draw(software_);
+  if (drawn.empty()) return;  // an unchanged frame: nothing drawn, nothing presented
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // The window surface keeps its pixels: only the redrawn rectangles go to the screen.
+  SDL_RenderFlush(renderer_);
+  std::array<SDL_Rect, DamageFinder::kMaxRects + 1> rects{};
+  int count = 0;
+  for (const PixelRect& r : drawn) {
+    if (count < static_cast<int>(rects.size())) rects[count++] = SDL_Rect{r.x, r.y, r.width, r.height};
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+}
+
+std::optional<RgbaImage> SdlWindowSystem::ShownPixels() const {
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* surface = target_->ReadPixels();
+  if (!surface) return std::nullopt;
+  RgbaImage image;
+  image.width = surface->w;
+  image.height = surface->h;
+  image.pixels.resize(static_cast<size_t>(surface->w) * surface->h * 4);
+  for (int y = 0; y < surface->h; ++y) {
+    std::memcpy(image.pixels.data() + static_cast<size_t>(y) * surface->w * 4,
+                static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                static_cast<size_t>(surface->w) * 4);
+  }
+  SDL_FreeSurface(surface);
+  return image;
 }
 
 bool SdlWindowSystem::SaveFrame(const std::string& path) {

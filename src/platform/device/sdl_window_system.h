@@ -4,10 +4,13 @@
 // the platform layer.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine_system.h"
+#include "platform/render/damage_renderer.h"
 #include "platform/render/draw_target.h"
+#include "platform/render/image_pixels.h"
 
 class Engine;
 class SdlDrawTarget;
@@ -27,9 +30,15 @@ class SdlWindowSystem : public EngineSystem {
 
   // Draws the current frame again and writes it as a PNG. Returns false (logged) on failure.
   bool SaveFrame(const std::string& path);
+  // The pixels the window shows now, as drawn frame by frame (nothing drawn again).
+  std::optional<RgbaImage> ShownPixels() const;
+  // Whether frames go through SDL's software renderer, redrawing only what changed.
+  bool software() const { return software_; }
+  // Frames drawn and skipped as unchanged; the next frame can be made to draw whole.
+  DamageRenderer& damage() { return *damage_; }
 
  private:
-  SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Renderer* renderer);
+  SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, bool software);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void UpdateScreenSize();
@@ -37,7 +46,9 @@ class SdlWindowSystem : public EngineSystem {
   Engine& engine_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool software_;
   std::unique_ptr<SdlDrawTarget> target_;
+  std::unique_ptr<DamageRenderer> damage_;
   std::unique_ptr<SdlInputFeed> input_;
   std::unique_ptr<DrawTarget::Scope> currentTarget_;
 };

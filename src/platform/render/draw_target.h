@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/render/pixel_rect.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -65,8 +66,11 @@ class DrawTarget {
   virtual int width() const = 0;
   virtual int height() const = 0;
 
-  // Starts a frame: fills the surface with `background`.
+  // Starts a frame: fills the surface (inside the clip rectangle, when one is set) with
+  // `background`.
   virtual void Clear(Color background) = 0;
+  // Limits the calls that follow to `area` (nullptr: the whole surface again).
+  virtual void SetClip(const PixelRect* /*area*/) {}
   // Draws a texture (alpha-blended).
   virtual void DrawTexture(const Texture& texture, const TextureQuad& quad) = 0;
   // Fills an axis-aligned rectangle (alpha-blended).
@@ -81,6 +85,13 @@ class DrawTarget {
   // the backend cannot make it (logged).
   virtual std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width,
                                                  int height) = 0;
+  // Between these two calls pictures missing from the cache are not made one by one:
+  // ImageTexture gives a stand-in of the right size and notes the picture, and EndImageBatch
+  // makes every noted picture at once (in parallel where it can). It returns whether it made
+  // any; if so, whatever was drawn with stand-ins must be drawn again. Targets that make
+  // pictures cheaply need not batch.
+  virtual void BeginImageBatch() {}
+  virtual bool EndImageBatch() { return false; }
   // Drops cached image textures that are no longer needed (called when a scene is unloaded).
   virtual void ReleaseImageTextures() {}
 };

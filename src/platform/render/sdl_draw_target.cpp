@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/render/image_header.h"
@@ -18,17 +20,49 @@ constexpr int kPlaceholderCheck = 4;
 // A texture of the SDL renderer that made it.
 class SdlTexture : public Texture {
  public:
-  SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive)
-      : Texture(width, height), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+  SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive,
+             bool opaque = false)
+      : Texture(width, height),
+        texture_(texture),
+        rendererAlive_(std::move(rendererAlive)),
+        opaque_(opaque) {}
   ~SdlTexture() override {
     if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
   }
   SDL_Texture* native() const { return texture_; }
+  // Every texel fully covers what is under it (a background): drawn untranslucent, it is
+  // copied rather than blended.
+  bool opaque() const { return opaque_; }
 
  private:
   SDL_Texture* texture_;
   std::weak_ptr<int> rendererAlive_;
+  bool opaque_;
 };
+
+// Pictures this large are checked for opacity when made; the check costs less than the
+// blending it spares on every redraw.
+constexpr int kOpacityCheckedTexels = 256 * 256;
+
+// Whether every pixel of a 32-bit surface is fully opaque (false for other formats).
+bool IsOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0) return false;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != format->Amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
 
 Uint8 ToByte(float channel) {
   return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -62,6 +96,11 @@ SDL_Surface* DecodeImage(const std::string& path, int width) {
   return surface;
 }
 
+void Tint(SDL_Texture* texture, Color tint) {
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+}
+
 SDL_Rect RoundedRect(const TexelRect& r) {
   return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
           std::max(1, static_cast<int>(std::lround(r.width))),
@@ -71,11 +110,17 @@ SDL_Rect RoundedRect(const TexelRect& r) {
 
 SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
     : renderer_(renderer),
-      images_([this](const std::string& path, int width) { return LoadImage(path, width); }) {
+      images_([this](const std::string& path, int width) { return LoadImage(path, width); }),
+      scaled_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlDrawTarget::~SdlDrawTarget() = default;
+
+void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
+  oneToOne_ = value;
+  if (!value) scaled_.Clear();
+}
 
 int SdlDrawTarget::width() const {
   int w = 0;
@@ -92,24 +137,65 @@ int SdlDrawTarget::height() const {
 void SdlDrawTarget::Clear(Color background) {
   SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                          ToByte(background.b), ToByte(background.a));
-  SDL_RenderClear(renderer_);
+  if (!clipped_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL's clear ignores the clip rectangle; an unblended fill of it sets the same pixels.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawTarget::SetClip(const PixelRect* area) {
+  clipped_ = area != nullptr;
+  if (!area) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{area->x, area->y, area->width, area->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
   SDL_Texture* native = own->native();
-  SDL_SetTextureColorMod(native, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
-  SDL_SetTextureAlphaMod(native, ToByte(quad.tint.a));
-  const SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
-                      quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
-  const SDL_FPoint center{quad.pivot.x * quad.size.x, quad.pivot.y * quad.size.y};
+  SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
+                quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
   const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
-  const SDL_Rect source = RoundedRect(quad.source);
+  SDL_Rect source = wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()}
+                                 : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (oneToOne_) {
+    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                         std::max(1, static_cast<int>(std::lround(dst.w))),
+                         std::max(1, static_cast<int>(std::lround(dst.h)))};
+    const SDL_Rect region = source;
+    native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
+    if (native != own->native()) source = {0, 0, whole.w, whole.h};
+    dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+           static_cast<float>(whole.h)};
+    PixelRect placed;
+    SDL_Texture* turned =
+        quad.rotation == 0 ? nullptr
+                           : scaled_.GetTurned(native, texture.serial(), region, whole.w, whole.h,
+                                               quad.pivot.x * dst.w, quad.pivot.y * dst.h,
+                                               -quad.rotation, flip, placed);
+    if (turned) {
+      Tint(turned, quad.tint);
+      const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
+      SDL_RenderCopy(renderer_, turned, nullptr, &at);
+      return;
+    }
+  }
+  Tint(native, quad.tint);
+  const bool copied = own->opaque() && quad.tint.a >= 1 && quad.rotation == 0;
+  SDL_SetTextureBlendMode(native, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, native, wholeTexture ? nullptr : &source, &dst, -quad.rotation,
-                    &center, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
@@ -120,7 +206,39 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 }
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
+  if (const Texture* cached = images_.Cached(path, width)) return *cached;
+  // Pictures already in memory are quick to make; files wait for the batch.
+  if (batching_ && !memory_images::Find(path)) return StandIn(path, *images_.MissingWidth(path, width));
   return images_.Get(path, width);
+}
+
+const Texture& SdlDrawTarget::StandIn(const std::string& path, int rasterWidth) {
+  const std::pair<std::string, int> picture{path, rasterWidth};
+  if (std::find(wanted_.begin(), wanted_.end(), picture) == wanted_.end()) wanted_.push_back(picture);
+  const Vec2 size = image_header::ReadSize(path).value_or(Vec2{1, 1});
+  const float width = rasterWidth > 0 ? static_cast<float>(rasterWidth) : size.x;
+  const float height = size.x > 0 ? width * size.y / size.x : width;
+  standIns_.push_back(std::make_unique<Texture>(std::max(1, static_cast<int>(std::lround(width))),
+                                                std::max(1, static_cast<int>(std::lround(height)))));
+  return *standIns_.back();
+}
+
+bool SdlDrawTarget::EndImageBatch() {
+  batching_ = false;
+  standIns_.clear();
+  if (wanted_.empty()) return false;
+  // Decoding and rasterising run on worker threads; textures are made here, on the renderer's.
+  std::vector<std::future<SDL_Surface*>> decoded;
+  decoded.reserve(wanted_.size());
+  for (const auto& [path, width] : wanted_) {
+    decoded.push_back(std::async(std::launch::async, DecodeImage, path, width));
+  }
+  for (size_t i = 0; i < wanted_.size(); ++i) {
+    const auto& [path, width] = wanted_[i];
+    images_.Put(path, width, TextureOf(path, decoded[i].get()));
+  }
+  wanted_.clear();
+  return true;
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::CreateTexture(const void* rgbaPixels, int width,
@@ -144,7 +262,8 @@ std::unique_ptr<Texture> SdlDrawTarget::FromSurface(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_unique<SdlTexture>(texture, surface->w, surface->h, alive_);
+  const bool opaque = surface->w * surface->h >= kOpacityCheckedTexels && IsOpaque(surface);
+  return std::make_unique<SdlTexture>(texture, surface->w, surface->h, alive_, opaque);
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int width) {
@@ -153,7 +272,11 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
         CreateTexture(picture->pixels.data(), picture->width, picture->height);
     if (texture) return texture;
   }
-  SDL_Surface* surface = DecodeImage(path, width);
+  return TextureOf(path, DecodeImage(path, width));
+}
+
+std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, SDL_Surface* decoded) {
+  SDL_Surface* surface = decoded;
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());
     surface = PlaceholderSurface();

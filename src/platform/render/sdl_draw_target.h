@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/draw_target.h"
+#include "platform/render/sdl_scaled_textures.h"
 #include "platform/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -19,17 +22,26 @@ class SdlDrawTarget : public DrawTarget {
   int width() const override;
   int height() const override;
   void Clear(Color background) override;
+  void SetClip(const PixelRect* area) override;
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
+  void BeginImageBatch() override { batching_ = true; }
+  bool EndImageBatch() override;
   void ReleaseImageTextures() override { images_.Clear(); }
+
+  // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
+  // whole draws set the same pixels (for redrawing damaged rectangles only).
+  void DrawPicturesOneToOne(bool value);
 
   // Reads the pixels drawn so far into a new RGBA surface (nullptr on failure, logged).
   SDL_Surface* ReadPixels() const;
 
  private:
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
+  std::unique_ptr<Texture> TextureOf(const std::string& path, SDL_Surface* decoded);
+  const Texture& StandIn(const std::string& path, int rasterWidth);
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
@@ -37,4 +49,11 @@ class SdlDrawTarget : public DrawTarget {
   // SDL has already destroyed them.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   TextureCache images_;
+  SdlScaledTextures scaled_;
+  bool oneToOne_ = false;
+  // Pictures noted during an image batch (path, width to rasterise at), and their stand-ins.
+  bool batching_ = false;
+  std::vector<std::pair<std::string, int>> wanted_;
+  std::vector<std::unique_ptr<Texture>> standIns_;
+  bool clipped_ = false;
 };

@@ -3,9 +3,11 @@
 // directly: sprites find theirs through the texture cache, and widgets make theirs with
 // DrawTarget::CreateTexture. A texture must not outlive the engine whose target made it.
 
+#include <cstdint>
+
 class Texture {
  public:
-  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(int width, int height) : width_(width), height_(height), serial_(NextSerial()) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture() = default;
@@ -13,8 +15,17 @@ class Texture {
   // Size in texels.
   int width() const { return width_; }
   int height() const { return height_; }
+  // Unique for the run: a new texture made where a freed one lived still tells itself apart, so
+  // a changed picture is never mistaken for the one drawn last frame.
+  uint64_t serial() const { return serial_; }
 
  private:
+  static uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
   int width_;
   int height_;
+  uint64_t serial_;
 };

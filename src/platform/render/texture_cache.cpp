@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/image_header.h"
@@ -9,27 +10,55 @@ namespace {
 constexpr int kStepsPerDoubling = 4;
 }
 
+namespace {
+// The size steps below TextureCache::kExactFrom, worked out once: every sprite asks each frame.
+constexpr int kStepCount = 40;
+std::array<int, kStepCount> SizeSteps() {
+  std::array<int, kStepCount> steps{};
+  for (int i = 0; i < kStepCount; ++i) {
+    steps[i] = static_cast<int>(std::ceil(std::exp2(static_cast<double>(i) / kStepsPerDoubling) - 1e-6));
+  }
+  return steps;
+}
+}  // namespace
+
 int TextureCache::BucketSize(int wanted) {
   if (wanted <= 1) return 1;
-  const double steps = std::ceil(kStepsPerDoubling * std::log2(static_cast<double>(wanted)) - 1e-9);
-  const int size = static_cast<int>(std::ceil(std::exp2(steps / kStepsPerDoubling) - 1e-6));
-  return std::clamp(std::max(size, wanted), 1, kMaxSize);
+  if (wanted >= kExactFrom) return std::min(wanted, kMaxSize);
+  static const std::array<int, kStepCount> steps = SizeSteps();
+  // The first step at or above the wanted size (steps below 4 round to the wanted size itself).
+  const int step = *std::lower_bound(steps.begin(), steps.end(), wanted);
+  return std::max(step, wanted);
 }
 
-const Texture& TextureCache::Get(const std::string& path, int width) {
+const Texture* TextureCache::Cached(const std::string& path, int width) const {
   if (!image_header::IsSvgPath(path)) {
-    auto& texture = textures_[{path, 0}];
-    if (!texture) texture = loader_(path, 0);
-    return *texture;
+    const auto found = textures_.find({path, 0});
+    return found == textures_.end() ? nullptr : found->second.get();
   }
   const int bucket = BucketSize(width);
   // A texture already made a little larger serves as well as a new one.
   const auto larger = textures_.lower_bound({path, bucket});
   if (larger != textures_.end() && larger->first.first == path &&
       larger->first.second <= std::max(2 * width, bucket)) {
-    return *larger->second;
+    return larger->second.get();
   }
-  auto& texture = textures_[{path, bucket}];
-  texture = loader_(path, bucket);
+  return nullptr;
+}
+
+std::optional<int> TextureCache::MissingWidth(const std::string& path, int width) const {
+  if (Cached(path, width)) return std::nullopt;
+  return image_header::IsSvgPath(path) ? BucketSize(width) : 0;
+}
+
+void TextureCache::Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture) {
+  textures_[{path, rasterWidth}] = std::move(texture);
+}
+
+const Texture& TextureCache::Get(const std::string& path, int width) {
+  if (const Texture* cached = Cached(path, width)) return *cached;
+  const int rasterWidth = image_header::IsSvgPath(path) ? BucketSize(width) : 0;
+  auto& texture = textures_[{path, rasterWidth}];
+  texture = loader_(path, rasterWidth);
   return *texture;
 }

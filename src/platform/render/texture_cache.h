@@ -2,12 +2,15 @@
 // Textures of image files, kept by (path, pixel size). An SVG is rasterised at the size the screen
 // needs, rounded up to a size step of about 19 % (four steps per doubling), so that a slight zoom
 // does not rasterise it again; a texture already made at up to twice the asked size is reused.
+// Large pictures (backgrounds, panels) are rasterised at exactly the asked width: scaling them
+// when drawn would cost more than the rare second rasterising.
 // PNG files have one texture at their own size. The loader that really makes textures is given
 // by the drawing backend, so the cache itself holds no backend code.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,13 @@ class TextureCache {
 
   // The texture of `path` for drawing the whole image at about `width` pixels wide.
   const Texture& Get(const std::string& path, int width);
+  // The texture Get would give without making one, or nullptr.
+  const Texture* Cached(const std::string& path, int width) const;
+  // The width a Get would rasterise `path` at (0: its own size), or nothing when a texture that
+  // serves is already there.
+  std::optional<int> MissingWidth(const std::string& path, int width) const;
+  // Keeps a texture made elsewhere (e.g. on worker threads) for `path` at `rasterWidth`.
+  void Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture);
   // Drops every texture (for instance when a scene is unloaded).
   void Clear() { textures_.clear(); }
   int size() const { return static_cast<int>(textures_.size()); }
@@ -32,6 +42,8 @@ class TextureCache {
   // at most kMaxSize.
   static int BucketSize(int wanted);
   static constexpr int kMaxSize = 4096;
+  // Widths from which pictures are rasterised exactly as wide as asked.
+  static constexpr int kExactFrom = 400;
 
  private:
   using Key = std::pair<std::string, int>;  // path, rasterised width (0 for fixed-size images)

@@ -1,0 +1,36 @@
+#pragma once
+// Finds the pixels that differ between two recorded frames: a call of one frame with no equal
+// call in the other (a sprite that moved, appeared, went or changed picture or colour) damages
+// the pixels it covers, and so does an equal call whose order against the others changed. The
+// damage comes back as a few non-overlapping rectangles: nearby ones are merged, and a frame
+// that changes most of the screen is damaged whole.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/render/display_list.h"
+#include "platform/render/pixel_rect.h"
+
+class DamageFinder {
+ public:
+  // The damaged rectangles of `after` against `before` on `screen` (empty: nothing changed).
+  const std::vector<PixelRect>& Find(const std::vector<DrawCommand>& before,
+                                     const std::vector<DrawCommand>& after,
+                                     const PixelRect& screen);
+
+  // Beyond this many rectangles, the damage becomes their bounding box.
+  static constexpr int kMaxRects = 12;
+  // Damage over this share of the screen becomes the whole screen.
+  static constexpr double kWholeScreenShare = 0.6;
+
+ private:
+  void MatchMiddle(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after,
+                   size_t first, size_t beforeEnd, size_t afterEnd);
+  void Add(const PixelRect& rect);
+  void Merge(const PixelRect& screen);
+
+  std::vector<std::pair<uint64_t, size_t>> index_;  // hash and position of calls of `before`
+  std::vector<bool> matched_;
+  std::vector<PixelRect> rects_;
+};

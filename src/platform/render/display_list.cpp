@@ -1,0 +1,172 @@
+#include "platform/render/display_list.h"
+
+#include <bit>
+#include <cmath>
+
+namespace {
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+void Mix(uint64_t& hash, uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+void Mix(uint64_t& hash, float value) { Mix(hash, static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+void Mix(uint64_t& hash, Vec2 v) {
+  Mix(hash, v.x);
+  Mix(hash, v.y);
+}
+void Mix(uint64_t& hash, Color c) {
+  Mix(hash, c.r);
+  Mix(hash, c.g);
+  Mix(hash, c.b);
+  Mix(hash, c.a);
+}
+
+bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const TexelRect& a, const TexelRect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool Same(const ScreenRect& a, const ScreenRect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool Same(const TextureQuad& a, const TextureQuad& b) {
+  return Same(a.position, b.position) && Same(a.size, b.size) && Same(a.pivot, b.pivot) &&
+         a.rotation == b.rotation && Same(a.source, b.source) && Same(a.tint, b.tint) &&
+         a.flipX == b.flipX && a.flipY == b.flipY;
+}
+
+// The whole pixels covering [lo, hi] on each axis, one to spare on every side.
+PixelRect Covering(float left, float top, float right, float bottom) {
+  const int x0 = static_cast<int>(std::floor(left)) - 1;
+  const int y0 = static_cast<int>(std::floor(top)) - 1;
+  const int x1 = static_cast<int>(std::ceil(right)) + 1;
+  const int y1 = static_cast<int>(std::ceil(bottom)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+bool DrawCommand::SameAs(const DrawCommand& other) const {
+  if (kind != other.kind || !(bounds == other.bounds) || !Same(color, other.color)) return false;
+  switch (kind) {
+    case Kind::kClear:
+      return true;
+    case Kind::kTexture:
+      return textureSerial == other.textureSerial && Same(quad, other.quad);
+    case Kind::kFill:
+      return Same(rect, other.rect);
+  }
+  return false;
+}
+
+uint64_t DrawCommand::Hash() const {
+  uint64_t hash = static_cast<uint64_t>(kind);
+  Mix(hash, static_cast<uint64_t>(bounds.x) << 32 | static_cast<uint32_t>(bounds.y));
+  Mix(hash, static_cast<uint64_t>(bounds.width) << 32 | static_cast<uint32_t>(bounds.height));
+  Mix(hash, textureSerial);
+  Mix(hash, color);
+  if (kind == Kind::kTexture) {
+    Mix(hash, quad.position);
+    Mix(hash, quad.size);
+    Mix(hash, quad.rotation);
+    Mix(hash, quad.tint);
+  }
+  return hash;
+}
+
+void DisplayList::Restart(DrawTarget& backing) {
+  backing_ = &backing;
+  commands_.clear();
+}
+
+PixelRect DisplayList::QuadBounds(const TextureQuad& quad) {
+  // The quad's corners relative to the pivot, turned about it.
+  const float left = -quad.pivot.x * quad.size.x;
+  const float top = -quad.pivot.y * quad.size.y;
+  const float right = left + quad.size.x;
+  const float bottom = top + quad.size.y;
+  if (quad.rotation == 0) {
+    return Covering(quad.position.x + left, quad.position.y + top, quad.position.x + right,
+                    quad.position.y + bottom);
+  }
+  // Counter-clockwise on the screen is clockwise in y-down coordinates.
+  const float angle = -quad.rotation * kDegreesToRadians;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  float lo[2] = {1e30f, 1e30f};
+  float hi[2] = {-1e30f, -1e30f};
+  for (const float cx : {left, right}) {
+    for (const float cy : {top, bottom}) {
+      const float px = quad.position.x + cx * c - cy * s;
+      const float py = quad.position.y + cx * s + cy * c;
+      lo[0] = std::min(lo[0], px);
+      lo[1] = std::min(lo[1], py);
+      hi[0] = std::max(hi[0], px);
+      hi[1] = std::max(hi[1], py);
+    }
+  }
+  return Covering(lo[0], lo[1], hi[0], hi[1]);
+}
+
+void DisplayList::Clear(Color background) {
+  commands_.clear();
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::kClear;
+  command.color = background;
+  command.bounds = Screen();
+  commands_.push_back(command);
+}
+
+void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::kTexture;
+  command.texture = &texture;
+  command.textureSerial = texture.serial();
+  command.quad = quad;
+  command.bounds = QuadBounds(quad).ClippedTo(Screen());
+  if (!command.bounds.empty()) commands_.push_back(command);
+}
+
+void DisplayList::FillRect(const ScreenRect& rect, Color color) {
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::kFill;
+  command.rect = rect;
+  command.color = color;
+  command.bounds =
+      Covering(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height).ClippedTo(Screen());
+  if (!command.bounds.empty()) commands_.push_back(command);
+}
+
+const Texture& DisplayList::ImageTexture(const std::string& path, int width) {
+  return backing_->ImageTexture(path, width);
+}
+
+std::unique_ptr<Texture> DisplayList::CreateTexture(const void* rgbaPixels, int width, int height) {
+  return backing_->CreateTexture(rgbaPixels, width, height);
+}
+
+void DisplayList::Issue(DrawTarget& target, const DrawCommand& command) {
+  switch (command.kind) {
+    case DrawCommand::Kind::kClear:
+      target.Clear(command.color);
+      return;
+    case DrawCommand::Kind::kTexture:
+      target.DrawTexture(*command.texture, command.quad);
+      return;
+    case DrawCommand::Kind::kFill:
+      target.FillRect(command.rect, command.color);
+      return;
+  }
+}
+
+void DisplayList::PlayBack(DrawTarget& target) const {
+  target.SetClip(nullptr);
+  for (const DrawCommand& command : commands_) Issue(target, command);
+}
+
+void DisplayList::PlayBack(DrawTarget& target, const PixelRect& area) const {
+  target.SetClip(&area);
+  for (const DrawCommand& command : commands_) {
+    if (command.bounds.Intersects(area)) Issue(target, command);
+  }
+  target.SetClip(nullptr);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The draw calls of one frame, recorded instead of drawn: a draw target that keeps each call with
+// the screen pixels it can touch, and plays them back later onto the real target, all of them or
+// only those that touch a rectangle. Pictures are still made by the real target (`backing`), so
+// recording a frame makes the same textures drawing it would.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_target.h"
+#include "platform/render/pixel_rect.h"
+
+struct DrawCommand {
+  enum class Kind : uint8_t { kClear, kTexture, kFill };
+  Kind kind = Kind::kFill;
+  const Texture* texture = nullptr;  // kTexture only
+  uint64_t textureSerial = 0;        // kTexture only: tells a new texture from a freed one
+  TextureQuad quad;                  // kTexture only
+  ScreenRect rect;                   // kFill only
+  Color color;                       // kClear and kFill
+  // Every pixel the call can change, on the target.
+  PixelRect bounds;
+
+  // Whether the two calls draw the same pixels (the same picture, place, colour and mirroring).
+  bool SameAs(const DrawCommand& other) const;
+  uint64_t Hash() const;
+};
+
+class DisplayList : public DrawTarget {
+ public:
+  explicit DisplayList(DrawTarget& backing) : backing_(&backing) {}
+
+  // Forgets the recorded calls (keeping their memory) and records onto `backing` from now on.
+  void Restart(DrawTarget& backing);
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Draws every recorded call onto `target`, in order.
+  void PlayBack(DrawTarget& target) const;
+  // Draws, clipped to `area`, the recorded calls that touch it.
+  void PlayBack(DrawTarget& target, const PixelRect& area) const;
+
+  int width() const override { return backing_->width(); }
+  int height() const override { return backing_->height(); }
+  void Clear(Color background) override;
+  void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
+  void FillRect(const ScreenRect& rect, Color color) override;
+  const Texture& ImageTexture(const std::string& path, int width) override;
+  std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
+  void BeginImageBatch() override { backing_->BeginImageBatch(); }
+  bool EndImageBatch() override { return backing_->EndImageBatch(); }
+  void ReleaseImageTextures() override { backing_->ReleaseImageTextures(); }
+
+  // The pixels a quad can touch, rounded outwards with a pixel to spare for smooth scaling.
+  static PixelRect QuadBounds(const TextureQuad& quad);
+
+ private:
+  PixelRect Screen() const { return {0, 0, width(), height()}; }
+  static void Issue(DrawTarget& target, const DrawCommand& command);
+
+  DrawTarget* backing_;
+  std::vector<DrawCommand> commands_;
+};

@@ -1,0 +1,131 @@
+#include "platform/render/sdl_scaled_textures.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/base/log.h"
+
+size_t SdlScaledTextures::KeyHash::operator()(const Key& key) const {
+  size_t hash = std::hash<uint64_t>{}(key.serial);
+  for (const int part :
+       {key.x, key.y, key.w, key.h, key.width, key.height, key.centerX, key.centerY, key.turn}) {
+    hash ^= std::hash<int>{}(part) + 0x9e3779b9 + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
+
+SdlScaledTextures::Owned& SdlScaledTextures::Owned::operator=(Owned&& other) noexcept {
+  if (this != &other) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = other.texture;
+    other.texture = nullptr;
+  }
+  return *this;
+}
+
+SdlScaledTextures::Owned::~Owned() {
+  if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region,
+                                    int width, int height) {
+  if (region.w == width && region.h == height) return source;
+  const Key key{serial, region.x, region.y, region.w, region.h, width, height};
+  if (Owned* found = cache_.Find(key)) return found->texture ? found->texture : source;
+  SDL_Texture* scaled = Make(source, region, width, height);
+  cache_.Put(key, Owned(scaled));
+  return scaled ? scaled : source;
+}
+
+SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
+                                           const SDL_Rect& region, int width, int height,
+                                           float centerX, float centerY, double degrees, int flip,
+                                           PixelRect& placed) {
+  const double turn = std::fmod(degrees, 360.0);
+  if (turn != std::floor(turn)) return nullptr;
+  const int whole = (static_cast<int>(turn) + 360) % 360;
+  const Key key{serial,
+                region.x,
+                region.y,
+                region.w,
+                region.h,
+                width,
+                height,
+                static_cast<int>(std::lround(centerX * 16)),
+                static_cast<int>(std::lround(centerY * 16)),
+                whole * 4 + flip};
+  if (Turned* found = turned_.Find(key)) {
+    placed = found->placed;
+    return found->texture.texture;
+  }
+  // A square about the centre that holds the picture at any angle, on whole pixels.
+  const double reach = std::ceil(std::hypot(std::max(centerX, width - centerX),
+                                            std::max(centerY, height - centerY))) + 2;
+  const int side = 2 * static_cast<int>(reach);
+  if (side > kLargestTurnedSide) return nullptr;
+  placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
+            static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
+  SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
+  turned_.Put(key, Turned{Owned(copy), placed});
+  return copy;
+}
+
+SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int height,
+                                           float centerX, float centerY, int degrees, int flip,
+                                           const PixelRect& placed) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, placed.width, placed.height);
+  if (!copy) return nullptr;
+  const SDL_FRect at{static_cast<float>(-placed.x), static_cast<float>(-placed.y),
+                     static_cast<float>(width), static_cast<float>(height)};
+  const SDL_FPoint center{centerX, centerY};
+  DrawInto(copy, [&] {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopyExF(renderer_, scaled, nullptr, &at, degrees, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+  }, scaled);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+SDL_Texture* SdlScaledTextures::Make(SDL_Texture* source, const SDL_Rect& region, int width,
+                                     int height) {
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!scaled) {
+    if (!failureLogged_) debug::LogWarning(std::string("cannot scale a picture: ") + SDL_GetError());
+    failureLogged_ = true;
+    return nullptr;
+  }
+  DrawInto(scaled, [&] { SDL_RenderCopy(renderer_, source, &region, nullptr); }, source);
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  return scaled;
+}
+
+void SdlScaledTextures::DrawInto(SDL_Texture* copy, const std::function<void()>& draw,
+                                 SDL_Texture* source) {
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+  SDL_Rect previousClip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &previousClip);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The texels themselves, alpha included: no blending, no tint.
+  SDL_BlendMode blend;
+  Uint8 r, g, b, a;
+  SDL_GetTextureBlendMode(source, &blend);
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  draw();
+  SDL_SetTextureBlendMode(source, blend);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  SDL_SetRenderTarget(renderer_, previousTarget);
+  SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+}

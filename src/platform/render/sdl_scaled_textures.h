@@ -1,0 +1,84 @@
+#pragma once
+// Copies of textures scaled to the exact whole-pixel size they are drawn at, for SDL's software
+// renderer. Drawn 1:1, a picture sets the same pixels whether the draw is clipped or not (a
+// scaled, clipped draw samples the source differently), so a screen redrawn in damaged
+// rectangles equals one drawn whole. A copy is made once per (texture, texels, size) and kept
+// while it is among the most recently used. Pictures turned by whole degrees (a spinning button
+// turns a degree a frame and comes round again) get turned copies too, which spares SDL's costly
+// rotation on every redraw. Used only inside the platform layer.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/base/lru_cache.h"
+#include "platform/render/pixel_rect.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+class SdlScaledTextures {
+ public:
+  explicit SdlScaledTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // `source`'s texels `region` scaled to `width` x `height`; `source` itself when no scaling is
+  // needed or the copy cannot be made (logged once).
+  SDL_Texture* Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region, int width,
+                   int height);
+  // `scaled` (`source`'s `region` as Get gave it, drawn 1:1 at `width` x `height`) turned by `degrees` clockwise about
+  // `center` and mirrored by `flip` (SDL_RendererFlip), as a copy to draw 1:1 at `placed`
+  // (relative to the unturned picture's top-left). nullptr when the angle is not a whole number
+  // of degrees or the copy cannot be made: then SDL turns the picture as it draws it.
+  SDL_Texture* GetTurned(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region, int width,
+                         int height, float centerX, float centerY, double degrees, int flip,
+                         PixelRect& placed);
+  void Clear() {
+    cache_.Clear();
+    turned_.Clear();
+  }
+
+  static constexpr size_t kCapacity = 512;
+  // A full turn of one spinning picture, and some to spare; only small pictures (a button, a
+  // ball) are kept turned, so the copies stay within about 25 MB.
+  static constexpr size_t kTurnedCapacity = 400;
+  static constexpr int kLargestTurnedSide = 128;
+
+ private:
+  // The source texels, the drawn size, and for turned copies the centre (in sixteenths of a
+  // pixel) and the turn (degrees and flip).
+  struct Key {
+    uint64_t serial;
+    int x, y, w, h, width, height;
+    int centerX = 0, centerY = 0, turn = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Owned {
+    SDL_Texture* texture = nullptr;
+    explicit Owned(SDL_Texture* t) : texture(t) {}
+    Owned(Owned&& other) noexcept : texture(other.texture) { other.texture = nullptr; }
+    Owned& operator=(Owned&& other) noexcept;
+    Owned(const Owned&) = delete;
+    ~Owned();
+  };
+  SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& region, int width, int height);
+  // Runs `draw` with `copy` as the render target, `source` untinted and unblended, and puts the
+  // renderer's target and clip back.
+  void DrawInto(SDL_Texture* copy, const std::function<void()>& draw, SDL_Texture* source);
+  SDL_Texture* MakeTurned(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
+                          int degrees, int flip, const PixelRect& placed);
+
+  SDL_Renderer* renderer_;
+  LruCache<Key, Owned, KeyHash> cache_{kCapacity};
+  // Turned copies and where they go.
+  struct Turned {
+    Owned texture;
+    PixelRect placed;
+  };
+  LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacity};
+  bool failureLogged_ = false;
+};

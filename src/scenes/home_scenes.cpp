@@ -1,0 +1,86 @@
+// The loading screen and the home screen.
+
+#include "audio/sound_manager_factory.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/dialogs.h"
+#include "scenes/screen_parts.h"
+#include "scenes/screen_scenes.h"
+#include "scenes/screen_widgets.h"
+#include "scenes/settings_bar.h"
+#include "scenes/widget_kit.h"
+#include "screens/floating_title.h"
+#include "screens/home_control.h"
+#include "screens/loading_control.h"
+
+namespace scenes {
+namespace {
+constexpr float kScreenHalfHeight = 9.6f;  // 100 pixels of the 1080 x 1920 art per unit
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTitleSize{980, 457};
+constexpr Vec2 kTitlePos{0, -420};
+constexpr Vec2 kBarSize{820, 82};
+constexpr Vec2 kBarPos{0, 330};
+constexpr Vec2 kLoadingTextPos{0, 440};
+
+SceneObject& BuildTitle(SceneObject& canvas) {
+  SceneObject& title = CreateWidget("Title", canvas, kTop, kTitlePos, kTitleSize);
+  AddImage(title, Sprites::Get("art/screens/title.svg"));
+  title.AddComponent<FloatingTitle>();
+  return title;
+}
+
+Image& BuildLoadingBar(SceneObject& canvas) {
+  SceneObject& frame = CreateWidget("LoadingBarFrame", canvas, kBottom, kBarPos, kBarSize);
+  frame.AddComponent<Image>().sprite(UiArt("score_bar_frame"));
+  SceneObject& fill = CreateFilling("LoadingBar", frame);
+  auto& bar = fill.AddComponent<Image>();
+  bar.sprite(UiArt("score_bar_fill"));
+  bar.fillMethod(FillMethod::kHorizontal);
+  bar.fillAmount(0);
+  SceneObject& label = CreateWidget("TLoading", canvas, kBottom, kLoadingTextPos, {600, 90});
+  AddLabel(label, 56, "Loading...");
+  return bar;
+}
+
+void BuildHomeButtons(SceneObject& canvas, HomeControl& home) {
+  home.bClassic = BuildWideButton("BClassic", canvas, {0, -60}, "Classic",
+                                  [&home] { home.bClassicClick(); })
+                      .GetComponent<Button>();
+  home.bEndless = BuildWideButton("BEndless", canvas, {0, -270}, "Endless",
+                                  [&home] { home.bEndlessClick(); })
+                      .GetComponent<Button>();
+  BuildRoundButton("BRate", canvas, {1, 0}, {-120, 120}, "button_rate",
+                   [&home] { home.bRateClick(); });
+}
+}  // namespace
+
+void BuildLoadingScene() {
+  CreateSoundManager();
+  BuildScreenCamera(kScreenHalfHeight);
+  BuildCoverBackground("art/backgrounds/bg_1.svg");
+  SceneObject& canvas = BuildCanvas();
+  BuildTitle(canvas);
+  SceneObject::Create("LoadingControl").AddComponent<LoadingControl>().loadingBar =
+      BuildLoadingBar(canvas);
+  BuildScreenGuards();
+}
+
+void BuildHomeScene() {
+  EnsureRunState();
+  BuildScreenCamera(kScreenHalfHeight);
+  BuildCoverBackground("art/backgrounds/bg_1.svg");
+  SceneObject& canvas = BuildCanvas();
+  BuildTitle(canvas);
+  auto& home = SceneObject::Create("HomeControl").AddComponent<HomeControl>();
+  BuildHomeButtons(canvas, home);
+  BuildSettingsBar(canvas, {.levels = true});
+  BuildFader();
+  BuildScreenGuards();
+}
+}  // namespace scenes

@@ -1,0 +1,41 @@
+#include "screens/fading.h"
+
+#include "platform/core/application.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/render/interface_order.h"
+#include "platform/ui/screen_overlay.h"
+#include "platform/ui/ui_environment.h"
+
+float Fading::BeginFade(int direction) {
+  fadeDir = direction;
+  return fadeSpeed;
+}
+
+// A scene starts covered and fades in; entering a scene also resumes a game left paused, unless
+// the game is out of focus (then the focus pause holds it until the player is back).
+void Fading::Start() {
+  Device::KeepScreenOn(true);
+  instance = this;
+  if (Application::isFocused()) Time::timeScale(1);
+  alpha = 1;
+  fadeDir = -1;
+}
+
+void Fading::OnEnable() {
+  ui_environment::AddToInterfacePass(*this, interface_order::Overlay(drawDepth));
+}
+
+void Fading::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
+
+// Advances on the fixed physics step, which does not depend on the time scale, so fades run on
+// while the game is paused. Our interface is drawn once per frame where an immediate-mode
+// interface runs a layout and a paint pass, so each draw counts for both.
+void Fading::OnInterfaceDraw() {
+  const float step = kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
+  alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
+  DrawTarget* target = ui_environment::CurrentTarget();
+  if (!target) return;
+  const Color tint = fadeOutTexture ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+  ScreenOverlay::DrawFullScreen(*target, fadeOutTexture, tint, alpha);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The screen fader of a scene: a full-screen picture over everything whose opacity runs towards 1
+// (fading out, before a scene change) or towards 0 (fading in, as a scene starts). Each scene
+// carries one; the one of the scene on screen is Fading::instance.
+
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
+
+class Sprite;
+
+class Fading : public Component {
+ public:
+  static inline Handle<Fading> instance;
+  static constexpr float kPassesPerDraw = 2;
+
+  const Sprite* fadeOutTexture = nullptr;  // nullptr: plain black
+  // The rate of the fade, and the seconds a scene change waits before it loads.
+  float fadeSpeed = 0.5f;
+  // In front of every interface layer.
+  int drawDepth = -100;
+  float alpha = 1;
+  int fadeDir = -1;  // -1 fades in (the cover clears), 1 fades out (the cover closes)
+
+  // Starts fading in `direction` and returns how long the fade takes.
+  float BeginFade(int direction);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnInterfaceDraw() override;
+};

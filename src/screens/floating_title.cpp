@@ -1,0 +1,18 @@
+#include "screens/floating_title.h"
+
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/ui_rect.h"
+
+void FloatingTitle::Start() {
+  if (const UiRect* rect = object().GetComponent<UiRect>()) rest_ = rect->anchoredPosition();
+}
+
+void FloatingTitle::Update() {
+  UiRect* rect = object().GetComponent<UiRect>();
+  if (!rect || period <= 0) return;
+  const double phase = Time::unscaledTime() / static_cast<double>(period) * 2 * math::kPi;
+  rect->anchoredPosition(rest_ + Vec2{0, amplitude * static_cast<float>(std::sin(phase))});
+}

@@ -1,0 +1,35 @@
+#include "screens/loading_control.h"
+
+#include "audio/sound_manager.h"
+#include "game_data/game_manager.h"
+#include "game_data/load_game_data.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "screens/scene_change.h"
+#include "services/ad_calls.h"
+
+void LoadingControl::Start() {
+  Time::targetFrameRate(kFrameRate);
+  GameManager::LoadSavedData();
+  LoadGameData().LoadData();
+  StartRoutine(StartLoadingBar(kBarLength));
+  if (SoundManager::instance) SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
+}
+
+Routine LoadingControl::StartLoadingBar(float length) {
+  float t = 0;
+  while (t < length - static_cast<float>(Time::kEpsilon)) {
+    t += 2 * Time::deltaTime();
+    if (loadingBar) loadingBar->fillAmount(t / kBarLength);
+    co_await WaitForNextFrame{};
+  }
+  ad_calls::ShowInterstitial();
+  StartRoutine(scnload());
+}
+
+// Home follows one second after the bar is full, without a fade, whatever the ad did.
+Routine LoadingControl::scnload() {
+  co_await WaitForSeconds{1};
+  World::current().LoadScene(scene_names::kHome);
+}

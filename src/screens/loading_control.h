@@ -1,0 +1,22 @@
+#pragma once
+// The loading screen, the first scene of a run: it reads the save record and the level table,
+// starts the music, fills its bar in 3 seconds, offers an interstitial and moves on to home.
+
+#include "platform/base/handle.h"
+#include "platform/core/component.h"
+
+class Image;
+
+class LoadingControl : public Component {
+ public:
+  static constexpr float kBarLength = 6;  // the bar grows by twice the frame time: full in 3 s
+  static constexpr int kFrameRate = 60;
+
+  Handle<Image> loadingBar;
+
+  void Start() override;
+
+ private:
+  Routine StartLoadingBar(float length);
+  Routine scnload();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Asks the player to rate the game in the store. Rating records the game's own identifier in the
+// save record (written with the result that follows), so the popup is not offered again.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "screens/store_page.h"
+
+class RatePopup : public Component {
+ public:
+  // The store page of this game on Android (a setting; by default the page of the game's own
+  // application identifier).
+  std::string storePageAndroid = store_page::Android();
+
+  void Rate();
+  void NotNow();
+  // Whether the player has rated the game already (the popup is then not offered).
+  static bool AlreadyRated();
+};

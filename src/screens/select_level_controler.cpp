@@ -1,0 +1,74 @@
+#include "screens/select_level_controler.h"
+
+#include <string>
+
+#include "game_data/game_manager.h"
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "screens/avatar_walk.h"
+#include "screens/level_btn.h"
+#include "screens/scene_change.h"
+#include "screens/select_level_popup.h"
+
+namespace {
+constexpr Vec3 kAboveButton{0, 1, 0};
+
+void Activate(const Handle<SceneObject>& panel, const char* what) {
+  if (panel) {
+    panel->SetActive(true);
+  } else {
+    debug::Log(std::string("level selection: no ") + what + " panel in this scene");
+  }
+}
+}  // namespace
+
+void SelectLevelControler::Awake() { instance = this; }
+
+void SelectLevelControler::Start() {
+  ShowCoins();
+  if (selectLevelPopup) selectLevelPopupScript = selectLevelPopup->GetComponent<SelectLevelPopup>();
+  StartRoutine(WalkToNextLevel());
+}
+
+void SelectLevelControler::Update() {
+  ShowCoins();
+  if (Input::GetBackKeyDown()) bBackClick();
+}
+
+void SelectLevelControler::ShowCoins() {
+  if (tCoin && GameManager::dataSave) tCoin->text(std::to_string(GameManager::dataSave->coin));
+}
+
+// From the level played last to the one after it; the avatar stays when that one is not open.
+Routine SelectLevelControler::WalkToNextLevel() {
+  co_await WaitForSeconds{kWalkDelay};
+  const int last = GameManager::dataSave ? GameManager::dataSave->lastLevel : 1;
+  const int newest = GameManager::dataSave ? GameManager::dataSave->levelMax : 1;
+  for (SceneObject* found : world().FindAllWithTag("SelectLevelBtn")) {
+    const LevelBtn* button = found->GetComponent<LevelBtn>();
+    if (!button) continue;
+    if (button->level == last) startMovePos = found->transform().position() + kAboveButton;
+    if (button->level == last + 1) endMovePos = found->transform().position() + kAboveButton;
+  }
+  if (last >= newest) endMovePos = startMovePos;
+  if (lightRing) {
+    lightRing->transform().position(endMovePos - kAboveButton);
+    lightRing->SetActive(true);
+  }
+  if (avata) {
+    avata->SetActive(true);
+    if (auto* walk = avata->GetComponent<AvatarWalk>()) walk->Walk(startMovePos, endMovePos);
+  }
+}
+
+void SelectLevelControler::bBackClick() {
+  if (loadSceneHome) return;
+  loadSceneHome = StartRoutine(scene_change::FadeThenLoad(scene_names::kHome));
+}
+
+void SelectLevelControler::GetMoreCoin() { Activate(moreCoin, "coin shop"); }
+
+void SelectLevelControler::GetMoreFreeCoin() { Activate(moreFreeCoin, "free coins"); }
