@@ -20,6 +20,7 @@ constexpr float kBurstSpeedPerBall = 0.12f;
 constexpr float kBurstSpeedMax = 4.0f;
 constexpr float kBurstSizeBase = 0.1f;
 constexpr float kBurstSizePerBall = 0.006f;
+constexpr float kBurstSizeBalls = 20;  // particles stop growing at this group size
 constexpr float kBurstLifetime = 1.0f;
 
 // Shakes: a quick decaying wobble.
@@ -34,14 +35,15 @@ constexpr float kCallOutPopSeconds = 0.12f;
 constexpr float kCallOutPopScale = 1.25f;
 constexpr float kCallOutFadeSeconds = 0.3f;
 
-// The colours of the five kinds, for their bursts; other kinds burst gold.
+// The colours of the five kinds (red, yellow, green, blue, purple), a little lighter than the
+// balls so the burst glows; other kinds burst gold.
 Color BurstColourOf(BallSpriteType kind) {
   switch (kind) {
-    case BallSpriteType::b_1: return {0.45f, 0.78f, 1, 1};
-    case BallSpriteType::b_2: return {0.8f, 0.55f, 1, 1};
-    case BallSpriteType::b_3: return {1, 0.86f, 0.3f, 1};
-    case BallSpriteType::b_4: return {0.55f, 0.95f, 0.45f, 1};
-    case BallSpriteType::b_5: return {1, 0.45f, 0.5f, 1};
+    case BallSpriteType::b_1: return {1, 0.42f, 0.5f, 1};
+    case BallSpriteType::b_2: return {1, 0.86f, 0.3f, 1};
+    case BallSpriteType::b_3: return {0.45f, 0.92f, 0.5f, 1};
+    case BallSpriteType::b_4: return {0.42f, 0.74f, 1, 1};
+    case BallSpriteType::b_5: return {0.78f, 0.52f, 1, 1};
     default: return {1, 0.92f, 0.6f, 1};
   }
 }
@@ -58,25 +60,28 @@ void ClearFeedback::OnDestroy() {
 
 void ClearFeedback::GroupCleared(const std::vector<Vec3>& positions, BallSpriteType kind, int combo) {
   if (positions.empty()) return;
-  if (groupBurstPrefap) {
-    Vec3 middle;
-    for (const Vec3& at : positions) middle = middle + at;
-    middle = middle * (1.0f / static_cast<float>(positions.size()));
-    const int balls = static_cast<int>(positions.size());
-    SceneObject& copy = groupBurstPrefap.Instantiate(middle);
-    if (auto* burst = copy.GetComponent<ParticleBurst>()) {
-      burst->count(std::min(kBurstMax, kBurstBase + kBurstPerBall * balls));
-      burst->speed(std::min(kBurstSpeedMax, kBurstSpeedBase + kBurstSpeedPerBall * static_cast<float>(balls)));
-      burst->size(kBurstSizeBase + kBurstSizePerBall * static_cast<float>(std::min(balls, 20)));
-      burst->color(BurstColourOf(kind));
-      burst->Play();
-    }
-    world().Destroy(copy, kBurstLifetime);
-  }
+  Vec3 middle;
+  for (const Vec3& at : positions) middle = middle + at;
+  Burst(middle * (1.0f / static_cast<float>(positions.size())), static_cast<int>(positions.size()),
+        BurstColourOf(kind));
   if (combo >= kFirstComboCalledOut && comboLabel) {
     comboLabel->text("Combo x" + std::to_string(combo) + "!");
     comboLeft_ = kCallOutSeconds;
   }
+}
+
+void ClearFeedback::Burst(Vec3 at, int balls, Color colour) {
+  if (!groupBurstPrefap) return;
+  SceneObject& copy = groupBurstPrefap.Instantiate(at);
+  if (auto* burst = copy.GetComponent<ParticleBurst>()) {
+    const float size = static_cast<float>(balls);
+    burst->count(std::min(kBurstMax, kBurstBase + kBurstPerBall * balls));
+    burst->speed(std::min(kBurstSpeedMax, kBurstSpeedBase + kBurstSpeedPerBall * size));
+    burst->size(kBurstSizeBase + kBurstSizePerBall * std::min(size, kBurstSizeBalls));
+    burst->color(colour);
+    burst->Play();
+  }
+  world().Destroy(copy, kBurstLifetime);
 }
 
 void ClearFeedback::BallsDropped(int count) {

@@ -44,6 +44,7 @@ class ClearFeedback : public Component {
   void OnDestroy() override;
 
  private:
+  void Burst(Vec3 at, int balls, Color colour);
   void Shake(float strength);
   void UpdateShake(float dt);
   void UpdateCallOut(float dt);
