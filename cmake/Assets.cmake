@@ -1,6 +1,6 @@
 # Copies the art and data into the build's asset folder and takes a free font from the system.
 find_file(HEXPOP_FONT_FILE NAMES DejaVuSans-Bold.ttf DejaVuSans.ttf
-  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF NO_DEFAULT_PATH)
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT HEXPOP_FONT_FILE)
   message(FATAL_ERROR "No DejaVu font found; install the Debian package fonts-dejavu-core")
 endif()

@@ -32,3 +32,6 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
   echo "Generating the de_DE.UTF-8 locale"
   "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
+
+# The web build and its browser test: emscripten, chromium, node's driver, the library sources.
+"$(dirname "$0")/setup_web.sh"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/frame_clock.h"
@@ -16,6 +17,7 @@
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/run_summary.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/time.h"
@@ -67,10 +69,17 @@ bool LevelAvailable(const CommandLine& options) {
 // Every log line goes to hexpop.log in the data folder; the terminal gets only warnings and
 // errors, unless --verbose is given.
 void OpenLogFile(const CommandLine& options) {
+#ifdef __EMSCRIPTEN__
+  // In a browser the console is the log: a file in the saved folder would be copied to the
+  // browser's storage at every save.
+  (void)options;
+  debug::SetTerminalShowsEverything(true);
+#else
   debug::SetTerminalShowsEverything(options.verbose);
   if (!options.dataDir.empty()) Paths::dataDir(options.dataDir);
   const std::string path = Paths::dataDir() + "/hexpop.log";
   if (!debug::SetLogFile(path)) debug::LogWarning("cannot write the log file " + path);
+#endif
 }
 
 // When the first frame reached the window, on the wall clock (for start-up measurements).
@@ -108,7 +117,9 @@ class GameLoop {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
   }
   void Frame() {
-    const float interval = options_.headless ? options_.dt : clock_.Next(true, options_.fpsCap);
+    // Where the host paces frames (a browser), sleeping would only stall the page.
+    const bool paced = !frame_loop::hostPacesFrames();
+    const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
     script_.Feed(frames_);
     engine_.Step(interval);
@@ -123,7 +134,7 @@ class GameLoop {
 
  private:
   Engine& engine_;
-  const CommandLine& options_;
+  const CommandLine options_;  // a copy: in a browser the frames outlive the caller's options
   FrameClock clock_;
   FrameLog frameLog_;
   InputScript script_;
@@ -187,12 +198,34 @@ void InstallAds(const CommandLine& options) {
   ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 }
 
+// The engine and the loop that runs its frames, kept together for as long as the frame loop
+// calls (in a browser, after RunGame has returned).
+struct GameRun {
+  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {}
+
+  // Writes what the command line asked for and the result line; the run's exit code.
+  int Finish(const CommandLine& options) {
+    NoteWindowFrames();
+    bool ok = !engine.failed();
+    ok = loop.frameLog().Write() && ok;
+    if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
+    PrintResult(engine, loop.frames());
+    if (!ok) debug::LogError("the run failed: see the lines above");
+    debug::SetLogFile("");
+    return ok ? 0 : kFailedRun;
+  }
+
+  Engine engine;
+  GameLoop loop;
+  int exitCode = 0;
+};
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
   OpenLogFile(options);
   RunSummary::Clear();
-  Engine engine(MakeConfig(options));
+  auto run = std::make_shared<GameRun>(options);
   InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
@@ -204,20 +237,20 @@ int RunGame(const CommandLine& options) {
     return kBadStart;
   }
   scenes::Prepare(MakeStartOptions(options));
-  engine.world().LoadSceneNow(StartScene(options));
+  run->engine.world().LoadSceneNow(StartScene(options));
 
-  GameLoop loop(engine, options);
+  GameLoop& loop = run->loop;
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
   TapWidgets(bot, loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
-  while (loop.Running()) loop.Frame();
-  NoteWindowFrames();
-  bool ok = !engine.failed();
-  ok = loop.frameLog().Write() && ok;
-  if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
-  PrintResult(engine, loop.frames());
-  if (!ok) debug::LogError("the run failed: see the lines above");
-  debug::SetLogFile("");
-  return ok ? 0 : kFailedRun;
+  frame_loop::Run(
+      [run] {
+        if (!run->loop.Running()) return false;
+        run->loop.Frame();
+        return true;
+      },
+      [run, options] { run->exitCode = run->Finish(options); });
+  // On the desktop the loop has finished here; in a browser it goes on and this code is not used.
+  return run->exitCode;
 }

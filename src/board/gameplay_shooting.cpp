@@ -10,6 +10,7 @@
 #include "effects/direct_dot.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
+#include "platform/base/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -116,6 +117,7 @@ void GameplayControl::Shoot(Vec3 pointer) {
   shot.wallGoalY = from.y + direction.y * (wall - from.x) / direction.x;
   StartRoutine(CreateNewShotBall());
   if (LevelControl* lc = LevelControl::instance) lc->numBall(lc->numBall() - 1);
+  debug::Log("shot fired");
 }
 
 void GameplayControl::CreateNewBulletBall() { StartRoutine(CreateNewShotBall()); }

@@ -30,6 +30,7 @@ void GameManager::LoadSavedData() {
   KeyValueStore& store = KeyValueStore::instance();
   const std::string text = store.GetString(kSaveKey);
   if (text.empty()) {
+    debug::Log("no save record yet: starting a fresh one");
     StartFresh();
     return;
   }
@@ -41,6 +42,7 @@ void GameManager::LoadSavedData() {
     return;
   }
   dataSave = std::move(read.record);
+  debug::Log("save record loaded");
   bool mended = !read.badKeys.empty();
   if (mended) {
     // Every other key is kept; the text as stored stays aside, for what the bad keys held.

@@ -13,9 +13,10 @@
 // frame). Do not write a capturing lambda that is itself a coroutine: its captures die before
 // it resumes. Pass values as parameters of a member or free function instead.
 
-#include <coroutine>
+#include "platform/core/coroutine.h"
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class Routine {
  public:
@@ -66,6 +67,7 @@ class Routine {
 
 // Waits this many seconds of game time.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float duration) : seconds(duration) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
@@ -74,6 +76,7 @@ struct WaitForSeconds {
 
 // Waits this many seconds of real time.
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float duration) : seconds(duration) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::CoHandle h) const;
@@ -89,6 +92,7 @@ struct WaitForNextFrame {
 
 // Waits while the condition holds (checked once per frame); goes on at once if it does not.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> holds) : condition(std::move(holds)) {}
   std::function<bool()> condition;
   bool await_ready() const { return !condition(); }
   void await_suspend(Routine::CoHandle h);
@@ -97,6 +101,7 @@ struct WaitWhile {
 
 // Waits until the condition holds (checked once per frame); goes on at once if it does.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> holds) : condition(std::move(holds)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Routine::CoHandle h);

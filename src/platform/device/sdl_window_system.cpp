@@ -158,12 +158,15 @@ void SdlWindowSystem::Handle(const SDL_Event& event) {
 
 void SdlWindowSystem::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
+    // A browser page reports its tab hidden or shown as the window hidden or shown.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       Application::SetFocused(false);
       return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
       Application::SetFocused(true);
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -223,6 +223,15 @@ const Texture& SdlDrawTarget::StandIn(const std::string& path, int rasterWidth) 
   return *standIns_.back();
 }
 
+namespace {
+// The browser build has no threads: there the pictures are decoded one after another.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch kDecodeLaunch = std::launch::async;
+#endif
+}  // namespace
+
 bool SdlDrawTarget::EndImageBatch() {
   batching_ = false;
   standIns_.clear();
@@ -231,7 +240,7 @@ bool SdlDrawTarget::EndImageBatch() {
   std::vector<std::future<SDL_Surface*>> decoded;
   decoded.reserve(wanted_.size());
   for (const auto& [path, width] : wanted_) {
-    decoded.push_back(std::async(std::launch::async, DecodeImage, path, width));
+    decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width));
   }
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];

@@ -1,5 +1,6 @@
 #include "platform/render/sprite.h"
 
+#include <compare>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ struct SpriteKey {
   float pivotX;
   float pivotY;
   float pixelsPerUnit;
-  auto operator<=>(const SpriteKey&) const = default;
+  // Spelled out: a deduced ordering is deleted where std::string has no operator<=> (libc++ 13).
+  std::partial_ordering operator<=>(const SpriteKey&) const = default;
 };
 
 std::map<SpriteKey, std::unique_ptr<Sprite>>& Cache() {

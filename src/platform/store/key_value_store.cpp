@@ -10,6 +10,7 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "platform/store/saved_files.h"
 
 namespace {
 struct StatementDeleter {
@@ -420,5 +421,6 @@ bool KeyValueStore::CommitPending() {
     return false;
   }
   pending_.clear();
+  saved_files::Persist();
   return true;
 }

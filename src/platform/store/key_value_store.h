@@ -3,7 +3,9 @@
 // <Paths::dataDir()>/prefs.sqlite3 (WAL journal, synchronous=FULL).
 //
 // SetString writes into an open transaction; Flush commits it durably, so after Flush returns true
-// the values survive a crash or power loss, and values set since the last Flush do not. Reads come
+// the values survive a crash or power loss, and values set since the last Flush do not. (In a
+// browser the file lives in memory and is copied to IndexedDB after each Flush: the values are
+// durable once that copy completes, a moment after Flush returns.) Reads come
 // from memory, which always holds the latest values, also when a write or a commit failed.
 //
 // A database that cannot be opened for writing (a read-only folder, a full disk, another instance
