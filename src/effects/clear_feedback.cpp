@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/core/scene_object.h"
@@ -116,7 +117,7 @@ void ClearFeedback::UpdateShake(float dt) {
   shakeAge_ += dt;
   shakeLeft_ -= dt;
   const float fade = std::max(0.0f, shakeLeft_) / kShakeSeconds;
-  const float phase = 2 * static_cast<float>(M_PI) * kShakeHertz * shakeAge_;
+  const float phase = 2 * std::numbers::pi_v<float> * kShakeHertz * shakeAge_;
   const Vec3 wobble{std::sin(phase) * 0.6f, std::cos(phase * 1.3f), 0};
   view->transform().position(viewRest_ + wobble * (shakeStrength_ * fade));
   viewMoved_ = true;
@@ -133,7 +134,7 @@ void ClearFeedback::UpdateCallOut(float dt) {
   const float shown = kCallOutSeconds - comboLeft_;
   comboLeft_ -= dt;
   const float pop = shown < kCallOutPopSeconds
-                        ? 1 + (kCallOutPopScale - 1) * std::sin(static_cast<float>(M_PI) * shown / kCallOutPopSeconds)
+                        ? 1 + (kCallOutPopScale - 1) * std::sin(std::numbers::pi_v<float> * shown / kCallOutPopSeconds)
                         : 1;
   label->transform().localScale({pop, pop, 1});
   Color colour = label->color();
