@@ -133,9 +133,8 @@ void ClearFeedback::UpdateCallOut(float dt) {
   ShowCallOut(true);
   const float shown = kCallOutSeconds - comboLeft_;
   comboLeft_ -= dt;
-  const float pop = shown < kCallOutPopSeconds
-                        ? 1 + (kCallOutPopScale - 1) * std::sin(std::numbers::pi_v<float> * shown / kCallOutPopSeconds)
-                        : 1;
+  const float popPhase = std::numbers::pi_v<float> * shown / kCallOutPopSeconds;
+  const float pop = shown < kCallOutPopSeconds ? 1 + (kCallOutPopScale - 1) * std::sin(popPhase) : 1;
   label->transform().localScale({pop, pop, 1});
   Color colour = label->color();
   colour.a = std::clamp(comboLeft_ / kCallOutFadeSeconds, 0.0f, 1.0f);
