@@ -11,10 +11,25 @@
 
 namespace {
 constexpr const char* kObjectName = "SoundManager";
+// Starting levels of the mix: the music sits under the effects, and both leave headroom, so a
+// big clear over the music stays below full scale. The switches then turn each source's own
+// volume between 0 and 1 on top of these levels.
+constexpr float kMusicLevel = 0.35f;
+constexpr float kEffectsLevel = 0.45f;
+// A clear pops one ball every 0.02 s: only the newest few pops of one sound ring at once.
+constexpr int kCopiesOfOneEffect = 2;
 
-AudioSource& AddSource(SceneObject& parent, const char* name) {
+AudioSource& AddSource(SceneObject& parent, const char* name, float mixLevel) {
   SceneObject& child = parent.world().CreateObject(name, &parent);
-  return child.AddComponent<AudioSource>();
+  auto& source = child.AddComponent<AudioSource>();
+  source.mixLevel(mixLevel);
+  return source;
+}
+
+AudioSource& AddEffectsSource(SceneObject& parent, const char* name) {
+  AudioSource& source = AddSource(parent, name, kEffectsLevel);
+  source.maxCopiesOfOneClip(kCopiesOfOneEffect);
+  return source;
 }
 
 std::vector<AudioStruct> EveryClip() {
@@ -28,11 +43,11 @@ std::vector<AudioStruct> EveryClip() {
 
 void Build(SceneObject& object) {
   auto& manager = object.AddComponent<SoundManager>();
-  AudioSource& music = AddSource(object, "Music");
+  AudioSource& music = AddSource(object, "Music", kMusicLevel);
   music.loop(true);
   manager.AS_MUSIC = music;
-  manager.AS_SOUND = AddSource(object, "Sound");
-  manager.AS_SOUND_VOLUME = AddSource(object, "SoundVolume");
+  manager.AS_SOUND = AddEffectsSource(object, "Sound");
+  manager.AS_SOUND_VOLUME = AddEffectsSource(object, "SoundVolume");
   manager.ListAudio = EveryClip();
   // The pictures of the switches' buttons: off, then on.
   manager.soundSprites = {Sprites::Get("art/ui/sound_off.svg"), Sprites::Get("art/ui/sound_on.svg")};

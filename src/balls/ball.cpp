@@ -32,7 +32,7 @@ void Ball::Awake() {
 void Ball::Start() {
   const LevelControl* lc = LevelControl::instance;
   if (y == 0 && lc && lc->missionId == LevelControl::kMissionClearTop && fourStarPrefaps) {
-    fourStarPrefaps.Instantiate(worldPosition(), 0, &object());
+    fourStar = fourStarPrefaps.Instantiate(worldPosition(), 0, &object());
     haveFourStar = true;
   }
 }
@@ -148,6 +148,8 @@ Routine Ball::ClearRoutine(float time, bool haveEffect) {
   }
   UncoverNeighbours();
   if (haveFourStar) LaunchTarget(targetFourStarPrefap, worldPosition());
+  // The marker flies off as the target; the ceiling keeps no star for an empty cell.
+  if (fourStar) World::current().Destroy(*fourStar);
   if (haveEffect) ScoreClear();
   _type = BallSpriteType::b_0;
   Init();

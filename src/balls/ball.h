@@ -62,6 +62,9 @@ class Ball : public Component {
   // One wiggle of a bird.
   void BirdEffect();
 
+  // This top-row cell still shows the star of the "Clear All Top!" mission.
+  bool hasStarMarker() const { return haveFourStar; }
+
   // The cell's centre on the board (its parent); the board is neither rotated nor scaled.
   Vec3 boardPosition() const;
   Vec3 worldPosition() const;
@@ -83,6 +86,7 @@ class Ball : public Component {
   // A scoring clear or a drop is under way: the ball has been paid for and pays nothing more.
   bool isPaidFor = false;
   bool haveFourStar = false;
+  Handle<SceneObject> fourStar;  // the top-row marker shown on this cell
   Handle<SceneObject> dragon;
   BallSpriteType _type = BallSpriteType::b_0;
   RepeatingCallId birdWiggleCall;

@@ -7,6 +7,7 @@
 #include "balls/ball.h"
 #include "balls/ball_sound.h"
 #include "board/gameplay_control.h"
+#include "effects/clear_feedback.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -53,6 +54,7 @@ void BombBlast(Ball& bomb, const BlastSource& source) {
   if (bomb.isActivatedSpecialEffect) return;
   bomb.isActivatedSpecialEffect = true;
   PlayBallSound(AudioClipType::AC_BOMB);
+  if (ClearFeedback* feedback = ClearFeedback::instance.get()) feedback->BombWentOff();
   ShowFor(source.effect, bomb.worldPosition(), kExplosionLifetime);
   std::vector<Ball*> area;
   std::vector<Ball*> shields;

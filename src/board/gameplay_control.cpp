@@ -1,5 +1,6 @@
 #include "board/gameplay_control.h"
 
+#include "effects/clear_feedback.h"
 #include "effects/world_point.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -308,9 +309,16 @@ bool GameplayControl::CountDown(float& timer) {
 void GameplayControl::ResolveMatches() {
   if (listMatchingBalls.size() >= kMinGroup) {
     ++combo;
+    std::vector<Vec3> cleared;
+    BallSpriteType kind = BallSpriteType::b_0;
     for (size_t i = 0; i < listMatchingBalls.size(); ++i) {
-      if (Ball* ball = listMatchingBalls[i].get()) ball->Clear(kMatchClearStep * static_cast<float>(i), true);
+      if (Ball* ball = listMatchingBalls[i].get()) {
+        ball->Clear(kMatchClearStep * static_cast<float>(i), true);
+        cleared.push_back(ball->worldPosition());
+        kind = ball->type();
+      }
     }
+    if (ClearFeedback* feedback = ClearFeedback::instance.get()) feedback->GroupCleared(cleared, kind, combo);
   } else {
     combo = 0;
     power(power() - kMissPenalty);

@@ -7,6 +7,7 @@
 #include "balls/ball.h"
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
+#include "effects/clear_feedback.h"
 #include "effects/next_bullet_ball.h"
 #include "level/level_control.h"
 #include "platform/core/scene_object.h"
@@ -38,9 +39,14 @@ Routine GameplayControl::CheckDropBall() {
     if (ball) ball->isNoDrop = true;
   }
   // Falling balls leave the list only when their clear runs, in a later frame.
+  int dropped = 0;
   for (size_t i = 0; i < listEnabledBalls.size(); ++i) {
-    if (Ball* ball = listEnabledBalls[i].get(); ball && !ball->isNoDrop) ball->Drop();
+    if (Ball* ball = listEnabledBalls[i].get(); ball && !ball->isNoDrop) {
+      ball->Drop();
+      ++dropped;
+    }
   }
+  if (ClearFeedback* feedback = ClearFeedback::instance.get()) feedback->BallsDropped(dropped);
   isCheckingDrop = false;
   StartRoutine(CheckWinLose());
 }

@@ -216,7 +216,9 @@ void LevelControl::targetValue(int value) {
   // Endless mode has no counter, and a mission id the game does not know has no goal: nothing
   // shows or wins such a level.
   if (!HasCountedGoal(missionId)) return;
-  SetLabel(tTargetValue, std::to_string(value) + "/" + std::to_string(targetNeed));
+  // Targets still flying when the goal is met count, but the counter shows at most the goal.
+  const int shown = value < targetNeed ? value : targetNeed;
+  SetLabel(tTargetValue, std::to_string(shown) + "/" + std::to_string(targetNeed));
   if (value >= targetNeed && !isSetWin) {
     isSetWin = true;
     Win();

@@ -21,7 +21,6 @@ namespace scenes {
 namespace {
 constexpr float kScreenHalfHeight = 9.6f;  // 100 pixels of the 1080 x 1920 art per unit
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kTitleSize{980, 457};
 constexpr Vec2 kTitlePos{0, -420};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/gameplay_control.h"
+#include "effects/clear_feedback.h"
 #include "effects/next_bullet_ball.h"
 #include "level/item.h"
 #include "level/jar.h"
@@ -97,6 +98,14 @@ void BuildGameplayControl(const PlayWorldParts& world, const PlayInterfaceParts&
   });
 }
 
+void BuildClearFeedback(const PlayWorldParts& world, const PlayInterfaceParts& ui) {
+  SceneObject& object = SceneObject::Create("ClearFeedback");
+  auto& feedback = object.AddComponent<ClearFeedback>();
+  feedback.groupBurstPrefap = play_templates::GroupBurst();
+  feedback.comboLabel = ui.comboCallOut;
+  feedback.shakenView = world.camera;
+}
+
 void BuildJars(const PlayWorldParts& world) {
   const Template number = play_templates::ScoreNumber();
   for (int i = 0; i < play_layout::kJarCount; ++i) {
@@ -115,6 +124,7 @@ void BuildPlayControllers(const PlayWorldParts& world, const PlayInterfaceParts&
   BuildBoosters(ui, popups);
   BuildGameplayControl(world, ui);
   BuildJars(world);
+  BuildClearFeedback(world, ui);
 }
 
 }  // namespace scenes

@@ -27,6 +27,9 @@ constexpr const char* kBoosterArt[3] = {"booster_bomb", "booster_lightning", "bo
 constexpr int kInterfaceOrder = 0;
 constexpr Vec2 kMessageSize{1000, 200};
 constexpr int kMessageFont = 64;
+constexpr Vec2 kComboCallOutPos{0, 160};
+constexpr int kComboCallOutFont = 88;
+constexpr Color kComboColour{1, 0.9f, 0.35f, 1};
 
 // A widget kept over a world point (a scene object, with an offset).
 SceneObject& CreateWorldWidget(const std::string& name, SceneObject& parent, Vec2 size,
@@ -124,8 +127,9 @@ void BuildShooterRow(SceneObject& canvas, const PlayPositions& at, const PlayWor
     BuildButton(kBoosterArt[i], booster, UiArt(kBoosterArt[i]));
     booster.tag("Item");
     parts.boosters[i] = booster;
-    SceneObject& count = CreateWorldWidget("Count", canvas, kBoosterCountSize, world.shooter,
-                                           offset + Vec3{kBoosterCountOffset.x, kBoosterCountOffset.y, 0});
+    // On the button itself, in canvas units, so it stays on the button on every screen shape.
+    SceneObject& count = CreateWidget("Count", booster, {0.5f, 0.5f}, kBoosterCountOffset,
+                                      kBoosterCountSize);
     parts.boosterCounts[i] = AddLabel(count, kBoosterCountFont, "2");
   }
 }
@@ -143,6 +147,10 @@ PlayInterfaceParts BuildPlayInterface(const PlayPositions& at, const PlayWorldPa
   BuildMission(canvas, parts);
   BuildScore(canvas, parts);
   BuildShooterRow(canvas, at, world, parts);
+  SceneObject& combo = CreateWidget("ComboCallOut", canvas, {0.5f, 0.5f}, kComboCallOutPos, kMessageSize);
+  parts.comboCallOut = AddLabel(combo, kComboCallOutFont, "");
+  parts.comboCallOut->color(kComboColour);
+  combo.SetActive(false);
   SceneObject& message = CreateWidget("TMessage", canvas, {0.5f, 0.5f}, {}, kMessageSize);
   parts.message = AddLabel(message, kMessageFont, "");
   message.SetActive(false);

@@ -22,6 +22,7 @@ struct PlayWorldParts {
   Handle<SceneObject> jarGroup;
   Handle<SceneObject> jars[play_layout::kJarCount];
   Handle<SceneObject> lossLine;
+  Handle<SceneObject> topRowEcho;
 };
 
 struct PlayInterfaceParts {
@@ -37,6 +38,7 @@ struct PlayInterfaceParts {
   Handle<Image> powerBar;          // its parent is the bar's holder
   Handle<SceneObject> boosters[3];
   Handle<Text> boosterCounts[3];
+  Handle<Text> comboCallOut;  // "Combo x3!" over the board, hidden between combos
   Handle<Text> message;  // a line across the middle, hidden until needed (a level that cannot load)
 };
 

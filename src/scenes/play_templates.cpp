@@ -31,7 +31,6 @@ using scenes::CreatePicture;
 constexpr float kAimDotScale = 0.36f;
 constexpr float kBlastWidth = 2.4f;
 constexpr float kShardsWidth = 0.8f;
-constexpr float kDigitWidth = 0.22f;
 constexpr float kDragonFigureWidth = 0.62f;
 constexpr float kStarMarkerWidth = 0.28f;
 constexpr Vec3 kStarMarkerOffset{0, 0.2f, 0};
@@ -164,7 +163,10 @@ Template FallingBall() {
     root.tag("DropBall");
     AddPicture(root, nullptr, order::kFallingBall);
     AddBody(root, 1).interpolate(true);
-    AddTrigger<CircleCollider>(root).radius(Ball::ballRadius);
+    // Solid, so the catch walls turn it back towards the jars; the jars' triggers still see it.
+    auto& collider = root.AddComponent<CircleCollider>();
+    collider.radius(Ball::ballRadius);
+    collider.collisionGroup(kFallingBallGroup);
     root.AddComponent<DropBallEffect>();
   });
 }
@@ -191,6 +193,16 @@ Template FanEffect() {
 }
 
 Template ClearBurst() { return Burst("ClearBurst", 10, 2.2f, {1, 1, 1, 1}); }
+
+Template GroupBurst() {
+  return Template("GroupBurst", [](SceneObject& root) {
+    ParticleBurst& burst = AddBurst(root, 0, 0, {1, 1, 1, 1});
+    burst.playOnEnable(false);  // played once the group's size is known
+    burst.particleLifetime(0.7f);
+    burst.gravity(2.5f);
+    burst.speedSpread(0.6f);
+  });
+}
 
 // The result popup's stars burst while the game is frozen, so on real time.
 Template StarBurst() {
@@ -223,9 +235,10 @@ Template Uncover() {
 Template ScoreNumber() {
   return Template("ScoreNumber", [](SceneObject& root) {
     auto& number = root.AddComponent<NumberSprites>();
+    number.charDistance = kScoreDigitDistance;
     for (int digit = 0; digit < 10; ++digit) {
       number.sprNumber[static_cast<size_t>(digit)] =
-          ArtOfWidth("art/digits/" + std::to_string(digit) + ".svg", kDigitWidth);
+          ArtOfWidth("art/digits/" + std::to_string(digit) + ".svg", kScoreDigitWidth);
     }
     for (int slot = 0; slot < NumberSprites::kSlotCount; ++slot) {
       const Vec3 at{2 * number.charDistance * static_cast<float>(slot), 0, 0};

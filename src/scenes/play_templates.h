@@ -17,6 +17,7 @@ Template EndlessDragon();
 // Effects of the balls.
 Template FanEffect();
 Template ClearBurst();
+Template GroupBurst();  // one burst per cleared group, sized by the group when it is made
 Template Bomb();
 Template Lightning();
 Template Uncover();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "effects/top_row_echo.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -19,6 +20,7 @@ namespace {
 using namespace play_layout;
 
 constexpr int kBackgroundCount = 3;
+constexpr float kBackgroundShakeMargin = 1.04f;
 constexpr float kBackgroundDesignHeight = 2 * kDesignHalfHeight;  // 1080 x 1920 over 5.85 wide
 // The board's panel hangs from a little above row 0; its rail is the ceiling's picture.
 constexpr float kPanelTopAboveBoard = 0.2f;
@@ -46,10 +48,11 @@ SceneObject& BuildCamera(const PlayPositions& at) {
   return object;
 }
 
-// Scales the background to cover the whole view.
+// Scales the background to cover the whole view, a little larger than the view, so a shake of
+// the view never shows its edge.
 void CoverView(SceneObject& background, const PlayPositions& at) {
   const float cover = 2 * at.halfHeight / kBackgroundDesignHeight;
-  const float scale = cover > 1 ? cover : 1;
+  const float scale = (cover > 1 ? cover : 1) * kBackgroundShakeMargin;
   background.transform().localScale({scale, scale, 1});
 }
 
@@ -102,20 +105,55 @@ void BuildWalls() {
   }
 }
 
+// Solid walls at the screen's edges that only falling balls meet (everything else is a trigger).
+void BuildCatchWalls() {
+  const float centre = kCatchWallInnerX + kWallThickness / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    SceneObject& wall = SceneObject::Create(side < 0 ? "CatchWallLeft" : "CatchWallRight");
+    wall.transform().position({side * centre, 0, 0});
+    wall.AddComponent<BoxCollider>().size({kWallThickness, kWallHeight});
+  }
+}
+
+// A jar: its origin under the picture (see kJarOriginBelowCentre), its picture, the plate with
+// its colour ball, the highlight and the trigger at its mouth.
 SceneObject& BuildJar(SceneObject& group, int index) {
   const float x = kJarPitch * static_cast<float>(index - kJarCount / 2);
   const std::string colour = "b_" + std::to_string(index + 1);
-  SceneObject& jar = CreatePicture("Jar_" + colour, &group, {x, 0, 0},
-                                   ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
-  SceneObject& label = CreatePicture("Label", &jar, {kJarLabelOffset.x, kJarLabelOffset.y, 0},
+  const Vec3 centre{0, kJarOriginBelowCentre, 0};
+  SceneObject& jar = SceneObject::Create("Jar_" + colour, &group);
+  jar.transform().localPosition({x, -kJarOriginBelowCentre, 0});
+  CreatePicture("Picture", &jar, centre, ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
+  SceneObject& label = CreatePicture("Label", &jar, centre + Vec3{kJarLabelOffset.x, kJarLabelOffset.y, 0},
                                      BallArt(colour), order::kJarBall);
   label.transform().localScale({kJarLabelBallScale, kJarLabelBallScale, 1});
   label.AddComponent<JarBallPicture>().type = static_cast<BallSpriteType>(index + 1);
-  SceneObject& glow = CreatePicture("Glow", &jar, {}, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
+  SceneObject& glow = CreatePicture("Glow", &jar, centre, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
                                     order::kJarGlow);
   glow.SetActive(false);
-  AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset);
+  AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset + Vec2{0, kJarOriginBelowCentre});
   return jar;
+}
+
+// The stars of the top row, echoed along the band's lower edge while row 0 is under the band.
+void PlaceTopRowEcho(SceneObject& echo, const PlayPositions& at) {
+  echo.transform().position({0, at.topBandBottomY + kEchoMarkerAboveBand, 0});
+  echo.GetComponent<TopRowEcho>()->hiddenAboveY = at.topBandBottomY - kRowZeroHiddenBelowBand;
+}
+
+SceneObject& BuildTopRowEcho(const PlayPositions& at) {
+  SceneObject& echo = SceneObject::Create("TopRowEcho");
+  auto& component = echo.AddComponent<TopRowEcho>();
+  PlaceTopRowEcho(echo, at);
+  const Sprite* star = ArtOfWidth("art/ui/star_marker.svg", kEchoMarkerWidth);
+  for (int column = 0; column < kTopRowCells; ++column) {
+    const float x = kCellPitch * static_cast<float>(column) - kRowZeroLeftX;
+    SceneObject& marker = CreatePicture("Star" + std::to_string(column), &echo, {x, 0, 0}, star,
+                                        order::kTopRowEcho);
+    marker.SetActive(false);
+    component.markers.emplace_back(marker);
+  }
+  return echo;
 }
 
 SceneObject& BuildLossLine(const PlayPositions& at) {
@@ -133,6 +171,7 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   parts.background = BuildBackground(at);
   parts.board = BuildBoard(at);
   BuildWalls();
+  BuildCatchWalls();
   parts.minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
   parts.shooter = CreateMarker("BulletBall", at.shooter);
   SceneObject& next = CreateMarker("NextBulletBall", at.nextBall);
@@ -147,6 +186,7 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   for (int i = 0; i < kJarCount; ++i) parts.jars[i] = BuildJar(group, i);
   parts.jarGroup = group;
   parts.lossLine = BuildLossLine(at);
+  parts.topRowEcho = BuildTopRowEcho(at);
   return parts;
 }
 
@@ -159,6 +199,7 @@ void RelayoutPlayWorld(const PlayWorldParts& world, const PlayPositions& at) {
   MoveTo(world.swapRing, at.swapButton);
   MoveTo(world.minJarPos, at.jarRow);
   MoveTo(world.jarGroup, at.jarRow);
+  if (world.topRowEcho) PlaceTopRowEcho(*world.topRowEcho, at);
 }
 
 }  // namespace scenes

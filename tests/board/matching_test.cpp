@@ -181,3 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{"Tenth50", 0.1f, 1.0f / 50, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+namespace {
+TEST_F(MatchingTest, ClearedTopCellsLoseTheirStarMarkersAndTheirTargetsFly) {
+  BuildLevel({"11102222222"}, LevelControl::kMissionClearTop);
+  Step();
+  for (int column = 0; column < 11; ++column) {
+    ASSERT_NE(Cell(0, column).transform().Find("star"), nullptr) << column;
+  }
+  ShootKindIntoRowZero(BallSpriteType::b_1, 3);
+  StepUntilResolved();
+  Step(10);
+  EXPECT_EQ(Made("targetStar"), 4);
+  for (int column = 0; column < 11; ++column) {
+    const bool cleared = column <= 3;
+    EXPECT_EQ(Cell(0, column).transform().Find("star") == nullptr, cleared) << column;
+  }
+}
+}  // namespace

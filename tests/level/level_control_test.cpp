@@ -339,6 +339,8 @@ TEST_P(MissionCounterTest, CounterReadsValueOverGoalAndWinsOnceOnReachingIt) {
   lc.targetValue(c.need);
   lc.targetValue(c.need + 1);
   lc.targetValue(c.need + 2);
+  EXPECT_EQ(lc.tTargetValue->text(), std::to_string(c.need) + "/" + std::to_string(c.need))
+      << "targets arriving after the goal do not push the counter past it";
   EXPECT_TRUE(lc._haveWinner);
   EXPECT_TRUE(lc.isSetWin);
   EXPECT_EQ(lc.endSequences().winSequenceStarts(), 1);

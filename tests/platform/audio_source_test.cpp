@@ -17,6 +17,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/store/paths.h"
+#include "support/disk_audio.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -160,40 +161,26 @@ class DiskAudioTest : public AudioTest {
 
   void SetUp() override {
     AudioTest::SetUp();
-    mixFile_ = assets / "mix.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", mixFile_.c_str(), 1);
-    ASSERT_TRUE(audio().OpenDevice());
+    ASSERT_TRUE(DiskAudio::Open(audio(), mix_.file()));
   }
   void TearDown() override {
     AudioTest::TearDown();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    unsetenv("SDL_DISKAUDIOFILE");
+    DiskAudio::Close();
   }
 
   // The loudest sample the device mixes from now on (a short window after what was already on
   // its way). Waits for the device thread to write that far.
   int PeakOfNextMix() {
-    const size_t start = fs::file_size(mixFile_) + kSkipBytes;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fs::file_size(mixFile_) < start + kWindowBytes) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "the disk audio device stopped writing";
-        return -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::vector<int16_t> samples = mix_.Read(mix_.written() + kSkipBytes, kWindowBytes);
+    if (samples.empty()) {
+      ADD_FAILURE() << "the disk audio device stopped writing";
+      return -1;
     }
-    std::ifstream in(mixFile_, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(start));
-    std::vector<int16_t> samples(kWindowBytes / sizeof(int16_t));
-    in.read(reinterpret_cast<char*>(samples.data()), kWindowBytes);
-    int peak = 0;
-    for (int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    return peak;
+    return DiskAudio::Peak(samples);
   }
 
  private:
-  std::string mixFile_;
+  DiskAudio mix_{assets / "mix.raw"};
 };
 
 TEST_F(DiskAudioTest, VolumePauseAndStopActOnWhatIsAlreadyPlaying) {
@@ -268,5 +255,27 @@ TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
     muted.PlayOneShot(blip);
   }
   EXPECT_NEAR(PeakOfNextMix(), kLayers * kAmplitude, 2 * kLayers);
+}
+}  // namespace
+
+namespace {
+TEST_F(DiskAudioTest, MixLevelAndCopyLimitShapeWhatIsHeard) {
+  constexpr int kAmplitude = 2000;
+  constexpr int kCopies = 12;
+  constexpr int kLimit = 3;
+  const AudioClip* blip = Tone("blip.wav", 1.0f, kAmplitude);
+  AudioSource& sound = NewSource("sound");
+  sound.maxCopiesOfOneClip(kLimit);
+  for (int i = 0; i < kCopies; ++i) sound.PlayOneShot(blip);
+  EXPECT_NEAR(PeakOfNextMix(), kLimit * kAmplitude, 2 * kLimit) << "only the newest copies play";
+
+  sound.mixLevel(0.5f);
+  EXPECT_FLOAT_EQ(sound.volume(), 1) << "the mix level is not the source's volume";
+  EXPECT_NEAR(PeakOfNextMix(), kLimit * kAmplitude / 2, 2 * kLimit);
+  sound.volume(0.5f);
+  EXPECT_NEAR(PeakOfNextMix(), kLimit * kAmplitude / 4, 2 * kLimit);
+  sound.PlayOneShot(blip);
+  EXPECT_NEAR(PeakOfNextMix(), kLimit * kAmplitude / 4, 2 * kLimit)
+      << "a new copy starts at the mixed volume and still replaces the oldest";
 }
 }  // namespace

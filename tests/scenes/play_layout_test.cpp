@@ -31,13 +31,18 @@ TEST_P(PlayLayoutOnScreen, KeepsTheBandsApartAndInsideTheView) {
   // The shooter's ball lies wholly under the aiming band.
   EXPECT_LT(p.shooter.y + kBallRadius, kAimBandBottom);
   // The side row (next ball, swap, boosters) stays clear of the jars' tops.
-  const float jarHeight = kJarWidth * 300.0f / 256.0f;
+  const float jarHeight = kJarHeight;
   const float jarTop = p.jarRow.y + jarHeight / 2;
   const float sideButtonHalf = kBoosterButtonSize * p.worldPerReference / 2;
   EXPECT_LT(jarTop, p.boosters[0].y - sideButtonHalf);
   EXPECT_LT(jarTop, p.shooter.y - kPowerBarBelowShot - kPowerBarSize.y * p.worldPerReference / 2);
-  // Jars stand inside the view.
-  EXPECT_GE(p.jarRow.y - jarHeight / 2, bottom - 1e-4f);
+  // Jars stand inside the view, over the margin kept for a phone's gesture bar.
+  EXPECT_NEAR(p.jarRow.y - jarHeight / 2, bottom + kSafeBottomMargin, 1e-4f);
+  // A jar's rising number (from 0.5 above its origin, 1 unit up, fading as it goes) has faded
+  // to a tenth before its digits reach the booster buttons.
+  const float jarOrigin = p.jarRow.y - kJarOriginBelowCentre;
+  EXPECT_GT(jarOrigin + 0.5f, p.jarRow.y - jarHeight / 2) << "it starts inside the jar";
+  EXPECT_LT(jarOrigin + 0.5f + 0.9f + kScoreDigitHeight / 2, p.boosters[0].y - sideButtonHalf);
   EXPECT_LE(kJarPitch * 2 + kJarWidth / 2, kVisibleHalfWidth + 1e-4f);
   // The endless loss line lies between the shooter and the resting board.
   EXPECT_GT(p.lossLineY, p.shooter.y + kBallRadius);
@@ -66,11 +71,13 @@ TEST(PlayLayout, DesignScreenUsesTheDesignHeights) {
   EXPECT_FLOAT_EQ(p.shooter.y, kDesignShooterY);
 }
 
-TEST(PlayLayout, TallScreenKeepsTheGameAndShortScreenSqueezesIt) {
+TEST(PlayLayout, TallScreenGivesMoreRoomToAimAndShortScreenSqueezesIt) {
   const PlayPositions tall = PositionsFor(1080, 2340);
   EXPECT_NEAR(tall.halfHeight, 6.3375f, 1e-4f);
-  EXPECT_FLOAT_EQ(tall.minBoardY, kDesignMinBoardY);
-  EXPECT_FLOAT_EQ(tall.shooter.y, kDesignShooterY);
+  // The board hangs from the band (no empty strip above it) and the shooter stands as far above
+  // the bottom edge as on the design screen.
+  EXPECT_NEAR(tall.minBoardY, kDesignMinBoardY + (tall.halfHeight - kDesignHalfHeight), 1e-4f);
+  EXPECT_NEAR(tall.shooter.y, kDesignShooterY - (tall.halfHeight - kDesignHalfHeight), 1e-4f);
   EXPECT_LT(tall.jarRow.y, -5.5f);  // the jars follow the bottom edge
 
   const PlayPositions wide = PositionsFor(1080, 1440);

@@ -196,7 +196,8 @@ async function main() {
   console.log('download: ' + sizes.join(', '));
 
   const server = await serve(siteDir);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  // Straight into level 1, as a link to a level would open it.
+  const url = `http://127.0.0.1:${server.address().port}/?level=1`;
   const profileDir = fs.mkdtempSync(path.join(process.env.TMPDIR ?? os.tmpdir(), 'hexpop-chromium-'));
   let browser = await launch(profileDir);
   try {

@@ -146,21 +146,33 @@ def covered_ball(colour, mark):
 # ---------------------------------------------------------------- bubble
 
 def bubble():
-    defs = radial("bubbleBody", 50, 50, 50, (0, WHITE, 0.0), (68, "#CFF4FF", 0.05),
-                  (90, "#9EE6FF", 0.35), (100, "#FFFFFF", 0.7))
-    defs += linear("bubbleTint", 0, 0, 100, 100, (0, "#7FE3FF"), (50, "#FF9BEA"),
-                   (100, "#B39BFF"))
+    """A soap bubble: clear inside, with a dark outline and a bright rainbow film at its edge, so
+    it stands out on the pale day sky and never reads as an iced colour ball (those are solid
+    colour behind faceted ice)."""
+    defs = radial("bubbleBody", 50, 50, 50, (0, WHITE, 0.0), (60, "#E6FBFF", 0.08),
+                  (86, "#9EE6FF", 0.3), (100, "#FFFFFF", 0.6))
+    defs += linear("bubbleTint", 0, 0, 100, 100, (0, "#3FD8FF"), (35, "#FFE45C"),
+                   (70, "#FF6FD8"), (100, "#7F6BFF"))
     body_ = (
-        circle(C, C, R - 1, fill="url(#bubbleBody)")
-        + circle(C, C, R - 4, fill="none", stroke="url(#bubbleTint)", stroke_width="6",
-                 stroke_opacity="0.75")
-        + circle(C, C, R - 1, fill="none", stroke=WHITE, stroke_width="2.5",
-                 stroke_opacity="0.85")
-        + path("M36,78 A104,104 0 0 1 104,22", fill="none", stroke=WHITE, stroke_width="10",
-               stroke_linecap="round", stroke_opacity="0.85")
-        + circle(C - 98, C + 2, 5, fill=WHITE, opacity="0.8")
-        + path("M190,212 A104,104 0 0 0 228,160", fill="none", stroke=WHITE, stroke_width="6",
-               stroke_linecap="round", stroke_opacity="0.5")
+        circle(C, C, R - 2, fill="url(#bubbleBody)")
+        + circle(C, C, R - 10, fill="none", stroke="url(#bubbleTint)", stroke_width="12",
+                 stroke_opacity="0.9")
+        + circle(C, C, R - 2, fill="none", stroke="#1F3A66", stroke_width="5",
+                 stroke_opacity="0.7")
+        + circle(C, C, R - 18, fill="none", stroke=WHITE, stroke_width="2",
+                 stroke_opacity="0.6")
+        + path("M40,80 A100,100 0 0 1 104,26", fill="none", stroke=WHITE, stroke_width="12",
+               stroke_linecap="round", stroke_opacity="0.95")
+        + circle(C - 92, C + 4, 6, fill=WHITE, opacity="0.9")
+        + path("M188,208 A100,100 0 0 0 224,158", fill="none", stroke=WHITE, stroke_width="7",
+               stroke_linecap="round", stroke_opacity="0.6")
+        # two small bubbles floating inside
+        + circle(C + 30, C + 26, 14, fill="none", stroke="#1F3A66", stroke_width="3",
+                 stroke_opacity="0.45")
+        + circle(C + 30, C + 26, 14, fill="none", stroke=WHITE, stroke_width="2",
+                 stroke_opacity="0.8")
+        + circle(C - 16, C + 52, 8, fill="none", stroke="#1F3A66", stroke_width="2.5",
+                 stroke_opacity="0.45")
     )
     return svg(SIZE, SIZE, body_, defs)
 
@@ -409,24 +421,18 @@ def shield_ball():
     return svg(SIZE, SIZE, body(STEEL) + emblem + highlight(), defs)
 
 
-FAN_BLADES = ["#FF4D5E", "#FFC928", "#3ED35E", "#2F9BFF"]
-
-
 def fan_ball():
-    """Pinwheel; drawn rotation-symmetric so it looks right at any angle."""
-    defs = radial("fanDisc", 50, 50, 50, (0, WHITE, 0.95), (80, "#E8F2FF", 0.9),
-                  (100, "#B7C9E8", 0.95))
+    """A deep teal ball with three white fan blades: one colour and a plain shape, unlike the
+    rainbow swirl of the same-colour ball. Rotation-symmetric, so it looks right as it spins."""
+    tones = {"light": "#7FE6E0", "base": "#17A3A8", "dark": "#0B5E6E", "rim": "#07384A"}
     blades = ""
-    for i, colour in enumerate(FAN_BLADES):
-        blade = (path("M0,0 C10,-40 40,-96 86,-86 C96,-54 60,-20 0,0 Z", fill=colour,
-                      stroke="#3A2340", stroke_width="4", stroke_linejoin="round")
-                 + path("M0,0 C40,-30 70,-60 86,-86 C96,-54 60,-20 0,0 Z", fill="#000000",
-                        opacity="0.18"))
-        blades += group(blade, transform=f"translate({C} {C}) rotate({i * 90})")
-    hub = (circle(C, C, 17, fill="#FFE23A", stroke="#3A2340", stroke_width="4")
-           + circle(C, C, 6, fill="#FF9F2E"))
-    ring = circle(C, C, R - 3, fill="url(#fanDisc)", stroke="#5B6B8C", stroke_width="6")
-    return svg(SIZE, SIZE, ring + blades + hub, defs)
+    for i in range(3):
+        blade = path("M0,0 C6,-34 34,-84 78,-74 C86,-40 50,-12 0,0 Z", fill=WHITE,
+                     stroke="#07384A", stroke_width="5", stroke_linejoin="round")
+        blades += group(blade, transform=f"translate({C} {C}) rotate({i * 120})")
+    hub = (circle(C, C, 20, fill="#07384A")
+           + circle(C, C, 11, fill="#BFF5F2"))
+    return glossy_ball(tones, blades + hub, prefix="fan")
 
 
 def paint_ball():

@@ -143,30 +143,46 @@ def wall():
 
 # ---------------------------------------------------------------- jars
 
-JAR_W, JAR_H = 256, 300
-JAR_SIDES = ("M26,46 C24,90 20,120 22,200 C24,262 46,290 90,292 L166,292 "
-             "C210,290 232,262 234,200 C236,120 232,90 230,46")
+# A squat jar (256 x 236): low enough to leave a phone's gesture bar free under the jar row and
+# the shooter's side row free above it. Heights are laid out from the mouth (y 46) down.
+JAR_W, JAR_H = 256, 236
+JAR_BOTTOM = 228
+
+
+def jar_y(y):
+    """A height of the first, taller drawing (mouth 46, bottom 292) on the squat jar."""
+    return round(46 + (y - 46) * (JAR_BOTTOM - 46) / (292 - 46), 1)
+
+
+JAR_SIDES = (f"M26,46 C24,{jar_y(80)} 20,{jar_y(110)} 22,{jar_y(190)} "
+             f"C24,{jar_y(258)} 46,{jar_y(290)} 90,{JAR_BOTTOM} L166,{JAR_BOTTOM} "
+             f"C210,{jar_y(290)} 232,{jar_y(258)} 234,{jar_y(190)} "
+             f"C236,{jar_y(110)} 232,{jar_y(80)} 230,46")
 JAR_BODY = JAR_SIDES + " Z"
+JAR_LABEL_Y = 140  # the label plate's centre; the game draws the jar's colour ball on it
 
 
 def jar():
     defs = linear("glass", 0, 0, 100, 0, (0, "#BFEFFF", 0.55), (30, "#E9FAFF", 0.22),
                   (75, "#BFEFFF", 0.18), (100, "#7FCFEF", 0.55))
     defs += linear("label", 0, 0, 0, 100, (0, "#FFFBEF"), (100, "#F1E2C4"))
+    base = JAR_BOTTOM - 12
     body = (
         ellipse(128, 46, 102, 20, fill="#2A6F8C", opacity="0.35")
         + path(JAR_BODY, fill="url(#glass)")
         + path(JAR_SIDES, fill="none", stroke=WHITE, stroke_width="5", stroke_opacity="0.85")
-        + path("M40,280 C80,296 176,296 216,280", fill="none", stroke="#7FCFEF", stroke_width="8",
-               stroke_opacity="0.6", stroke_linecap="round")
+        + path(f"M40,{base} C80,{base + 14} 176,{base + 14} 216,{base}", fill="none",
+               stroke="#7FCFEF", stroke_width="8", stroke_opacity="0.6", stroke_linecap="round")
         # label plate where the game draws the colour ball
-        + circle(128, 186, 66, fill="url(#label)", stroke="#C9A46A", stroke_width="5")
-        + circle(128, 186, 56, fill="none", stroke="#C9A46A", stroke_width="2", stroke_opacity="0.6")
+        + circle(128, JAR_LABEL_Y, 62, fill="url(#label)", stroke="#C9A46A", stroke_width="5")
+        + circle(128, JAR_LABEL_Y, 52, fill="none", stroke="#C9A46A", stroke_width="2",
+                 stroke_opacity="0.6")
         # glass shine
-        + path("M46,74 C40,130 40,190 50,246", fill="none", stroke=WHITE, stroke_width="12",
-               stroke_linecap="round", stroke_opacity="0.7")
-        + path("M210,90 C216,130 216,170 212,210", fill="none", stroke=WHITE, stroke_width="6",
-               stroke_linecap="round", stroke_opacity="0.45")
+        + path(f"M46,{jar_y(74)} C40,{jar_y(130)} 40,{jar_y(190)} 50,{jar_y(246)}", fill="none",
+               stroke=WHITE, stroke_width="12", stroke_linecap="round", stroke_opacity="0.7")
+        + path(f"M210,{jar_y(90)} C216,{jar_y(130)} 216,{jar_y(170)} 212,{jar_y(210)}",
+               fill="none", stroke=WHITE, stroke_width="6", stroke_linecap="round",
+               stroke_opacity="0.45")
         # front lip of the opening
         + ellipse(128, 46, 106, 22, fill="none", stroke="#9FE3FF", stroke_width="10")
         + ellipse(128, 46, 106, 22, fill="none", stroke=WHITE, stroke_width="3",

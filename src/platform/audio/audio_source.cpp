@@ -41,7 +41,12 @@ void AudioSource::PlayOneShot(const AudioClip* clip) {
 
 void AudioSource::volume(float value) {
   volume_ = std::clamp(value, 0.0f, 1.0f);
-  if (system_) system_->SetGroupVolume(groupTag_, volume_);
+  if (system_) system_->SetGroupVolume(groupTag_, mixedVolume());
+}
+
+void AudioSource::mixLevel(float value) {
+  mixLevel_ = std::clamp(value, 0.0f, 1.0f);
+  if (system_) system_->SetGroupVolume(groupTag_, mixedVolume());
 }
 
 void AudioSource::HaltMainChannel() {

@@ -31,6 +31,16 @@ class AudioSource : public Component {
   // 0 (silent) to 1 (full); values outside are clamped.
   float volume() const { return volume_; }
   void volume(float value);
+  // This source's level in the mix, like a fader on a mixing desk: what is heard is volume x
+  // mixLevel, so a game can keep music under its effects while its switches still set volume
+  // to 0 or 1. 0 to 1, clamped; 1 by default.
+  float mixLevel() const { return mixLevel_; }
+  void mixLevel(float value);
+  float mixedVolume() const { return volume_ * mixLevel_; }
+  // At most this many copies of one clip play at once as one-shots on this source; a further
+  // copy stops the oldest one. 0 (the default) sets no limit.
+  int maxCopiesOfOneClip() const { return maxCopiesOfOneClip_; }
+  void maxCopiesOfOneClip(int value) { maxCopiesOfOneClip_ = value > 0 ? value : 0; }
 
   // Starts the clip from its beginning, replacing the clip this source was playing (one-shots go
   // on). Also ends a pause.
@@ -68,6 +78,8 @@ class AudioSource : public Component {
   bool playing_ = false;
   bool paused_ = false;
   float volume_ = 1;
+  float mixLevel_ = 1;
+  int maxCopiesOfOneClip_ = 0;
   double positionAtMark_ = 0;  // seconds played before markClock_
   double markClock_ = 0;       // audio clock when the position was last frozen
   int groupTag_;               // mixer channel group of this source

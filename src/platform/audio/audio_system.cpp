@@ -101,10 +101,13 @@ void AudioSystem::Unregister(AudioSource& source) {
 
 int AudioSystem::StartClip(const AudioSource& source, void* chunk, bool looped) {
   if (!deviceOpen_ || !chunk) return -1;
+  if (!looped && source.maxCopiesOfOneClip() > 0) {
+    MakeRoomForCopy(source.groupTag_, chunk, source.maxCopiesOfOneClip());
+  }
   const int channel = FreeChannel();
-  channels_[channel] = Channel{source.groupTag_, ++lastPlayId_};
+  channels_[channel] = Channel{source.groupTag_, ++lastPlayId_, chunk};
   Mix_GroupChannel(channel, source.groupTag_);
-  Mix_Volume(channel, MixerVolume(source.volume()));
+  Mix_Volume(channel, MixerVolume(source.mixedVolume()));
   if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(chunk), looped ? -1 : 0) < 0) {
     debug::LogError(std::string("cannot play an audio clip: ") + Mix_GetError());
     return -1;
@@ -116,7 +119,7 @@ int AudioSystem::StartClip(const AudioSource& source, void* chunk, bool looped) 
 int AudioSystem::StartMusic(const AudioSource& source, void* music, bool looped) {
   if (!deviceOpen_ || !music) return -1;
   music_ = Channel{source.groupTag_, ++lastPlayId_};
-  Mix_VolumeMusic(MixerVolume(source.volume()));
+  Mix_VolumeMusic(MixerVolume(source.mixedVolume()));
   if (Mix_PlayMusic(static_cast<Mix_Music*>(music), looped ? -1 : 1) != 0) {
     debug::LogError(std::string("cannot play an audio stream: ") + Mix_GetError());
     music_ = {};
@@ -184,4 +187,20 @@ int AudioSystem::FreeChannel() {
   channels_.resize(channels_.size() * 2);
   Mix_AllocateChannels(static_cast<int>(channels_.size()));
   return first;
+}
+
+void AudioSystem::MakeRoomForCopy(int groupTag, const void* chunk, int limit) {
+  int copies = 0;
+  int oldest = -1;
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    const Channel& channel = channels_[i];
+    if (channel.groupTag != groupTag || channel.chunk != chunk || !Mix_Playing(static_cast<int>(i))) {
+      continue;
+    }
+    ++copies;
+    if (oldest < 0 || channel.playId < channels_[static_cast<size_t>(oldest)].playId) {
+      oldest = static_cast<int>(i);
+    }
+  }
+  if (copies >= limit) Mix_HaltChannel(oldest);
 }

@@ -40,6 +40,7 @@ class AudioSystem : public EngineSystem {
   struct Channel {
     int groupTag = 0;
     uint64_t playId = 0;
+    const void* chunk = nullptr;  // what the channel was last given to play
   };
 
   void Register(AudioSource& source);
@@ -60,6 +61,8 @@ class AudioSystem : public EngineSystem {
   void HaltChannel(int channel);
   void HaltGroup(int groupTag);
   int FreeChannel();
+  // Stops the oldest copy of `chunk` playing in the group once `limit` copies play there.
+  void MakeRoomForCopy(int groupTag, const void* chunk, int limit);
 
   bool deviceOpen_ = false;
   bool allPaused_ = false;

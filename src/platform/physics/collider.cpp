@@ -15,12 +15,16 @@ constexpr float kMinExtent = 1e-3f;
 constexpr float kDensity = 1;
 constexpr float kFriction = 0.4f;
 
+// Box2D keeps fixtures of one negative group index apart.
+int16 GroupIndexOf(int group) { return static_cast<int16>(-group); }
+
 b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, Collider& owner) {
   b2FixtureDef definition;
   definition.shape = &shape;
   definition.density = kDensity;
   definition.friction = kFriction;
   definition.isSensor = owner.isTrigger();
+  definition.filter.groupIndex = GroupIndexOf(owner.collisionGroup());
   definition.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
   return body.CreateFixture(&definition);
 }
@@ -59,6 +63,14 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::isTrigger(bool value) {
   isTrigger_ = value;
   if (fixture_) fixture_->SetSensor(value);
+}
+
+void Collider::collisionGroup(int value) {
+  collisionGroup_ = value;
+  if (!fixture_) return;
+  b2Filter filter = fixture_->GetFilterData();
+  filter.groupIndex = GroupIndexOf(value);
+  fixture_->SetFilterData(filter);
 }
 
 void Collider::OnEnable() {

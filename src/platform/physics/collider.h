@@ -22,6 +22,10 @@ class Collider : public Component {
   void offset(Vec2 value);
   bool isTrigger() const { return isTrigger_; }
   void isTrigger(bool value);
+  // Solid colliders of one nonzero group pass through each other (e.g. a shower of falling
+  // balls), while still colliding with every other solid collider; trigger contacts are kept.
+  int collisionGroup() const { return collisionGroup_; }
+  void collisionGroup(int value);
 
   // The body this collider is part of: the active, enabled Rigidbody on its object or nearest
   // ancestor. nullptr when it has a static body of its own or takes no part in physics.
@@ -51,6 +55,7 @@ class Collider : public Component {
 
   Vec2 offset_;
   bool isTrigger_ = false;
+  int collisionGroup_ = 0;
   bool shapeChanged_ = true;
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;  // the static body of a collider with no Rigidbody above it

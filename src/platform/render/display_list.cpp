@@ -1,7 +1,7 @@
 #include "platform/render/display_list.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
@@ -9,7 +9,12 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 void Mix(uint64_t& hash, uint64_t value) {
   hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
 }
-void Mix(uint64_t& hash, float value) { Mix(hash, static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+// The float's bits (std::bit_cast is missing from some standard libraries the game builds with).
+void Mix(uint64_t& hash, float value) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Mix(hash, static_cast<uint64_t>(bits));
+}
 void Mix(uint64_t& hash, Vec2 v) {
   Mix(hash, v.x);
   Mix(hash, v.y);
