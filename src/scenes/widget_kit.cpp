@@ -11,12 +11,7 @@ const Sprite* UiArt(const std::string& name) { return Sprites::Get("art/ui/" + n
 
 SceneObject& CreateWidget(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
                           Vec2 size) {
-  SceneObject& object = SceneObject::Create(name, &parent);
-  auto& rect = object.AddComponent<UiRect>();
-  rect.Anchor(anchor);
-  rect.anchoredPosition(position);
-  rect.sizeDelta(size);
-  return object;
+  return CreateRectObject(name, parent, anchor, position, size);
 }
 
 Image& AddImage(SceneObject& object, const Sprite* sprite) {

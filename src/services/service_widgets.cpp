@@ -13,12 +13,7 @@ constexpr Color kCaptionColour{1, 1, 1, 1};
 
 SceneObject& Rect(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
                   Vec2 size) {
-  SceneObject& object = SceneObject::Create(name, &parent);
-  auto& rect = object.AddComponent<UiRect>();
-  rect.Anchor(anchor);
-  rect.anchoredPosition(position);
-  rect.sizeDelta(size);
-  return object;
+  return CreateRectObject(name, parent, anchor, position, size);
 }
 
 SceneObject& Backdrop(const std::string& name, SceneObject& parent, Color colour) {

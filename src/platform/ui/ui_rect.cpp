@@ -101,3 +101,13 @@ void UiRect::SetWorldPosition(Vec3 world) {
 }
 
 Canvas* UiRect::canvas() const { return object().GetComponentInParent<Canvas>(); }
+
+SceneObject& CreateRectObject(const std::string& name, SceneObject& parent, Vec2 anchor,
+                              Vec2 position, Vec2 size) {
+  SceneObject& object = SceneObject::Create(name, &parent);
+  auto& rect = object.AddComponent<UiRect>();
+  rect.Anchor(anchor);
+  rect.anchoredPosition(position);
+  rect.sizeDelta(size);
+  return object;
+}

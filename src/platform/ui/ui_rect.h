@@ -15,11 +15,14 @@
 // widget's pivot, and SetWorldPosition() moves the pivot over a world point (z is dropped), so
 // effects can fly to an icon and labels can sit over scene objects.
 
+#include <string>
+
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 #include "platform/render/draw_target.h"
 
 class Canvas;
+class SceneObject;
 
 inline bool Contains(const ScreenRect& rect, Vec2 point) {
   return point.x >= rect.x && point.x <= rect.x + rect.width && point.y >= rect.y &&
@@ -82,6 +85,11 @@ class UiRect : public Component {
   Vec2 anchoredPosition_;
   Vec2 sizeDelta_{100, 100};
 };
+
+// A new child of `parent` holding a layout rectangle anchored at `anchor` (0..1 of the parent),
+// its pivot `position` away from there, `size` big.
+SceneObject& CreateRectObject(const std::string& name, SceneObject& parent, Vec2 anchor,
+                              Vec2 position, Vec2 size);
 
 // Canvas units (y up) to screen pixels (y down) and back, for the current window.
 Vec2 CanvasToScreen(Vec2 canvasPoint);
