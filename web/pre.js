@@ -57,9 +57,18 @@ Module['hexpopSyncSaves'] = (function () {
 // A hidden page gets no animation frames, so the game cannot hear of it until it is shown again;
 // its sound (SDL2's audio context) stops here at once and comes back with the page. The game
 // itself pauses play when it sees the page hidden.
+// Only sound that was playing when the page was hidden comes back: before the first touch the
+// browser keeps it waiting, and showing the page again must not start it.
+var hexpopAudioWasRunning = false;
 document.addEventListener('visibilitychange', function () {
   var audio = Module['SDL2'] && Module['SDL2'].audioContext;
   if (!audio) return;
-  var change = document.hidden ? audio.suspend() : audio.resume();
+  var change = null;
+  if (document.hidden) {
+    hexpopAudioWasRunning = audio.state === 'running';
+    change = audio.suspend();
+  } else if (hexpopAudioWasRunning) {
+    change = audio.resume();
+  }
   if (change && change.catch) change.catch(function () {});
 });
