@@ -17,6 +17,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
 game_args=("$@")
+# The game starts on the loading screen; without options the measurement plays level 1.
+[ ${#game_args[@]} -gt 0 ] || game_args=(--level 1)
 runs="${RUNS:-3}"
 fps=60
 warmup=1.5

@@ -132,6 +132,7 @@ void World::Wake(Component& component) {
   component.awoken_ = true;
   newlyAwoken_.push_back(&component);
   toStart_.push_back(&component);
+  startsMayRun_ = true;
   component.Awake();
   if (component.object().activeInHierarchy_ && component.enabled_) Enable(component);
 }
@@ -139,6 +140,7 @@ void World::Wake(Component& component) {
 void World::Enable(Component& component) {
   if (component.enableDelivered_) return;
   component.enableDelivered_ = true;
+  startsMayRun_ = true;
   component.OnEnable();
 }
 
@@ -224,7 +226,8 @@ void World::RunStarts() {
     live_.swap(merged);
     newlyAwoken_.clear();
   }
-  if (toStart_.empty()) return;
+  if (toStart_.empty() || !startsMayRun_) return;
+  startsMayRun_ = false;
   // The two lists trade buffers each frame, so components that wait to start (inactive or
   // disabled ones) cost no allocation per frame.
   std::vector<Component*>& starting = starting_;

@@ -101,6 +101,9 @@ class World {
   std::vector<Component*> newlyAwoken_; // merged into live_ at the next start stage
   std::vector<Component*> toStart_;     // awoken, Start not yet called
   std::vector<Component*> starting_;    // RunStarts' working list (kept for its capacity)
+  // Something may start: a component woke, or one became active and enabled, since RunStarts
+  // last looked. Without it the waiting list is left alone (most frames).
+  bool startsMayRun_ = false;
   std::vector<std::vector<SceneObject*>> batches_;
   std::vector<SceneObject*> delayedDestroys_;
   std::vector<SceneObject*> destroyQueue_;
