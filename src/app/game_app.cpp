@@ -190,12 +190,16 @@ void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& n
   }
 }
 
-// A window gets the desktop stand-ins of the ad SDKs (the Android build installs the real SDKs
-// here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would close
-// a card there.
+// A desktop window gets the desktop stand-ins of the ad SDKs (the Android build installs the real
+// SDKs here instead, see services/ad_sdks.h). Headless and bot runs have no ads: nobody would
+// close a card there. The browser build has no ad SDK: its ads are simply never there.
 void InstallAds(const CommandLine& options) {
+#ifdef __EMSCRIPTEN__
+  (void)options;
+#else
   if (options.headless || options.bot) return;
   ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
+#endif
 }
 
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
