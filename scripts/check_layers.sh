@@ -18,10 +18,11 @@ declare -A allowed=(
   [physics]="base core"
   [audio]="base core store"
   [render]="base core store formats"
+  [raster]="base core store formats render"
   [input]="base core physics render"
-  [ui]="base core store formats render input"
+  [ui]="base core store formats render raster input"
   [net]="base core"
-  [device]="base core store formats physics audio render input ui net"
+  [device]="base core store formats physics audio render raster input ui net"
 )
 subsystems="game_data board balls level effects screens audio services"
 third_party='^#include <(SDL[^>]*|box2d/[^>]*|sqlite3\.h|pugixml\.hpp|nlohmann/[^>]*|curl/[^>]*)>'

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/base/log.h"
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 #include "platform/input/input.h"
 #include "platform/store/file_bytes.h"
 

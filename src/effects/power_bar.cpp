@@ -1,7 +1,7 @@
 #include "effects/power_bar.h"
 
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"

@@ -12,7 +12,7 @@
 #include "level/gameplay_board.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
-#include "platform/core/run_summary.h"
+#include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"

@@ -6,16 +6,16 @@
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "level/record_change.h"
-#include "screens/scene_change.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
-#include "platform/core/run_summary.h"
+#include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "screens/scene_change.h"
 #include "services/ad_calls.h"
 
 namespace {

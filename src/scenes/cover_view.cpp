@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"

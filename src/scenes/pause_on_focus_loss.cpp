@@ -1,8 +1,8 @@
 #include "scenes/pause_on_focus_loss.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "platform/core/application.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/relayout_on_resize.h"
 
 #include "platform/base/log.h"
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 
 void RelayoutOnResize::Start() {
   width_ = Screen::width();

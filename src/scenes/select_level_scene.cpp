@@ -6,8 +6,8 @@
 
 #include "effects/rotat_script.h"
 #include "game_data/game_manager.h"
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"

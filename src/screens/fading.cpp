@@ -1,6 +1,6 @@
 #include "screens/fading.h"
 
-#include "platform/core/application.h"
+#include "platform/base/application.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/interface_order.h"

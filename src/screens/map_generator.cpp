@@ -1,8 +1,8 @@
 #include "screens/map_generator.h"
 
 #include "platform/base/log.h"
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "screens/world_camera_behaviour.h"

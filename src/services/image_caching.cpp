@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/render/downloaded_sprite.h"
+#include "platform/raster/downloaded_sprite.h"
 #include "services/www_request.h"
 
 void ImageCaching::LoadImage(const std::string& url, callback<SpritePtr> done) {

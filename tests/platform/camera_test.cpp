@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 
 namespace {
 class CameraTest : public testing::Test {

@@ -1,19 +1,19 @@
 // Frames that draw only what changed: the damage found between two recorded frames, and, in a
 // real window, pictures built by partial redraws that equal a full redraw pixel for pixel.
 
-#include "platform/render/damage_renderer.h"
+#include "platform/raster/damage_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/device/sdl_window_system.h"
+#include "platform/raster/display_list.h"
 #include "platform/render/camera.h"
-#include "platform/render/display_list.h"
 #include "platform/render/frame_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"

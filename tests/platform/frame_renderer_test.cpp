@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/interface_draw_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
 #include "recording_draw_target.h"
-#include "svg_fixture.h"
 #include "support/saved_paths.h"
+#include "svg_fixture.h"
 
 namespace {
 // Records the order of interface drawing and whether a target was current then.

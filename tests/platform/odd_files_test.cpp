@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/audio/audio_file_length.h"
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 #include "platform/store/file_bytes.h"
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/text_renderer.h"
+#include "platform/raster/text_renderer.h"
 
 #include <gtest/gtest.h>
 

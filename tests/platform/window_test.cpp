@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/device/screenshot.h"
+#include "platform/raster/image_pixels.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_target.h"
-#include "platform/render/image_pixels.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
-#include "svg_fixture.h"
 #include "support/saved_paths.h"
+#include "svg_fixture.h"
 
 namespace {
 EngineConfig WindowConfig() {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/application.h"
+#include "platform/base/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"

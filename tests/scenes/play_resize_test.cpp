@@ -5,7 +5,7 @@
 #include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
 #include "bot/level_bot.h"
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 #include "platform/render/camera.h"
 #include "scenes/play_layout.h"
 #include "support/play_level_fixture.h"

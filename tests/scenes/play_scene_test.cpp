@@ -1,9 +1,9 @@
 #include "scenes/play_scene.h"
 
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/world.h"
-#include "platform/core/screen.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/play_layout.h"

@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/application.h"
-#include "platform/core/screen.h"
+#include "platform/base/application.h"
+#include "platform/base/screen.h"
 #include "platform/core/template.h"
 #include "platform/device/device.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/button.h"
 #include "platform/ui/scroll_area.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/world_map_layout.h"
+#include "screen_walk.h"
 #include "screens/avatar_walk.h"
 #include "screens/button_level.h"
 #include "screens/list_view.h"
@@ -25,7 +26,6 @@
 #include "screens/select_level_control.h"
 #include "screens/select_level_popup.h"
 #include "screens/world_camera_behaviour.h"
-#include "screen_walk.h"
 
 namespace {
 class ListViewTest : public EngineTest {

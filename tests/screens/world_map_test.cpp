@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
+#include "scenes/world_map_layout.h"
+#include "screen_walk.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
 #include "screens/map_generator.h"
 #include "screens/select_level_controler.h"
 #include "screens/select_level_popup.h"
 #include "screens/world_camera_behaviour.h"
-#include "scenes/world_map_layout.h"
-#include "screen_walk.h"
 
 namespace {
 class WorldMapTest : public ScreenWalkTest {

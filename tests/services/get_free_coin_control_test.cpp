@@ -11,7 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/screenshot.h"
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/memory_images.h"
+#include "platform/raster/memory_images.h"
 #include "web_request_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game_data/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/device/screenshot.h"
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 #include "platform/store/key_value_store.h"
 
 namespace services_test {

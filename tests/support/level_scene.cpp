@@ -2,7 +2,7 @@
 
 #include "effects/get_star_effect.h"
 #include "game_data/game_manager.h"
-#include "platform/core/run_summary.h"
+#include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"

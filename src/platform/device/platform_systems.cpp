@@ -1,15 +1,15 @@
 #include <memory>
 
 #include "platform/audio/audio_system.h"
-#include "platform/core/application.h"
+#include "platform/base/application.h"
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
-#include "platform/core/screen.h"
 #include "platform/device/sdl_window_system.h"
 #include "platform/input/input_system.h"
 #include "platform/input/pointer_dispatch.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics_system.h"
-#include "platform/render/text_renderer.h"
+#include "platform/raster/text_renderer.h"
 #include "platform/store/paths.h"
 #include "platform/ui/event_system.h"
 

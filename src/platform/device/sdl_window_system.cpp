@@ -6,14 +6,14 @@
 #include <array>
 #include <cstring>
 
+#include "platform/base/application.h"
 #include "platform/base/log.h"
-#include "platform/core/application.h"
+#include "platform/base/screen.h"
 #include "platform/core/engine.h"
-#include "platform/core/screen.h"
 #include "platform/device/renderer_choice.h"
 #include "platform/device/sdl_input_feed.h"
+#include "platform/raster/sdl_draw_target.h"
 #include "platform/render/frame_renderer.h"
-#include "platform/render/sdl_draw_target.h"
 
 namespace {
 constexpr const char* kWindowTitle = "hexpop";

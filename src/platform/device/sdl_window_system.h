@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/core/engine_system.h"
-#include "platform/render/damage_renderer.h"
+#include "platform/raster/damage_renderer.h"
+#include "platform/raster/image_pixels.h"
 #include "platform/render/draw_target.h"
-#include "platform/render/image_pixels.h"
 
 class Engine;
 class SdlDrawTarget;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/screen.h"
 #include "platform/core/transform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/render/text_renderer.h"
+#include "platform/raster/text_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_draw.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_environment.h"
 
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_target.h"

@@ -1,4 +1,4 @@
-#include "platform/render/memory_images.h"
+#include "platform/raster/memory_images.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/render/damage_finder.h"
+#include "platform/raster/damage_finder.h"
 
 #include <algorithm>
 

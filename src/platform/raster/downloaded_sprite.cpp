@@ -1,13 +1,13 @@
-#include "platform/render/downloaded_sprite.h"
+#include "platform/raster/downloaded_sprite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <optional>
 
+#include "platform/raster/memory_images.h"
+#include "platform/raster/sdl_surface_pixels.h"
 #include "platform/render/image_header.h"
-#include "platform/render/memory_images.h"
-#include "platform/render/sdl_surface_pixels.h"
 
 namespace {
 std::optional<Vec2> HeaderSize(std::string_view bytes) {

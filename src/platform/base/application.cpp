@@ -1,4 +1,4 @@
-#include "platform/core/application.h"
+#include "platform/base/application.h"
 
 #include <utility>
 #include <vector>

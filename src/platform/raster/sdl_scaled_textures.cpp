@@ -1,4 +1,4 @@
-#include "platform/render/sdl_scaled_textures.h"
+#include "platform/raster/sdl_scaled_textures.h"
 
 #include <SDL.h>
 

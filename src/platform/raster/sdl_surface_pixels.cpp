@@ -1,4 +1,4 @@
-#include "platform/render/sdl_surface_pixels.h"
+#include "platform/raster/sdl_surface_pixels.h"
 
 #include <SDL.h>
 

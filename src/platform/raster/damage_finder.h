@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/display_list.h"
+#include "platform/raster/display_list.h"
 #include "platform/render/pixel_rect.h"
 
 class DamageFinder {

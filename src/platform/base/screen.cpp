@@ -1,4 +1,4 @@
-#include "platform/core/screen.h"
+#include "platform/base/screen.h"
 
 void Screen::SetSize(int width, int height) {
   width_ = width > 0 ? width : 1;

@@ -1,4 +1,4 @@
-#include "platform/render/damage_renderer.h"
+#include "platform/raster/damage_renderer.h"
 
 #include "platform/render/frame_renderer.h"
 

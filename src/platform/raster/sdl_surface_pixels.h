@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 
 struct SDL_Surface;
 

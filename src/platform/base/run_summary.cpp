@@ -1,4 +1,4 @@
-#include "platform/core/run_summary.h"
+#include "platform/base/run_summary.h"
 
 namespace {
 std::vector<std::pair<std::string, std::string>>& Entries() {

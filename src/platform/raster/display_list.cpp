@@ -1,4 +1,4 @@
-#include "platform/render/display_list.h"
+#include "platform/raster/display_list.h"
 
 #include <cmath>
 #include <cstring>

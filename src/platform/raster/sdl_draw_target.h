@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/raster/sdl_scaled_textures.h"
 #include "platform/render/draw_target.h"
-#include "platform/render/sdl_scaled_textures.h"
 #include "platform/render/texture_cache.h"
 
 struct SDL_Renderer;

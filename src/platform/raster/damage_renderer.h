@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/damage_finder.h"
-#include "platform/render/display_list.h"
+#include "platform/raster/damage_finder.h"
+#include "platform/raster/display_list.h"
 #include "platform/render/draw_target.h"
 #include "platform/render/pixel_rect.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 
 namespace memory_images {
 // Keeps `image` and returns its path.

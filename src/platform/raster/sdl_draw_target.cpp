@@ -1,4 +1,4 @@
-#include "platform/render/sdl_draw_target.h"
+#include "platform/raster/sdl_draw_target.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "platform/base/log.h"
+#include "platform/raster/memory_images.h"
 #include "platform/render/image_header.h"
-#include "platform/render/memory_images.h"
 #include "platform/store/file_bytes.h"
 
 namespace {

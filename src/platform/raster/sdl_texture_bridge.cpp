@@ -1,7 +1,7 @@
-#include "platform/render/sdl_texture_bridge.h"
+#include "platform/raster/sdl_texture_bridge.h"
 
 #include "platform/base/log.h"
-#include "platform/render/sdl_surface_pixels.h"
+#include "platform/raster/sdl_surface_pixels.h"
 
 std::unique_ptr<Texture> TextureFromSurface(DrawTarget& target, SDL_Surface* surface) {
   const std::optional<RgbaImage> image = SurfacePixels(surface);

@@ -1,10 +1,10 @@
-#include "platform/render/image_pixels.h"
+#include "platform/raster/image_pixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/base/log.h"
-#include "platform/render/sdl_surface_pixels.h"
+#include "platform/raster/sdl_surface_pixels.h"
 #include "platform/store/file_bytes.h"
 
 Color RgbaImage::At(int x, int y) const {
