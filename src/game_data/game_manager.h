@@ -45,6 +45,8 @@ class GameManager {
 
   // The level of the level table, or nullptr (logged) when the table has none.
   static const LevelDataModule* FindLevel(int level);
+  // The player's coins in the save record; 0 before a record is loaded.
+  static int coins() { return dataSave ? dataSave->coin : 0; }
 
   // Whether the application with this package id is installed (Android asks the system; iPhone
   // says yes; elsewhere no).

@@ -7,16 +7,12 @@
 #include "game_data/game_manager.h"
 #include "level/level_control.h"
 #include "level/record_change.h"
-#include "screens/scene_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "screens/bottom_control.h"
-
-namespace {
-int Coins() { return GameManager::dataSave ? GameManager::dataSave->coin : 0; }
-}  // namespace
+#include "screens/scene_change.h"
 
 void LevelControl::Update() {
   if (Input::GetBackKeyDown()) {
@@ -25,12 +21,12 @@ void LevelControl::Update() {
   }
   // Coins bought or earned in the coin shop meanwhile show on the open offer.
   if (outOffBall && outOffBall->activeSelf() && outOffBallCoinValue) {
-    outOffBallCoinValue->text(std::to_string(Coins()));
+    outOffBallCoinValue->text(std::to_string(GameManager::coins()));
   }
 }
 
 void LevelControl::BuyMoreBall() {
-  if (Coins() < kExtraShotsPrice) {
+  if (GameManager::coins() < kExtraShotsPrice) {
     if (shopCoin) shopCoin->SetActive(true);
     return;
   }
@@ -45,7 +41,7 @@ void LevelControl::BuyMoreBall() {
     if (GameplayControl::instance) GameplayControl::instance->CreateNewBulletBall();
   }
   if (missionId != kMissionEndless) _isWarning = false;
-  if (outOffBallCoinValue) outOffBallCoinValue->text(std::to_string(Coins()));
+  if (outOffBallCoinValue) outOffBallCoinValue->text(std::to_string(GameManager::coins()));
   if (outOffBall) outOffBall->SetActive(false);
   Time::timeScale(1);
   isBoughtBall = true;

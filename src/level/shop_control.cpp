@@ -18,7 +18,6 @@ void ShowCoinShop() {
   }
 }
 
-int Coins() { return GameManager::dataSave ? GameManager::dataSave->coin : 0; }
 }  // namespace
 
 void ShopControl::Awake() { instance = this; }
@@ -36,7 +35,7 @@ void ShopControl::Start() { Refresh(); }
 
 // The game stays frozen while the shop is open, whatever else resumed it.
 void ShopControl::Update() {
-  if (tCoinValue) tCoinValue->text(std::to_string(Coins()));
+  if (tCoinValue) tCoinValue->text(std::to_string(GameManager::coins()));
   if (Time::timeScale() > 0) Time::timeScale(0);
 }
 
@@ -45,7 +44,7 @@ void ShopControl::BuyBomb() { Buy(kBoosterKinds[1]); }
 void ShopControl::BuyColor() { Buy(kBoosterKinds[2]); }
 
 void ShopControl::Buy(const BoosterKind& kind) {
-  if (Coins() < kind.price) {
+  if (GameManager::coins() < kind.price) {
     ShowCoinShop();
     return;
   }
@@ -73,7 +72,7 @@ void ShopControl::Close() {
 }
 
 void ShopControl::Refresh() {
-  if (tCoinValue) tCoinValue->text(std::to_string(Coins()));
+  if (tCoinValue) tCoinValue->text(std::to_string(GameManager::coins()));
   const Handle<Text> labels[3] = {tElectricNum, tBombNum, tColorNum};
   const Handle<Item> buttons[3] = {itemElectric, ItemBomb, ItemColor};
   for (size_t i = 0; i < kBoosterKinds.size(); ++i) {

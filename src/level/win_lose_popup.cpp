@@ -87,7 +87,7 @@ void WinLosePopup::FillAsWon() {
   SetLabel(tTittle, kWonTitle);
   if (lightEffect) lightEffect->SetActive(true);
   LevelControl* level = LevelControl::instance;
-  coin = GameManager::dataSave ? GameManager::dataSave->coin : 0;
+  coin = GameManager::coins();
   if (level) StoreWin();
   SetLabel(tScore, std::to_string(level ? level->score() : 0));
   SetLabel(tBest, std::to_string(level ? level->bestScore : 0));
@@ -107,7 +107,7 @@ void WinLosePopup::FillAsLost() {
   SetLabel(tScore, std::to_string(score));
   SetLabel(tBest, std::to_string(best));
   SetLabel(tTittle, kLostTitle);
-  SetLabel(tCoin, std::to_string(GameManager::dataSave ? GameManager::dataSave->coin : 0));
+  SetLabel(tCoin, std::to_string(GameManager::coins()));
   SetLabel(tBPlayText, kReplay);
   debug::Log(kLostTitle);
   if (lightEffect) lightEffect->SetActive(false);
@@ -126,7 +126,7 @@ void WinLosePopup::ReportResult() const {
   RunSummary::Set("outcome", _isWiner ? "win" : "lose");
   RunSummary::Set("score", std::to_string(level ? level->score() : 0));
   RunSummary::Set("stars", std::to_string(_isWiner && level ? level->star() : 0));
-  RunSummary::Set("coins", std::to_string(GameManager::dataSave ? GameManager::dataSave->coin : 0));
+  RunSummary::Set("coins", std::to_string(GameManager::coins()));
 }
 
 // ---- Animations (real time) ----------------------------------------------------------------
