@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "bot/player_model.h"
 #include "platform/core/engine.h"
 #include "platform/formats/number_text.h"
 
@@ -61,6 +62,11 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        [](CommandLine& c, const std::string& v) {
          return ParseWindowSize(v, c.windowWidth, c.windowHeight);
        }},
+      {"--player",
+       [](CommandLine& c, const std::string& v) {
+         c.player = v;
+         return PlayerModel::Named(v, 0).has_value();
+       }},
       {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
       {"--screenshot",
        [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
@@ -94,6 +100,7 @@ const char* Usage() {
          "  --level N           play classic level N\n"
          "  --endless           play endless mode\n"
          "  --bot               demo mode: a bot plays the level through pointer input\n"
+         "  --player KIND       the bot plays as an expert (default) or a casual player\n"
          "  --tap NAME          tap the interface widget NAME (repeatable, in order, after --bot)\n"
          "  --window WxH        window size in pixels (default 540x960)\n"
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"

@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<int> level;
   bool endless = false;
   bool bot = false;  // the demo mode: a bot plays through pointer input
+  std::string player = "expert";  // the bot's player model: "expert" or "casual"
   std::vector<std::string> taps;  // interface widgets to tap by name, in order, after the bot
   int windowWidth = 540;
   int windowHeight = 960;

@@ -244,7 +244,8 @@ int RunGame(const CommandLine& options) {
   run->engine.world().LoadSceneNow(StartScene(options));
 
   GameLoop& loop = run->loop;
-  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
+  LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); },
+               *PlayerModel::Named(options.player, options.seed));
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
   TapWidgets(bot, loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);

@@ -16,8 +16,7 @@
 #include "platform/ui/ui_rect.h"
 
 namespace {
-constexpr int kSwapGain = 150;
-constexpr float kBandMargin = 0.1f;  // a shot into the blue stays inside the aiming band  // the next ball must be clearly better to be worth a swap
+constexpr float kBandMargin = 0.1f;  // a shot into the blue stays inside the aiming band
 
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
 
@@ -62,12 +61,6 @@ bool LevelBot::WaitUntilReady(int maxFrames) {
   return Ready();
 }
 
-std::optional<LevelBot::Aim> LevelBot::BestAim(BallSpriteType kind) {
-  const auto plan = ShotPlanner::Best(kind);
-  if (!plan) return std::nullopt;
-  return Aim{plan->pointer, plan->value};
-}
-
 void LevelBot::Tap(Vec3 world) { TapScreen(ToScreen(world)); }
 
 void LevelBot::TapScreen(Vec2 screen) {
@@ -105,12 +98,21 @@ bool LevelBot::SwapIfBetter(int maxFrames) {
   if (!board->nextBulletBallscr || !board->changeBallButton || !board->nextBulletBallscr->object().activeInHierarchy()) {
     return false;
   }
-  const auto now = BestAim(board->currentBulletBall->type());
-  const auto next = BestAim(board->nextBulletBallscr->type());
-  if (!next || (now && next->value < now->value + kSwapGain)) return false;
+  const auto next = ShotPlanner::Best(board->nextBulletBallscr->type());
+  if (!next) return false;
+  const auto now = ShotPlanner::Best(board->currentBulletBall->type());
+  if (!player_.Swaps(now ? std::optional<int>(now->value) : std::nullopt, next->value)) return false;
   Tap(board->changeBallButton->transform().position());
   WaitUntilReady(maxFrames);
   return true;
+}
+
+void LevelBot::Shoot() {
+  const GameplayControl& board = *GameplayControl::instance;
+  const auto ranked = ShotPlanner::Ranked(board.currentBulletBall->type());
+  const ShotPlanner::Plan* plan = player_.Choose(ranked);
+  // A ball that reaches nothing goes straight up into the blue.
+  Tap(plan ? player_.PointerFor(*plan) : Vec3{0, board.minBoardYPos - kBandMargin, 0});
 }
 
 LevelBot::Outcome LevelBot::Play(int maxShots, int maxFramesPerShot) {
@@ -120,8 +122,7 @@ LevelBot::Outcome LevelBot::Play(int maxShots, int maxFramesPerShot) {
     if (!WaitUntilReady(maxFramesPerShot) || decided()) break;
     if (SwapIfBetter(maxFramesPerShot)) ++outcome.swaps;
     if (!Ready()) break;
-    const auto aim = BestAim(GameplayControl::instance->currentBulletBall->type());
-    Tap(aim ? aim->point : Vec3{0, GameplayControl::instance->minBoardYPos - kBandMargin, 0});
+    Shoot();
     ++outcome.shotsFired;
   }
   // Let the last shot land and the board settle.

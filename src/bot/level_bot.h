@@ -1,9 +1,9 @@
 #pragma once
 // A player made of pointer input: it waits until the shot ball is ready and the board stands
-// still, chooses its shot with the shot planner (the real path with at most one wall bounce, the
-// game's landing rule, and what the clear, the drop and the mission would bring), swaps with the
-// next ball when that one has the better shot, and presses, holds and releases over its aim in
-// screen pixels. It plays whatever level the running play
+// still, ranks the shots with the shot planner (the real path with at most one wall bounce, the
+// game's landing rule, and what the clear, the drop and the mission would bring), lets its player
+// model (expert or casual) choose, aim and decide on a swap with the next ball, and presses,
+// holds and releases over that aim in screen pixels. It plays whatever level the running play
 // scene holds, so every shipped level can be checked with it, and the game's demo mode (`--bot`)
 // plays with it in a window or headless.
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "bot/player_model.h"
 #include "game_data/ball_sprite_define.h"
 #include "platform/base/math.h"
 
@@ -20,9 +21,11 @@ class SceneObject;
 class LevelBot {
  public:
   // `step` runs one frame of the game; `running` (if given) turns false once the run is over
-  // (the window closed or the frame budget spent), and the bot then stops at once.
-  explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr)
-      : step_(std::move(step)), running_(std::move(running)) {}
+  // (the window closed or the frame budget spent), and the bot then stops at once. `player`
+  // chooses and aims the shots (the expert by default).
+  explicit LevelBot(std::function<void()> step, std::function<bool()> running = nullptr,
+                    PlayerModel player = PlayerModel::Expert())
+      : step_(std::move(step)), running_(std::move(running)), player_(std::move(player)) {}
 
   // True once the game runs, the shot ball is in hand and nothing on the board is still moving or
   // pending (a win/lose check included).
@@ -31,13 +34,6 @@ class LevelBot {
   static bool ResultShown();
   // Steps until Ready(); false if that takes more than `maxFrames`.
   bool WaitUntilReady(int maxFrames);
-
-  struct Aim {
-    Vec3 point;     // where the pointer goes (inside the aiming band)
-    int value = 0;  // how good the shot looks
-  };
-  // The best shot for a ball of `kind` on the board as it is now, if any ball can be reached.
-  static std::optional<Aim> BestAim(BallSpriteType kind);
 
   // Presses at a world point, holds it for a frame, releases there.
   void Tap(Vec3 world);
@@ -59,9 +55,12 @@ class LevelBot {
   bool PlayOutResult(int maxFrames);
 
  private:
-  // Swaps when the next ball has clearly the better shot; true if it did.
+  // Swaps when the player model finds the next ball's shot clearly better; true if it did.
   bool SwapIfBetter(int maxFrames);
+  // Chooses and aims a shot for the ball in hand and fires it.
+  void Shoot();
   bool Running() const { return !running_ || running_(); }
   std::function<void()> step_;
   std::function<bool()> running_;
+  PlayerModel player_;
 };

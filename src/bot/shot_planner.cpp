@@ -123,9 +123,11 @@ std::unordered_set<Ball*> Hanging(const std::unordered_set<Ball*>& gone, Ball& l
 }
 }  // namespace
 
-Ball* ShotPlanner::LandingOf(Vec2 direction) {
+Ball* ShotPlanner::LandingOf(Vec2 direction) { return Trace(direction).landing; }
+
+ShotPlanner::Path ShotPlanner::Trace(Vec2 direction) {
   const GameplayControl* gc = GameplayControl::instance;
-  if (!gc || direction.y <= 0) return nullptr;
+  if (!gc || direction.y <= 0) return {};
   const float radius = ShotRadius();
   const float ceiling = CeilingLine(radius);
   Vec2 from = gc->bulletBallPos.xy();
@@ -133,17 +135,18 @@ Ball* ShotPlanner::LandingOf(Vec2 direction) {
   for (int bounce = 0; bounce <= kMaxBounces; ++bounce) {
     const Segment s = NextSegment(from, along, ceiling);
     float at = 0;
+    const bool offWall = bounce > 0;
     if (Ball* hit = FirstTouch(s, radius, at)) {
-      if (hit->type() == BallSpriteType::b_k) return nullptr;  // a fan swallows the shot
+      if (hit->type() == BallSpriteType::b_k) return {};  // a fan swallows the shot
       const Vec2 contact = s.from + s.along * at;
-      return BulletBall::LandingCellNear(*hit, {contact.x, contact.y, 0});
+      return {BulletBall::LandingCellNear(*hit, {contact.x, contact.y, 0}), offWall};
     }
     const Vec2 end = s.from + s.along * s.length;
-    if (!s.endsAtWall) return BulletBall::CeilingCellNear({end.x, end.y, 0});
+    if (!s.endsAtWall) return {BulletBall::CeilingCellNear({end.x, end.y, 0}), offWall};
     from = end;
     along.x = -along.x;
   }
-  return nullptr;
+  return {};
 }
 
 std::optional<Vec3> ShotPlanner::PointerFor(Vec2 direction) {
@@ -193,8 +196,14 @@ int ShotPlanner::Rate(BallSpriteType kind, Ball& landing, int& cleared, int& dro
 }
 
 std::optional<ShotPlanner::Plan> ShotPlanner::Best(BallSpriteType kind) {
-  if (!GameplayControl::instance) return std::nullopt;
-  std::optional<Plan> best;
+  std::vector<Plan> ranked = Ranked(kind);
+  if (ranked.empty()) return std::nullopt;
+  return ranked.front();
+}
+
+std::vector<ShotPlanner::Plan> ShotPlanner::Ranked(BallSpriteType kind) {
+  if (!GameplayControl::instance) return {};
+  std::vector<Plan> plans;
   // Neighbouring aims that land in the same cell form a run; the bot aims at the middle of the
   // run, where a small slip of the finger still lands there.
   Ball* runLanding = nullptr;
@@ -204,10 +213,13 @@ std::optional<ShotPlanner::Plan> ShotPlanner::Best(BallSpriteType kind) {
     const float middle = (runStart + runEnd) / 2;
     const Vec2 direction{std::cos(middle), std::sin(middle)};
     const auto pointer = PointerFor(direction);
-    if (!pointer || LandingOf(direction) != runLanding) return;
+    const Path path = Trace(direction);
+    if (!pointer || path.landing != runLanding) return;
     Plan plan{*pointer, runLanding};
     plan.value = Rate(kind, *runLanding, plan.cleared, plan.dropped);
-    if (!best || plan.value > best->value) best = plan;
+    plan.angle = middle;
+    plan.offWall = path.offWall;
+    plans.push_back(plan);
   };
   float angle = kFirstAngle;
   for (; angle < kPi - kFirstAngle; angle += kAngleStep) {
@@ -219,5 +231,9 @@ std::optional<ShotPlanner::Plan> ShotPlanner::Best(BallSpriteType kind) {
     runStart = angle;
   }
   endRun(angle - kAngleStep);
-  return best;
+  // Best first; of two runs into one cell only the better (the earlier of equals) stays.
+  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.value > b.value; });
+  std::unordered_set<Ball*> seen;
+  std::erase_if(plans, [&](const Plan& p) { return !seen.insert(p.landing).second; });
+  return plans;
 }

@@ -21,10 +21,14 @@ class ShotPlanner {
     int cleared = 0;      // balls of the landing group (0 when no group of three forms)
     int dropped = 0;      // balls that would fall after the clear
     int value = 0;        // how good the shot looks
+    float angle = 0;      // the aim, in radians from the right
+    bool offWall = false;  // the shot bounces off a side wall before it lands
   };
 
   // The best shot for a shot ball of `kind` on the board as it is now, if any aim reaches a cell.
   static std::optional<Plan> Best(BallSpriteType kind);
+  // Every cell a shot of `kind` can reach, once each by its best aim, the best shot first.
+  static std::vector<Plan> Ranked(BallSpriteType kind);
 
   // Where a shot fired along `direction` would land, by the path and the landing rule (nullptr if
   // it would be swallowed, discarded or needs more than one bounce).
@@ -34,5 +38,10 @@ class ShotPlanner {
   static std::optional<Vec3> PointerFor(Vec2 direction);
 
  private:
+  struct Path {
+    Ball* landing = nullptr;
+    bool offWall = false;
+  };
+  static Path Trace(Vec2 direction);
   static int Rate(BallSpriteType kind, Ball& landing, int& cleared, int& dropped);
 };

@@ -25,11 +25,13 @@ std::vector<int> ShippedLevels() {
   return levels;
 }
 
-LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit) {
+LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit, const std::string& player) {
   Time::timeScale(1);
   scenes::Prepare({level, false});
   Random::Seed(seed);
-  LevelRun run{.level = level, .seed = seed};
+  LevelRun run{.level = level, .seed = seed, .player = player};
+  auto model = PlayerModel::Named(player, seed);
+  if (!model) return run;
   if (!engine.world().LoadSceneNow(scenes::kPlayScene)) return run;
   const auto step = [&engine] { engine.Step(kFrame); };
   step();
@@ -43,7 +45,7 @@ LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit) {
     run.shotsGiven = control->numBall();
   }
   const double start = Time::time();
-  LevelBot bot(step);
+  LevelBot bot(step, nullptr, std::move(*model));
   const auto outcome = bot.Play(std::min(control->numBall(), shotLimit));
   run.seconds = Time::time() - start;
   run.shotsFired = outcome.shotsFired;

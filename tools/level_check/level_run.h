@@ -1,7 +1,9 @@
 #pragma once
-// Plays one shipped level to its decision with the pointer-input bot, headless, on a fixed seed.
+// Plays one shipped level to its decision with the pointer-input bot, headless, on a fixed seed,
+// as one of the bot's player models.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class Engine;
@@ -9,6 +11,7 @@ class Engine;
 struct LevelRun {
   int level = 0;
   uint32_t seed = 0;
+  std::string player;     // the bot's player model
   int mission = 0;
   bool won = false;
   bool decided = false;
@@ -24,5 +27,6 @@ struct LevelRun {
 // The levels of the loaded level file, in order.
 std::vector<int> ShippedLevels();
 
-// Plays `level` on `seed`; `shotLimit` caps the bot's shots (levels on the clock give 999).
-LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit);
+// Plays `level` on `seed` as `player` ("expert" or "casual"; the casual player's hand is seeded
+// by `seed` too); `shotLimit` caps the bot's shots (levels on the clock give 999).
+LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit, const std::string& player);
