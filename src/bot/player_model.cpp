@@ -5,13 +5,15 @@
 namespace {
 constexpr float kPi = 3.14159265f;
 
-// A person aims to about a degree and a half on a straight shot and twice that off a wall, takes
-// a lesser shot about one time in four and thinks of the swap button one turn in three.
-constexpr PlayerModel::Habits kCasual{.aimSpreadDegrees = 1.5f,
-                                      .wallSpreadDegrees = 3.0f,
-                                      .secondBestChance = 0.16f,
-                                      .thirdBestChance = 0.08f,
-                                      .swapLookChance = 0.35f,
+// A person with the aim dots in view aims to about a degree on a straight shot; off a wall, where
+// the dots bend once and the rest of the path is a guess, to about two. It takes a lesser shot
+// about one time in seven and thinks of the swap button every other turn, and then only for a
+// clearly better ball.
+constexpr PlayerModel::Habits kCasual{.aimSpreadDegrees = 1.0f,
+                                      .wallSpreadDegrees = 2.0f,
+                                      .secondBestChance = 0.10f,
+                                      .thirdBestChance = 0.05f,
+                                      .swapLookChance = 0.5f,
                                       .swapGain = 300};
 }  // namespace
 

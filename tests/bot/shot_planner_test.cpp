@@ -1,12 +1,15 @@
 // The bot's shot planner foresees where a real shot lands: aims across the whole fan, straight and
-// off the walls, fired through pointer input on a shipped level, land in the cell it named.
+// off the walls, fired through pointer input on a shipped level, land in the cell it named; and it
+// ranks every cell a shot can reach, best first, once each.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "balls/ball.h"
+#include "balls/bullet_ball.h"
 #include "board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "bot/shot_planner.h"
@@ -62,5 +65,38 @@ TEST_F(PlayLevelTest, ThePlannerForeseesWhereRealShotsLand) {
   EXPECT_GE(fired, 15);
   // Grazing touches and two balls touched within one physics step may go either way.
   EXPECT_GE(agreed, fired * 9 / 10) << agreed << " of " << fired << " agreed;" << misses.str();
+}
+TEST_F(PlayLevelTest, TheRankedShotsReachEachCellOnceBestFirstAndKnowTheirBounce) {
+  ASSERT_TRUE(StartLevel(9, 7919));
+  LevelBot bot([this] { Step(); });
+  ASSERT_TRUE(bot.WaitUntilReady(1200));
+  const BallSpriteType kind = GameplayControl::instance->currentBulletBall->type();
+  const auto ranked = ShotPlanner::Ranked(kind);
+  ASSERT_GE(ranked.size(), 3u);
+  const auto best = ShotPlanner::Best(kind);
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best->landing, ranked.front().landing);
+  std::unordered_set<Ball*> cells;
+  int offWall = 0;
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    const ShotPlanner::Plan& plan = ranked[i];
+    EXPECT_TRUE(cells.insert(plan.landing).second) << "one aim per cell";
+    if (i) {
+      EXPECT_LE(plan.value, ranked[i - 1].value) << "best first";
+    }
+    const Vec2 direction{std::cos(plan.angle), std::sin(plan.angle)};
+    EXPECT_EQ(ShotPlanner::LandingOf(direction), plan.landing) << "the plan's own aim lands there";
+    // Followed straight to its cell's height, a straight shot stays inside the wall lines and a bank
+    // shot ends past one (cells within a ball of the line may go either way).
+    const Vec3 from = GameplayControl::instance->bulletBallPos;
+    const float reach = (plan.landing->worldPosition().y - from.y) / direction.y;
+    const float past = std::abs(from.x + direction.x * reach) - GameplayControl::kWallLine;
+    if (std::abs(past) > 2 * Ball::ballRadius) {
+      EXPECT_EQ(plan.offWall, past > 0) << "plan " << i << " at " << plan.angle * 180 / kPi << " degrees";
+    }
+    offWall += plan.offWall;
+  }
+  EXPECT_GT(offWall, 0) << "some cells are reached off a wall";
+  EXPECT_LT(offWall, static_cast<int>(ranked.size()));
 }
 }  // namespace

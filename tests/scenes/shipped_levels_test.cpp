@@ -38,18 +38,22 @@ TEST_F(PlayLevelTest, EveryShippedLevelIsWinnableByPointerInput) {
   }
 }
 
-// The first levels teach the game: the bot wins each of them in nearly every game.
-TEST_F(PlayLevelTest, TheFirstTenLevelsAreWonInNineGamesOutOfTen) {
-  for (int number = 1; number <= kEasyLevels; ++number) {
-    int wins = 0;
-    for (int game = 1; game <= kEasyGames; ++game) {
-      ASSERT_TRUE(StartLevel(number, static_cast<uint32_t>(game * 7919)));
-      LevelControl& level = *LevelControl::instance;
-      LevelBot bot([this] { Step(); });
-      bot.Play(std::min(level.numBall(), kMaxShotsOnTheClock));
-      wins += level.endSequences().winSequenceStarts() == 1;
+// The first levels teach the game: the expert and the casual player each win every one of them in
+// nearly every game (on the levels' check seeds, not the ones they were tuned on).
+TEST_F(PlayLevelTest, TheFirstTenLevelsAreWonInNineGamesOutOfTenByBothPlayers) {
+  for (const char* player : {"expert", "casual"}) {
+    for (int number = 1; number <= kEasyLevels; ++number) {
+      int wins = 0;
+      for (int game = 1; game <= kEasyGames; ++game) {
+        const auto seed = static_cast<uint32_t>(game * 7919);
+        ASSERT_TRUE(StartLevel(number, seed));
+        LevelControl& level = *LevelControl::instance;
+        LevelBot bot([this] { Step(); }, nullptr, *PlayerModel::Named(player, seed));
+        bot.Play(std::min(level.numBall(), kMaxShotsOnTheClock));
+        wins += level.endSequences().winSequenceStarts() == 1;
+      }
+      EXPECT_GE(wins, kEasyWinsNeeded) << player << ", level " << number;
     }
-    EXPECT_GE(wins, kEasyWinsNeeded) << "level " << number;
   }
 }
 }  // namespace

@@ -5,10 +5,12 @@
 //   hexpop_level_check [--seeds N] [--seed-offset K] [--levels A-B] [--shot-limit N]
 //                      [--players expert,casual] [--curve FILE] [--runs FILE]...
 //                      [--json FILE] [--markdown FILE] [--svg FILE] [--assets DIR]
+//                      [--seeds-text TEXT]
 //
 // Seed s of a run is (s + K) * 7919, so runs with different offsets play different games.
 // `--runs` reports the runs of files written by `--json` (say, by several checks of level
-// ranges run side by side) instead of playing.
+// ranges run side by side) instead of playing; `--seeds-text` then says in the report which seeds
+// they played.
 //
 // Exits 1 when a level of the range is never won, or, with a curve, when a level's casual win
 // rate is off its target by more than the curve's tolerance or the expert wins it too rarely.
@@ -41,12 +43,14 @@ struct Options {
   std::vector<std::string> players{"expert", "casual"};
   std::vector<std::string> runFiles;
   std::string curve, json, markdown, svg, assets;
+  std::string seedsText;  // which seeds the figures come from, for the report
 };
 
 const char kUsage[] =
     "usage: hexpop_level_check [--seeds N] [--seed-offset K] [--levels A-B] [--shot-limit N]\n"
     "                          [--players expert,casual] [--curve FILE] [--runs FILE]...\n"
-    "                          [--json FILE] [--markdown FILE] [--svg FILE] [--assets DIR]\n";
+    "                          [--json FILE] [--markdown FILE] [--svg FILE] [--assets DIR]\n"
+    "                          [--seeds-text TEXT]\n";
 
 bool ParseRange(const std::string& text, int& first, int& last) {
   const auto dash = text.find('-');
@@ -83,6 +87,7 @@ bool Parse(int argc, char** argv, Options& o) {
       else if (arg == "--players") { if (!ParsePlayers(value, o.players)) return false; }
       else if (arg == "--runs") o.runFiles.push_back(value);
       else if (arg == "--curve") o.curve = value;
+      else if (arg == "--seeds-text") o.seedsText = value;
       else if (arg == "--json") o.json = value;
       else if (arg == "--markdown") o.markdown = value;
       else if (arg == "--svg") o.svg = value;
@@ -101,9 +106,9 @@ const char kHowMade[] =
     "colour shuffle and the casual player's hand. Both players press, drag and release like a person "
     "and see the real path with at most one wall bounce. The expert (`--player expert`) takes the best "
     "shot dead on and swaps whenever the next ball has the clearly better shot. The casual player "
-    "(`--player casual`) aims with a spread of 1.5 degrees on a straight shot and 3 degrees off a wall, "
-    "takes the second best shot one time in six and the third best one time in twelve, and looks at "
-    "the next ball one turn in three. Win rates count every game; shots, stars and scores count the "
+    "(`--player casual`) aims with a spread of 1 degree on a straight shot (the aim dots show the line) "
+    "and 2 degrees off a wall, takes the second best shot one time in ten and the third best one time "
+    "in twenty, and looks at the next ball every other turn, swapping only for a much better shot. Win rates count every game; shots, stars and scores count the "
     "won ones. Made by `hexpop_level_check` (tools/level_check) with `tools/level_design/make_levels.py` "
     "and `tools/level_design/tune_levels.sh`.";
 
@@ -133,6 +138,7 @@ std::vector<LevelRun> PlayRuns(const Options& options) {
 }
 
 std::string SeedsText(const Options& options) {
+  if (!options.seedsText.empty()) return "Seeds: " + options.seedsText + ".";
   if (!options.runFiles.empty()) return "";
   const int firstSeed = options.seedOffset + 1;
   return "These figures: " + std::to_string(options.seeds) + " games per level and player, seeds s × 7919 for s = " +

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the classic levels into assets/data/GameData.xml.
+"""Writes the classic levels into assets/data/GameData.xml and their difficulty curve into
+tools/level_design/curve.json.
 
 Each level is drawn from a small recipe: a board shape (which cells hold balls), a colour pattern
 over the hexagonal grid, the special balls placed on it, the mission, and the shots or seconds.
 The recipes are below in LEVELS; the shots, seconds and score targets come from measurements of
-the level checker (tools/level_check, `hexpop_level_check --json FILE`):
+the level checker (tools/level_check, `hexpop_level_check --json FILE`, both player models) and
+the curve below (CURVE_ABOUT says what it is and why):
 
     make_levels.py                                  # provisional numbers: 999 shots, 600 s
     make_levels.py --measured runs.json             # shots and seconds from a run on those
@@ -413,12 +415,69 @@ PROVISIONAL_TIMER = 600
 PROVISIONAL_MAXSCORE = 30000
 
 
-def target_win_rate(number):
-    """Share of the bot's games that a level's shots (or seconds) are set to allow: nearly all in
-    the first ten levels, then a gentle slope down to six in ten at the end."""
-    if number <= 10:
-        return 1.0
-    return 0.9 - 0.2 * (number - 11) / 88
+# ---- The difficulty curve. ----
+
+EXPERT_FLOOR = 0.80      # no level is unfair: the expert wins at least this share anywhere
+EXPERT_TUNED = 0.90      # and the shots are set so that it wins this share on the tuning seeds
+TOLERANCE = 0.15         # the check fails a casual win rate further than this from its target
+STEP_RATES = [0.97, 0.90, 0.84, 0.78, 0.72, 0.66, 0.60, 0.55, 0.50, 0.46]  # per ten levels
+HARD_EVERY = 7           # every seventh level from 13 on is a hard one ...
+HARD_DROP = 0.20         # ... this far under its step ...
+RELIEF_RISE = 0.08       # ... and the level after it this much easier than its step
+FIRST_HARD = 13
+
+CURVE_ABOUT = [
+    "The levels are tuned to the casual player: a player who aims with a person's spread and "
+    "does not always see the best shot, the one most of our players are. Its win rate per level is the "
+    "target; the expert only has to win at least 80 % everywhere, so that no level is unfair to the "
+    "player who plays it well.",
+    "",
+    "- **Win rate in steps.** Levels 1–10 teach the game and are won nearly always (97 %). From there "
+    "the casual win rate falls by about six points every ten levels: 90, 84, 78, 72, 66, 60, 55, 50 "
+    "and 46 % for levels 91–99. A step that stays put for ten levels lets a player get the feel of "
+    "the new specials before the next step asks more.",
+    "- **Hard levels and the relief after them.** Level 13 and every seventh level after it (20, 27, "
+    "…, 97) is a hard one, 20 points under its step, where a player may need a few tries or a "
+    "booster; the level after each is 8 points easier than its step, so a win follows the wall.",
+    "- **Stars.** The casual player's mean stars in won games fall evenly from 2.5 in level 1 to 1.5 "
+    "in level 99: three stars stay the mark of a fine game, not of any win.",
+    "- **Shots.** What the shots given (or seconds, on the clock) are over the expert's median used "
+    "falls evenly from 2.0 in level 1 to 1.2 in level 99: early levels forgive a lot, late ones "
+    "leave little room beyond a good game. This follows from the win rates and is measured, not set.",
+    "- **The check.** A level fails when its casual win rate is more than 15 points off its target "
+    "or the expert wins it less than 80 % of the time. The shots, seconds and score targets are "
+    "tuned on one set of seeds and checked on another.",
+]
+
+
+def is_hard(number):
+    return number >= FIRST_HARD and (number - FIRST_HARD) % HARD_EVERY == 0
+
+
+def casual_target(number):
+    """The share of the casual player's games that a level is tuned to be won."""
+    rate = STEP_RATES[min((number - 1) // 10, len(STEP_RATES) - 1)]
+    if is_hard(number):
+        return round(rate - HARD_DROP, 2)
+    if is_hard(number - 1):
+        return round(min(STEP_RATES[0], rate + RELIEF_RISE), 2)
+    return rate
+
+
+def stars_target(number, last=99):
+    """The casual player's mean stars over its won games."""
+    return round(2.5 - (number - 1) / (last - 1), 3)
+
+
+def given_over_expert_target(number, last=99):
+    return round(2.0 - 0.8 * (number - 1) / (last - 1), 3)
+
+
+def write_curve(path, count):
+    levels = {str(n): {"casualWinRate": casual_target(n), "casualStars": stars_target(n, count),
+                       "givenOverExpert": given_over_expert_target(n, count)} for n in range(1, count + 1)}
+    curve = {"tolerance": TOLERANCE, "expertFloor": EXPERT_FLOOR, "about": CURVE_ABOUT, "levels": levels}
+    Path(path).write_text(json.dumps(curve, indent=1) + "\n")
 
 
 def quantile(values, q):
@@ -427,45 +486,96 @@ def quantile(values, q):
     return values[index]
 
 
-def tune_from_runs(runs_path):
-    """Shots or seconds per level: what the target share of the measured games needed, plus a
-    little slack (a player aims worse than the bot in places and better in others)."""
+def runs_by_level(runs_path, player):
     by_level = {}
     for run in json.loads(Path(runs_path).read_text()):
-        by_level.setdefault(run["level"], []).append(run)
+        if run.get("player", "expert") == player:
+            by_level.setdefault(run["level"], []).append(run)
+    return by_level
+
+
+def needed(runs, key):
+    """What each game needed (shots or seconds), infinite for a game not won at all."""
+    return [r[key] if r["won"] else math.inf for r in runs]
+
+
+def tune_from_runs(runs_path):
+    """Shots or seconds per level, from games with unlimited shots and time: what the casual player
+    needed in its target share of games, or what the expert needed in its tuned share, whichever
+    is more (a level is never set below fair for the expert)."""
+    casual = runs_by_level(runs_path, "casual")
+    expert = runs_by_level(runs_path, "expert")
     tuning = {}
-    for number, runs in by_level.items():
-        q = target_win_rate(number)
-        if runs[0]["mission"] == 5:
-            needed = [r["seconds"] if r["won"] else math.inf for r in runs]
-            seconds = quantile(needed, q)
-            tuning[str(number)] = {"timer": int(5 * math.ceil((seconds * 1.1 + 5) / 5)) if seconds != math.inf else PROVISIONAL_TIMER}
+    for number in sorted(set(casual) | set(expert)):
+        runs = casual.get(number) or expert[number]
+        key = "seconds" if runs[0]["mission"] == 5 else "shots"
+        want = []
+        if number in casual:
+            want.append(quantile(needed(casual[number], key), casual_target(number)))
+        if number in expert:
+            want.append(quantile(needed(expert[number], key), EXPERT_TUNED))
+        amount = max(want)
+        if key == "seconds":
+            tuning[str(number)] = {"timer": int(math.ceil(amount + 1)) if amount != math.inf else PROVISIONAL_TIMER}
         else:
-            needed = [r["shots"] if r["won"] else math.inf for r in runs]
-            shots = quantile(needed, q)
-            tuning[str(number)] = {"bubble": int(shots + 2 + shots // 10) if shots != math.inf else PROVISIONAL_SHOTS}
+            tuning[str(number)] = {"bubble": int(amount) if amount != math.inf else PROVISIONAL_SHOTS}
     return tuning
 
 
 def apply_boosts(boosts_path, tuning):
-    """More shots or seconds for levels that the check found harder than their neighbours:
-    {"level": factor}."""
+    """Shots or seconds moved for levels that the tuning run found off the curve: {"level": factor}."""
     for number, factor in json.loads(Path(boosts_path).read_text()).items():
         entry = tuning.setdefault(number, {})
         for key in ("bubble", "timer"):
             if key in entry:
-                entry[key] = int(math.ceil(entry[key] * factor))
+                entry[key] = max(1, int(round(entry[key] * factor)))
+
+
+ADJUST_MARGIN = 0.05  # a tuning run closer than this to the target leaves a level alone
+
+
+def adjust_boosts(runs_path, boosts_path):
+    """Moves the factors of the levels whose casual win rate on a run of the tuned levels is off its
+    target, or whose expert wins too rarely, by about as much as they are off; writes the levels moved
+    (one line, nothing when none was) to BOOSTS.moved."""
+    boosts = json.loads(Path(boosts_path).read_text())
+    casual = runs_by_level(runs_path, "casual")
+    expert = runs_by_level(runs_path, "expert")
+    moved = []
+    for number in sorted(set(casual) | set(expert)):
+        rate = lambda runs: sum(r["won"] for r in runs) / len(runs)
+        off = casual_target(number) - rate(casual[number]) if number in casual else 0
+        if number in expert and rate(expert[number]) < EXPERT_TUNED - ADJUST_MARGIN:
+            off = max(off, EXPERT_TUNED - rate(expert[number]))
+        expert_at_floor = number in expert and rate(expert[number]) <= EXPERT_TUNED
+        if abs(off) <= ADJUST_MARGIN or (off < 0 and expert_at_floor):
+            continue  # close enough, or fewer shots would be unfair to the expert
+        factor = boosts.get(str(number), 1.0) * (1 + max(-0.3, min(0.3, off)) * 0.6)
+        boosts[str(number)] = round(factor, 3)
+        moved.append(str(number))
+    Path(boosts_path).write_text(json.dumps(boosts) + "\n")
+    Path(boosts_path + ".moved").write_text(" ".join(moved))
+
+
+def stars_of(score, maxscore):
+    """The game's stars for a score (LevelControl::CalcStar)."""
+    fill = min(1.0, score / maxscore)
+    return 3 if fill > 0.914 else 2 if fill >= 0.583 else 1 if fill >= 0.266 else 0
 
 
 def score_from_runs(runs_path, tuning):
-    """Score targets: three stars need a little more than the bot's median winning score."""
-    scores = {}
-    for run in json.loads(Path(runs_path).read_text()):
-        if run["won"]:
-            scores.setdefault(run["level"], []).append(run["score"])
-    for number, values in scores.items():
-        median = sorted(values)[len(values) // 2]
-        tuning.setdefault(str(number), {})["maxscore"] = max(1000, int(500 * round(median * 1.08 / 500)))
+    """Score targets: the one (in steps of 500) that gives the casual player's won games their target
+    mean stars; the expert, scoring more, earns more."""
+    by_level = runs_by_level(runs_path, "casual") or runs_by_level(runs_path, "expert")
+    for number, runs in by_level.items():
+        scores = [r["score"] for r in runs if r["won"]]
+        if not scores:
+            continue
+        want = stars_target(number)
+        def miss(maxscore):
+            return abs(sum(stars_of(v, maxscore) for v in scores) / len(scores) - want)
+        candidates = range(1000, 500 * (int(max(scores) * 4 / 500) + 2), 500)
+        tuning.setdefault(str(number), {})["maxscore"] = min(candidates, key=lambda m: (miss(m), m))
 
 
 def count_code(rows, code):
@@ -504,9 +614,14 @@ def main():
     parser.add_argument("--measured", help="level checker runs (JSON) on the provisional levels")
     parser.add_argument("--scored", help="level checker runs (JSON) on the levels with measured shots")
     parser.add_argument("--boosts", help="JSON of factors for the shots or seconds of some levels")
+    parser.add_argument("--adjust", help="level checker runs (JSON) on the tuned levels: moves the factors "
+                        "of the levels off the curve in the --boosts file before it is used")
     parser.add_argument("--out", default=str(Path(__file__).resolve().parents[2] / "assets/data/GameData.xml"))
+    parser.add_argument("--curve", default=str(Path(__file__).resolve().parent / "curve.json"))
     args = parser.parse_args()
     tuning = tune_from_runs(args.measured) if args.measured else {}
+    if args.adjust and args.boosts:
+        adjust_boosts(args.adjust, args.boosts)
     if args.boosts:
         apply_boosts(args.boosts, tuning)
     if args.scored:
@@ -518,7 +633,8 @@ def main():
         parts.append(level_element(number, recipe, build_board(recipe, rng), tuning))
     parts.append("</levels>\n")
     Path(args.out).write_text("\n".join(parts))
-    print(f"wrote {len(LEVELS)} levels to {args.out}")
+    write_curve(args.curve, len(LEVELS))
+    print(f"wrote {len(LEVELS)} levels to {args.out} and their curve to {args.curve}")
 
 
 if __name__ == "__main__":
