@@ -94,7 +94,8 @@ std::string BandTable(const std::vector<LevelSummary>& levels, const TargetCurve
      << "|---|---|---|---|---|\n";
   for (size_t band = 0; band < casualRate.size(); ++band) {
     const int first = static_cast<int>(band) * 10 + 1;
-    md << "| " << first << "–" << first + 9 << " | " << Percent(casualRate[band]) << " (" << Percent(targetRate[band])
+    const int last = std::min(first + 9, levels.back().level);
+    md << "| " << first << "–" << last << " | " << Percent(casualRate[band]) << " (" << Percent(targetRate[band])
        << ") | " << Percent(expertRate[band]) << " | " << Fixed(stars[band], 2) << " (" << Fixed(targetStars[band], 2)
        << ") | " << Fixed(ratio[band], 2) << " (" << Fixed(targetRatio[band], 2) << ") |\n";
   }

@@ -283,9 +283,11 @@ def rows_text(grid, rows):
 # mission: 1 clear the top row, 2 rescue 5 birds, 4 rescue the dragons, 5 against the clock.
 # Each special kind is met first alone in an easy level, then mixed with the others.
 
-def L(mission, colours, rows, shape, pattern, note, **specials):
+def L(mission, colours, rows, shape, pattern, note, board=None, **specials):
+    """`board`: the number whose random draws lay out this board, for a level moved to another place
+    in the list (by default its own number)."""
     return {"mission": mission, "colours": colours, "rows": rows, "shape": shape,
-            "pattern": pattern, "note": note, "specials": specials}
+            "pattern": pattern, "note": note, "board": board, "specials": specials}
 
 
 def top_rows_for(number, mission):
@@ -316,13 +318,13 @@ LEVELS = [
     L(4, 3, 8, "full", "columns", "a dragon to rescue", i=1),
     L(1, 4, 8, "zigzag", "clusters", "bombs and blocks", n=2, d=3),
     L(1, 3, 7, "full", "diagonal", "lightning takes a whole row down", p=3),
-    L(2, 4, 8, "ring", "rings", "birds around a hole, lightning", b=6, p=2),
+    L(2, 4, 9, "full", "rings", "birds, lightning and blocks", b=7, p=2, d=3, board=41),
     L(4, 4, 8, "arch", "chevron", "two dragons", i=2, a=3),
     L(1, 5, 7, "full", "bands", "the fifth colour"),
     # 21-30
     L(1, 4, 8, "full", "triads", "shields shelter balls from bombs", j=3, n=2),
     L(5, 4, 7, "diamond", "diagonal", "the clock with bombs", n=3),
-    L(2, 4, 9, "pillars", "clusters", "birds, shields and bubbles", b=7, j=2, a=3),
+    L(2, 5, 11, "ring", "rings", "birds, shields and bubbles", b=8, j=3, a=3, board=70),
     L(1, 3, 7, "full", "columns", "same-colour balls match any colour", e=3),
     L(4, 4, 9, "vee", "rings", "dragons at the sides", i=2, covered=5),
     L(1, 4, 8, "curtains", "diagonal", "same-colour balls and lightning", e=2, p=2),
@@ -332,22 +334,22 @@ LEVELS = [
     L(4, 5, 8, "full", "clusters", "a dragon under five colours", i=2, n=2),
     # 31-40
     L(1, 4, 8, "pyramid", "rings", "inert balls match only each other", c=4),
-    L(2, 4, 9, "arch", "diagonal", "birds among inert balls", b=6, c=3),
+    L(2, 5, 10, "zigzag", "columns", "birds and inert balls", b=7, c=4, board=65),
     L(1, 3, 7, "full", "columns", "fans swallow the shots that touch them", k=2),
     L(4, 4, 9, "ring", "clusters", "dragons near fans", i=2, k=2),
     L(1, 4, 8, "full", "triads", "animals: they only fall", g=3, h=2),
     L(5, 4, 8, "curtains", "bands", "the clock with painters", l=3),
-    L(2, 5, 9, "pillars", "chevron", "five colours of birds", b=7),
+    L(2, 5, 11, "zigzag", "rings", "birds in the valleys, shields", b=8, j=3, board=84),
     L(1, 4, 9, "vee", "clusters", "covered colours everywhere", covered=12),
     L(4, 4, 9, "diamond", "diagonal", "three dragons", i=3, a=3),
     L(1, 5, 8, "zigzag", "triads", "bombs under shields", n=3, j=3),
     # 41-50
-    L(2, 4, 9, "full", "rings", "birds, lightning and blocks", b=7, p=2, d=3),
+    L(2, 4, 8, "ring", "rings", "birds around a hole, lightning", b=6, p=2, board=18),
     L(1, 4, 9, "ring", "chevron", "same colour around a hole", e=3, covered=6),
     L(5, 5, 8, "full", "clusters", "five colours on the clock"),
     L(4, 4, 10, "arch", "triads", "dragons deep in an arch", i=2, d=4),
     L(1, 5, 9, "curtains", "columns", "painters and fans", l=2, k=2),
-    L(2, 4, 10, "zigzag", "diagonal", "birds in the valleys", b=7, a=4),
+    L(2, 5, 11, "full", "chevron", "birds among everything", b=8, n=2, c=2, k=1, board=80),
     L(1, 4, 9, "pyramid", "clusters", "animals and inert balls", g=2, h=2, c=3),
     L(4, 5, 9, "full", "bands", "dragons and bombs", i=2, n=3),
     L(5, 4, 9, "vee", "rings", "the clock with shields", j=3, covered=5),
@@ -368,12 +370,12 @@ LEVELS = [
     L(1, 5, 10, "full", "rings", "shields and bombs", j=3, n=3, a=2),
     L(4, 5, 10, "arch", "clusters", "three dragons in an arch", i=3, covered=6),
     L(1, 4, 11, "pillars", "bands", "deep pillars", d=4, p=2),
-    L(2, 5, 10, "zigzag", "columns", "birds and inert balls", b=7, c=4),
+    L(2, 4, 9, "arch", "diagonal", "birds among inert balls", b=6, c=3, board=32),
     L(1, 5, 10, "curtains", "chevron", "fans and painters", k=2, l=3),
     L(5, 5, 10, "full", "diagonal", "the clock, full board", n=2, e=2),
     L(4, 5, 11, "vee", "triads", "dragons at the sides, blocks", i=3, d=4),
     L(1, 5, 10, "diamond", "clusters", "covered colours and lightning", covered=10, p=2),
-    L(2, 5, 11, "ring", "rings", "birds, shields and bubbles", b=8, j=3, a=3),
+    L(2, 4, 9, "pillars", "clusters", "birds, shields and bubbles", b=7, j=2, a=3, board=23),
     # 71-80
     L(1, 5, 10, "pyramid", "diagonal", "animals under bombs", g=2, h=2, n=3),
     L(4, 5, 11, "full", "chevron", "four dragons", i=4, e=2),
@@ -384,12 +386,12 @@ LEVELS = [
     L(4, 5, 11, "curtains", "diagonal", "dragons behind curtains", i=3, j=3),
     L(1, 5, 11, "vee", "rings", "covered colours and shields", covered=10, j=2),
     L(5, 5, 11, "diamond", "triads", "the clock, deep diamond", d=4, a=3),
-    L(2, 5, 11, "full", "chevron", "birds among everything", b=8, n=2, c=2, k=1),
+    L(2, 4, 10, "zigzag", "diagonal", "birds in the valleys", b=7, a=4, board=46),
     # 81-90
     L(1, 5, 11, "ring", "clusters", "lightning around a hole", p=3, covered=6),
     L(4, 5, 11, "arch", "triads", "dragons deep, painters", i=4, l=2),
     L(1, 5, 11, "pyramid", "bands", "blocks and fans", d=5, k=2),
-    L(2, 5, 11, "zigzag", "rings", "birds in the valleys, shields", b=8, j=3),
+    L(2, 5, 9, "pillars", "chevron", "five colours of birds", b=7, board=37),
     L(5, 5, 11, "full", "clusters", "the clock, full and deep", n=2, covered=6),
     L(1, 5, 11, "curtains", "triads", "animals and inert balls", g=3, h=2, c=3),
     L(4, 5, 11, "pillars", "diagonal", "four dragons under pillars", i=4, d=3),
@@ -420,11 +422,13 @@ PROVISIONAL_MAXSCORE = 30000
 EXPERT_FLOOR = 0.80      # no level is unfair: the expert wins at least this share anywhere
 EXPERT_TUNED = 0.90      # and the shots are set so that it wins this share on the tuning seeds
 TOLERANCE = 0.15         # the check fails a casual win rate further than this from its target
-STEP_RATES = [0.97, 0.90, 0.84, 0.78, 0.72, 0.66, 0.60, 0.55, 0.50, 0.46]  # per ten levels
-HARD_EVERY = 7           # every seventh level from 13 on is a hard one ...
-HARD_DROP = 0.20         # ... this far under its step ...
+STEP_RATES = [1.00, 0.90, 0.84, 0.78, 0.72, 0.66, 0.60, 0.55, 0.50, 0.46]  # per ten levels
+# The hard levels, seven to nine apart: levels where the casual player can be held well under its
+# step while the expert still wins nine games in ten (a wall made of skill, not of luck).
+HARD_LEVELS = (13, 20, 27, 35, 43, 50, 57, 66, 73, 82, 90, 98)
+HARD_DROP = 0.20         # a hard level is this far under its step ...
 RELIEF_RISE = 0.08       # ... and the level after it this much easier than its step
-FIRST_HARD = 13
+RELIEF_CAP = 0.97
 
 CURVE_ABOUT = [
     "The levels are tuned to the casual player: a player who aims with a person's spread and "
@@ -432,18 +436,25 @@ CURVE_ABOUT = [
     "target; the expert only has to win at least 80 % everywhere, so that no level is unfair to the "
     "player who plays it well.",
     "",
-    "- **Win rate in steps.** Levels 1–10 teach the game and are won nearly always (97 %). From there "
+    "- **Win rate in steps.** Levels 1–10 teach the game: their shots are what the casual player needed "
+    "in every tuning game, so it wins nearly always (and at least nine games in ten). From there "
     "the casual win rate falls by about six points every ten levels: 90, 84, 78, 72, 66, 60, 55, 50 "
     "and 46 % for levels 91–99. A step that stays put for ten levels lets a player get the feel of "
     "the new specials before the next step asks more.",
-    "- **Hard levels and the relief after them.** Level 13 and every seventh level after it (20, 27, "
-    "…, 97) is a hard one, 20 points under its step, where a player may need a few tries or a "
-    "booster; the level after each is 8 points easier than its step, so a win follows the wall.",
+    "- **Hard levels and the relief after them.** Every seven to nine levels one is hard: levels 13, "
+    "20, 27, 35, 43, 50, 57, 66, 73, 82, 90 and 98 are 20 points under their step, where a player may "
+    "need a few tries or a booster; the level after each is 8 points easier than its step, so a win "
+    "follows the wall. The hard ones are levels where aim and choice matter more than the colours "
+    "dealt: there the casual player can be held low while the expert still wins nine games in ten.",
     "- **Stars.** The casual player's mean stars in won games fall evenly from 2.5 in level 1 to 1.5 "
     "in level 99: three stars stay the mark of a fine game, not of any win.",
-    "- **Shots.** What the shots given (or seconds, on the clock) are over the expert's median used "
-    "falls evenly from 2.0 in level 1 to 1.2 in level 99: early levels forgive a lot, late ones "
-    "leave little room beyond a good game. This follows from the win rates and is measured, not set.",
+    "- **Shots.** The target for the shots given (or seconds, on the clock) over the expert's median "
+    "used falls evenly from 2.0 in level 1 to 1.2 in level 99: early levels forgive a lot, late ones "
+    "leave little room beyond a good game. It follows from the win rates and is measured, not set, "
+    "and the levels stay above it (see the table): the shots that hold a casual player who aims like "
+    "a person to its target win rate are about 1.7 to 2 times what the expert uses in the late "
+    "levels, and more in the first ten, which it wins nearly always. A ratio of 1.2 would need a "
+    "casual player aiming nearly as true as the expert.",
     "- **The check.** A level fails when its casual win rate is more than 15 points off its target "
     "or the expert wins it less than 80 % of the time. The shots, seconds and score targets are "
     "tuned on one set of seeds and checked on another.",
@@ -451,7 +462,7 @@ CURVE_ABOUT = [
 
 
 def is_hard(number):
-    return number >= FIRST_HARD and (number - FIRST_HARD) % HARD_EVERY == 0
+    return number in HARD_LEVELS
 
 
 def casual_target(number):
@@ -460,7 +471,7 @@ def casual_target(number):
     if is_hard(number):
         return round(rate - HARD_DROP, 2)
     if is_hard(number - 1):
-        return round(min(STEP_RATES[0], rate + RELIEF_RISE), 2)
+        return round(min(RELIEF_CAP, rate + RELIEF_RISE), 2)
     return rate
 
 
@@ -499,9 +510,22 @@ def needed(runs, key):
     return [r[key] if r["won"] else math.inf for r in runs]
 
 
+def share_within(needs, amount):
+    return sum(1 for x in needs if x <= amount) / len(needs)
+
+
+def closest_amount(needs, target):
+    """The amount (shots or seconds) whose share of won games is closest to `target`; of two as
+    close, the larger."""
+    finite = sorted(set(x for x in needs if x != math.inf))
+    if not finite:
+        return math.inf
+    return min(reversed(finite), key=lambda a: abs(share_within(needs, a) - target))
+
+
 def tune_from_runs(runs_path):
-    """Shots or seconds per level, from games with unlimited shots and time: what the casual player
-    needed in its target share of games, or what the expert needed in its tuned share, whichever
+    """Shots or seconds per level, from games with unlimited shots and time: what gives the casual
+    player its target share of won games, or what the expert needed in its tuned share, whichever
     is more (a level is never set below fair for the expert)."""
     casual = runs_by_level(runs_path, "casual")
     expert = runs_by_level(runs_path, "expert")
@@ -511,12 +535,12 @@ def tune_from_runs(runs_path):
         key = "seconds" if runs[0]["mission"] == 5 else "shots"
         want = []
         if number in casual:
-            want.append(quantile(needed(casual[number], key), casual_target(number)))
+            want.append(closest_amount(needed(casual[number], key), casual_target(number)))
         if number in expert:
             want.append(quantile(needed(expert[number], key), EXPERT_TUNED))
         amount = max(want)
         if key == "seconds":
-            tuning[str(number)] = {"timer": int(math.ceil(amount + 1)) if amount != math.inf else PROVISIONAL_TIMER}
+            tuning[str(number)] = {"timer": int(math.ceil(amount)) if amount != math.inf else PROVISIONAL_TIMER}
         else:
             tuning[str(number)] = {"bubble": int(amount) if amount != math.inf else PROVISIONAL_SHOTS}
     return tuning
@@ -629,7 +653,7 @@ def main():
     parts = [HEADER]
     for number, recipe in enumerate(LEVELS, start=1):
         recipe["top"] = top_rows_for(number, recipe["mission"])
-        rng = random.Random(number * 7919)
+        rng = random.Random((recipe["board"] or number) * 7919)
         parts.append(level_element(number, recipe, build_board(recipe, rng), tuning))
     parts.append("</levels>\n")
     Path(args.out).write_text("\n".join(parts))

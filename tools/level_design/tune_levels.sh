@@ -11,6 +11,8 @@
 #   4. the check on the check seeds (other games than the tuning ones), the report and the curve.
 # The games run in four processes side by side, a range of levels each.
 # Usage: tune_levels.sh [TUNING_SEEDS [CHECK_SEEDS]]   (default 100 and 100)
+# MEASURED=FILE starts at step 2 with the runs of step 1 kept from an earlier run (the games are
+# the same for the same recipes and seeds).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tune_seeds=${1:-100}
@@ -39,9 +41,14 @@ play() {
   "$check" "${files[@]}" --json "$work/$name.json" >/dev/null || true
 }
 
-python3 "$make_levels"
-rebuild
-play measured --seeds "$tune_seeds" --seed-offset "$tune_offset" --shot-limit 300
+if [ -n "${MEASURED:-}" ]; then
+  cp "$MEASURED" "$work/measured.json"
+else
+  python3 "$make_levels"
+  rebuild
+  play measured --seeds "$tune_seeds" --seed-offset "$tune_offset" --shot-limit 300
+  cp "$work/measured.json" "${KEEP_MEASURED:-/dev/null}"
+fi
 python3 "$make_levels" --measured "$work/measured.json"
 rebuild
 echo '{}' > "$work/boosts.json"
