@@ -69,7 +69,7 @@ void AdManagervideo::OnRewarded() {
   if (Adschek) return;
   Adschek = true;
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  GameManager::dataSave->coin += kRewardCoins;
+  GameManager::dataSave->AddCoins(kRewardCoins);
   GameManager::SaveData();
   debug::Log("rewarded video: +" + std::to_string(kRewardCoins) + " coins");
 }

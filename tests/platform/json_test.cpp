@@ -2,22 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/formats/json_builder.h"
+
 namespace {
 JsonValue Parse(const std::string& text) {
   std::string error;
   std::optional<JsonValue> value = JsonValue::Parse(text, error);
   EXPECT_TRUE(value) << error;
-  return value ? *value : JsonValue::Object();
+  if (value) return *value;
+  return *JsonValue::Parse("{}", error);
 }
 
-TEST(JsonValueTest, WritesCompactInInsertionOrder) {
-  JsonValue object = JsonValue::Object();
-  object.Set("z", JsonValue::Integer(-1));
-  object.Set("a", JsonValue::String("q\"\\\n\u00e9"));
-  JsonValue array = JsonValue::Array();
-  array.Push(JsonValue::Integer(INT64_MAX));
-  object.Set("m", array);
-  object.Set("z", JsonValue::Integer(2));  // replaced in place
+TEST(JsonBuilderTest, WritesCompactInInsertionOrder) {
+  JsonBuilder object = JsonBuilder::Object();
+  object.Set("z", JsonBuilder::Integer(-1));
+  object.Set("a", JsonBuilder::String("q\"\\\n\u00e9"));
+  JsonBuilder array = JsonBuilder::Array();
+  array.Push(JsonBuilder::Integer(INT64_MAX));
+  object.Set("m", std::move(array));
+  object.Set("z", JsonBuilder::Integer(2));  // replaced in place
   EXPECT_EQ(object.Dump(), "{\"z\":2,\"a\":\"q\\\"\\\\\\n\u00e9\",\"m\":[9223372036854775807]}");
 }
 
@@ -54,7 +57,9 @@ TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
 }
 
 TEST(JsonValueTest, MalformedTextIsRefusedWithAReason) {
-  for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "\"\xff\"", "nul"}) {
+  const std::string nulThenGarbage = std::string("{\"levelMax\":40}") + '\0' + "garbage";
+  const std::string texts[] = {"", "{", "{\"a\":1,}", "[1 2]", "\"\xff\"", "nul", nulThenGarbage};
+  for (const std::string& text : texts) {
     std::string error;
     EXPECT_FALSE(JsonValue::Parse(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;

@@ -3,11 +3,13 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+// Parsed objects are keyed maps: each key is found or inserted in logarithmic time, where an
+// ordered object searches its keys one by one.
+using Json = nlohmann::json;
 
 namespace {
-Json& Node(void* node) {
-  return *static_cast<Json*>(node);
+const Json& Node(const void* node) {
+  return *static_cast<const Json*>(node);
 }
 
 template <class Int>
@@ -28,52 +30,20 @@ bool ToInteger(const Json& json, Int& out) {
 }
 }  // namespace
 
-JsonValue JsonValue::Own(void* node) {
-  std::shared_ptr<Json> root(static_cast<Json*>(node));
-  return JsonValue(root, root.get());
-}
-
-JsonValue JsonValue::Object() {
-  return Own(new Json(Json::object()));
-}
-JsonValue JsonValue::Array() {
-  return Own(new Json(Json::array()));
-}
-JsonValue JsonValue::Integer(int64_t value) {
-  return Own(new Json(value));
-}
-JsonValue JsonValue::String(std::string_view value) {
-  return Own(new Json(std::string(value)));
-}
-
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& error) {
+  // The parser takes a NUL byte for the end of the text; what follows it must not be ignored.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    error = "NUL byte at offset " + std::to_string(nul);
+    return std::nullopt;
+  }
   try {
-    return Own(new Json(Json::parse(text)));
+    auto root = std::make_shared<Json>(Json::parse(text));
+    const Json* node = root.get();
+    return JsonValue(std::move(root), node);
   } catch (const Json::exception& e) {
     error = e.what();
     return std::nullopt;
   }
-}
-
-namespace {
-// Moves the contents out of a value nobody else sees, copies them otherwise.
-Json Take(std::shared_ptr<void>& root, void* node) {
-  if (root.use_count() == 1) return std::move(Node(node));
-  return Node(node);
-}
-}  // namespace
-
-void JsonValue::Set(std::string_view key, JsonValue value) {
-  Node(node_)[std::string(key)] = Take(value.root_, value.node_);
-}
-
-void JsonValue::Push(JsonValue value) {
-  Node(node_).push_back(Take(value.root_, value.node_));
-}
-
-std::string JsonValue::Dump() const {
-  // Replace malformed UTF-8 in strings rather than throw: a record is always writable.
-  return Node(node_).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool JsonValue::isObject() const {
@@ -91,7 +61,7 @@ JsonValue JsonValue::operator[](size_t i) const {
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-  Json& json = Node(node_);
+  const Json& json = Node(node_);
   if (!json.is_object()) return std::nullopt;
   const auto it = json.find(key);
   if (it == json.end() || it->is_null()) return std::nullopt;
