@@ -52,6 +52,11 @@ endfunction()
 expect_failure(2 "no scene named scn_missing" --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data)
 expect_failure(2 "level 100 is not in the level file" --headless --frames 3 --level 100 --data-dir ${WORK}/data)
 expect_failure(2 "bad value for --dt: 0.5" --headless --frames 3 --dt 0.5)
+expect_failure(2 "--endless and --level cannot be used together" --headless --frames 3 --endless --level 5)
+expect_failure(2 "no assets folder ${WORK}/no-such-assets" --headless --frames 3 --data-dir ${WORK}/data
+  --assets ${WORK}/no-such-assets)
+expect_failure(2 "input script ${WORK}/no-such.input cannot be read" --headless --frames 3 --data-dir ${WORK}/data
+  --input ${WORK}/no-such.input)
 expect_failure(1 "could not write the frame log" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log ${WORK}/no-such-folder/frames.txt)
 expect_failure(1 "could not write the frame log /dev/full" --headless --frames 3 --data-dir ${WORK}/data
