@@ -26,6 +26,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
 #include "services/ad_sdks.h"
@@ -228,6 +229,7 @@ struct GameRun {
   Engine engine;
   GameLoop loop;
   int exitCode = 0;
+  std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
 
 // The files and folders the command line names must be there before anything starts.
@@ -249,7 +251,14 @@ int RunGame(const CommandLine& options) {
   RunSummary::Clear();
   InputScript script;
   if (!NamedFilesAreThere(options, script)) return kBadStart;
+  std::string lockError;
+  std::unique_ptr<DataFolderLock> folderLock = DataFolderLock::Take(Paths::dataDir(), lockError);
+  if (!folderLock) {
+    debug::LogError(lockError);
+    return kFailedRun;
+  }
   auto run = std::make_shared<GameRun>(options, std::move(script));
+  run->folderLock = std::move(folderLock);
   InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {

@@ -62,6 +62,14 @@ expect_failure(1 "could not write the frame log" --headless --frames 3 --data-di
 expect_failure(1 "could not write the frame log /dev/full" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log /dev/full)
 expect_failure(1 "screenshot not saved" --headless --frames 3 --data-dir ${WORK}/data --screenshot ${WORK}/shot.png)
+# Two games started together on one data folder: one plays, the other refuses with the reason.
+execute_process(COMMAND ${HEXPOP} --headless --frames 3000 --level 1 --data-dir ${WORK}/shared
+  COMMAND ${HEXPOP} --headless --frames 3000 --level 1 --data-dir ${WORK}/shared
+  RESULTS_VARIABLE codes OUTPUT_VARIABLE out ERROR_VARIABLE err)
+list(SORT codes)
+if(NOT codes STREQUAL "0;1" OR NOT err MATCHES "another game is running with the data folder")
+  message(FATAL_ERROR "two games on one data folder exited ${codes} saying: ${err}")
+endif()
 set(ENV{SDL_VIDEODRIVER} no-such-driver)
 expect_failure(1 "cannot start the video system|cannot open a window" --frames 3 --data-dir ${WORK}/data)
 
