@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "balls/ball.h"
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "game_data/game_manager.h"
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"

@@ -12,8 +12,8 @@
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
-#include "level/level_control.h"
-#include "level/win_lose_popup.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/base/run_summary.h"
@@ -25,8 +25,8 @@
 #include "platform/device/window_frames.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
-#include "services/ad_sdks.h"
-#include "services/desktop_ad_sdk.h"
+#include "services/ads/ad_sdks.h"
+#include "services/ads/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {

@@ -8,10 +8,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "screens/list_view.h"
-#include "services/ad_calls.h"
-#include "services/ad_manager_video.h"
-#include "services/get_free_coin_control.h"
-#include "services/get_free_coins_item.h"
+#include "services/ads/ad_calls.h"
+#include "services/ads/ad_manager_video.h"
+#include "screens/get_free_coin_control.h"
+#include "screens/get_free_coins_item.h"
 #include "services/service_widgets.h"
 
 namespace scenes {

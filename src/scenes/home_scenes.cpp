@@ -15,7 +15,7 @@
 #include "screens/floating_title.h"
 #include "screens/home_control.h"
 #include "screens/loading_control.h"
-#include "services/ad_wrappers.h"
+#include "services/ads/ad_wrappers.h"
 
 namespace scenes {
 namespace {

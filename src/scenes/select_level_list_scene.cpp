@@ -19,7 +19,7 @@
 #include "screens/avatar_walk.h"
 #include "screens/button_level.h"
 #include "screens/select_level_control.h"
-#include "services/ad_wrappers.h"
+#include "services/ads/ad_wrappers.h"
 
 namespace scenes {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "effects/rotat_script.h"
+#include "play/effects/rotat_script.h"
 #include "game_data/game_manager.h"
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
@@ -28,7 +28,7 @@
 #include "screens/map_generator.h"
 #include "screens/select_level_controler.h"
 #include "screens/world_camera_behaviour.h"
-#include "services/ad_wrappers.h"
+#include "services/ads/ad_wrappers.h"
 
 namespace scenes {
 namespace {

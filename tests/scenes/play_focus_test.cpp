@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "board/gameplay_control.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "platform/base/application.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
