@@ -175,6 +175,15 @@ TEST_F(GameManagerTest, UnreadableRecordsAreEachKeptAsideAndAFreshOneUsed) {
   for (int i = 0; i < n; ++i) EXPECT_EQ(Stored(Aside(i + 1).c_str()), texts[i]);
 }
 
+// The unreadable text reaches the disk no later than the fresh record that replaces it: both go
+// in one commit, so a kill between them cannot leave only the fresh one.
+TEST_F(GameManagerTest, TheUnreadableTextIsOnDiskWithTheFreshRecord) {
+  StoreAsEarlierRun("{\"coin\":");
+  GameManager::LoadSavedData();
+  EXPECT_EQ(OnDisk(), kFreshText);
+  EXPECT_EQ(store_file::CommittedValue(KeyValueStore::instance().filePath(), Aside(1)), "{\"coin\":");
+}
+
 struct BadFieldCase {
   const char* name;
   std::string text;

@@ -1,11 +1,9 @@
 #include "platform/store/data_folder_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/scratch_folder.h"
+#include "support/waiting_child.h"
 
 namespace {
 TEST(DataFolderLockTest, OneGameAtATimeHoldsAFolder) {
@@ -25,25 +23,16 @@ TEST(DataFolderLockTest, OneGameAtATimeHoldsAFolder) {
 
 TEST(DataFolderLockTest, AKilledGameLetsGoOfItsFolder) {
   ScratchFolder folder;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  if (child == 0) {
+  std::unique_ptr<DataFolderLock> childsLock;  // taken in the child only, kept until it is killed
+  WaitingChild child([&] {
     std::string error;
-    auto lock = DataFolderLock::Take(folder.path().string(), error);
-    const char byte = lock ? 1 : 0;
-    (void)!write(ready[1], &byte, 1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  close(ready[0]);
-  ASSERT_EQ(byte, 1);
+    childsLock = DataFolderLock::Take(folder.path().string(), error);
+    return childsLock ? '1' : '0';
+  });
+  ASSERT_EQ(child.ready(), '1');
   std::string error;
   EXPECT_EQ(DataFolderLock::Take(folder.path().string(), error), nullptr) << "held by the running game";
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  child.Kill();
   EXPECT_NE(DataFolderLock::Take(folder.path().string(), error), nullptr) << error;
 }
 

@@ -28,6 +28,7 @@
 #include "support/saved_paths.h"
 #include "support/store_file.h"
 #include "support/scratch_folder.h"
+#include "support/waiting_child.h"
 
 namespace fs = std::filesystem;
 
@@ -153,24 +154,18 @@ void Kill(pid_t pid) {
 TEST_F(KeyValueStoreTest, UnflushedValuesDoNotSurviveAKilledProcess) {
   KeyValueStore::instance().SetString("kept", "yes");
   KeyValueStore::Close();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = Fork([&] {
+  WaitingChild child([] {
+    debug::SetLogSink(nullptr);
     KeyValueStore& store = KeyValueStore::instance();
     store.SetString("value", "flushed");
     store.Flush();
     store.SetString("value", "not flushed");
     store.SetString("added", "not flushed");
     store.DeleteKey("kept");
-    const char byte = 1;
-    (void)!write(ready[1], &byte, 1);
-    for (;;) pause();
+    return '1';
   });
-  close(ready[1]);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  close(ready[0]);
-  Kill(child);
+  ASSERT_EQ(child.ready(), '1');
+  child.Kill();
 
   KeyValueStore& store = KeyValueStore::instance();
   EXPECT_EQ(store.GetString("value"), "flushed");
@@ -488,22 +483,15 @@ TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree)
 // A run killed after its saves leaves them in the write-ahead log, not yet in the file itself.
 void SaveThenGetKilled(const std::vector<std::string>& records) {
   KeyValueStore::Close();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = Fork([&] {
+  WaitingChild child([&] {
+    debug::SetLogSink(nullptr);
     for (const std::string& record : records) {
       KeyValueStore::instance().SetString("Data", record);
       KeyValueStore::instance().Flush();
     }
-    const char byte = 1;
-    (void)!write(ready[1], &byte, 1);
-    for (;;) pause();
+    return '1';
   });
-  close(ready[1]);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  close(ready[0]);
-  Kill(child);
+  ASSERT_EQ(child.ready(), '1');
 }
 
 TEST_F(KeyValueStoreTest, SavesInTheLogOfAKilledRunAreReadOnAFullDisk) {
