@@ -28,12 +28,13 @@ std::string EncodedJpeg(int width, int height) {
   return ReadWholeFile(path).value_or("");
 }
 
-// The JPEG with its scan (from the start-of-scan marker up to the end marker) repeated.
-std::string WithScanRepeated(const std::string& jpeg, int copies) {
+// The JPEG with its scan (from the start-of-scan marker up to the end marker) repeated, each copy
+// after `fill` (0xFF bytes a marker may be padded with).
+std::string WithScanRepeated(const std::string& jpeg, int copies, const std::string& fill = "") {
   const size_t scan = jpeg.find("\xFF\xDA");
   const size_t end = jpeg.rfind("\xFF\xD9");
   std::string repeated = jpeg.substr(0, end);
-  for (int i = 0; i < copies; ++i) repeated += jpeg.substr(scan, end - scan);
+  for (int i = 0; i < copies; ++i) repeated += fill + jpeg.substr(scan, end - scan);
   return repeated + "\xFF\xD9";
 }
 
@@ -74,6 +75,9 @@ TEST(DownloadedSpriteTest, AJpegOfManyScansIsRefusedBeforeDecoding) {
   EXPECT_EQ(error, "JPEG of 41 scans is over the limit of 16");
   // Scans within the limit are the decoder's to judge: a few repeated scans are not refused here.
   EXPECT_EQ(image_header::JpegScanCount(WithScanRepeated(EncodedJpeg(24, 10), 5)), 6);
+  // Fill bytes before a marker hide no scan.
+  EXPECT_EQ(image_header::JpegScanCount(WithScanRepeated(EncodedJpeg(24, 10), 5, "\xFF")), 6);
+  EXPECT_EQ(image_header::JpegScanCount(WithScanRepeated(EncodedJpeg(24, 10), 5, "\xFF\xFF")), 6);
 }
 
 TEST(DownloadedSpriteTest, ABodyOfAnotherTypeBehindAJpegHeaderIsNotDecoded) {
