@@ -192,9 +192,11 @@ class KeyValueStore::Database {
     if (code != SQLITE_OK) return Fail(code);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
-    if (access == Access::kExclusiveRead &&
-        (code = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-      return Fail(code);
+    if (access == Access::kExclusiveRead) {
+      // Nothing is written, not even the checkpoint SQLite makes when the last connection closes.
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      code = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) return Fail(code);
     }
     if ((code = CheckSchema()) != SQLITE_OK) return code;
     if ((code = CheckIntegrity()) != SQLITE_OK) return code;
