@@ -1,31 +1,33 @@
 #include "platform/formats/json.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 
-// Parsed objects are keyed maps: each key is found or inserted in logarithmic time, where an
-// ordered object searches its keys one by one.
-using Json = nlohmann::json;
+#include "platform/formats/json_tree.h"
 
 namespace {
-const Json& Node(const void* node) {
-  return *static_cast<const Json*>(node);
+using Kind = JsonTree::Kind;
+using Node = JsonTree::Node;
+
+const JsonTree& Tree(const std::shared_ptr<void>& root) {
+  return *static_cast<const JsonTree*>(root.get());
+}
+const Node& At(const void* node) {
+  return *static_cast<const Node*>(node);
 }
 
 template <class Int>
-bool ToInteger(const Json& json, Int& out) {
-  if (json.is_number_unsigned()) {
-    const auto value = json.get<uint64_t>();
+bool ToInteger(const Node& node, Int& out) {
+  if (node.kind == Kind::kUnsigned) {
+    const auto value = static_cast<uint64_t>(node.number);
     if (value > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return false;
     out = static_cast<Int>(value);
     return true;
   }
-  if (!json.is_number_integer()) return false;
-  const auto value = json.get<int64_t>();
-  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+  if (node.kind != Kind::kInteger) return false;
+  if (node.number < std::numeric_limits<Int>::min() || node.number > std::numeric_limits<Int>::max()) {
     return false;
   }
-  out = static_cast<Int>(value);
+  out = static_cast<Int>(node.number);
   return true;
 }
 }  // namespace
@@ -36,49 +38,51 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& er
     error = "NUL byte at offset " + std::to_string(nul);
     return std::nullopt;
   }
-  try {
-    auto root = std::make_shared<Json>(Json::parse(text));
-    const Json* node = root.get();
-    return JsonValue(std::move(root), node);
-  } catch (const Json::exception& e) {
-    error = e.what();
-    return std::nullopt;
-  }
+  std::shared_ptr<const JsonTree> tree = ParseJsonTree(text, error);
+  if (!tree) return std::nullopt;
+  const Node* root = &tree->root();
+  return JsonValue(std::const_pointer_cast<JsonTree>(std::move(tree)), root);
 }
 
 bool JsonValue::isObject() const {
-  return Node(node_).is_object();
+  return At(node_).kind == Kind::kObject;
 }
 bool JsonValue::isArray() const {
-  return Node(node_).is_array();
+  return At(node_).kind == Kind::kArray;
 }
 size_t JsonValue::size() const {
-  return isArray() ? Node(node_).size() : 0;
+  return isArray() ? At(node_).count : 0;
 }
 
 JsonValue JsonValue::operator[](size_t i) const {
-  return JsonValue(root_, &Node(node_)[i]);
+  return JsonValue(root_, &Tree(root_).nodes[At(node_).first + i]);
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-  const Json& json = Node(node_);
-  if (!json.is_object()) return std::nullopt;
-  const auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return std::nullopt;
-  return JsonValue(root_, &*it);
+  const Node& object = At(node_);
+  if (object.kind != Kind::kObject) return std::nullopt;
+  const JsonTree& tree = Tree(root_);
+  // From the last member: of a key given twice, the later value counts.
+  for (uint32_t i = object.first + object.count; i-- > object.first;) {
+    const Node& member = tree.nodes[i];
+    if (tree.Key(member) != key) continue;
+    if (member.kind == Kind::kNull) return std::nullopt;
+    return JsonValue(root_, &member);
+  }
+  return std::nullopt;
 }
 
 bool JsonValue::AsInt32(int32_t& out) const {
-  return ToInteger(Node(node_), out);
+  return ToInteger(At(node_), out);
 }
 bool JsonValue::AsInt64(int64_t& out) const {
-  return ToInteger(Node(node_), out);
+  return ToInteger(At(node_), out);
 }
 
 bool JsonValue::AsString(std::string& out) const {
-  const Json& json = Node(node_);
-  if (!json.is_string()) return false;
-  out = json.get<std::string>();
+  const Node& node = At(node_);
+  if (node.kind != Kind::kString) return false;
+  out = std::string(Tree(root_).String(node));
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // JSON records read from outside (the save record, remote documents): a parser with typed
-// getters that say whether a key was missing or of the wrong type. Objects are read into a
-// keyed tree, so parsing takes time near linear in the size of the text however many keys an
+// getters that say whether a key was missing or of the wrong type. The text is read into a flat
+// tree (json_tree.h), so parsing takes time linear in the size of the text however many keys an
 // object has; what the game writes goes through JsonBuilder (json_builder.h), which keeps the
 // order keys were set in.
 

@@ -56,6 +56,30 @@ TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
   EXPECT_EQ(json.ReadArray("s", array), JsonRead::kWrongType);
 }
 
+TEST(JsonValueTest, NestedValuesAndKeysGivenTwiceReadAsTheLastOne) {
+  const JsonValue json = Parse(
+      R"({"a":1,"list":[{"k":"x"},[],{"k":"y","k":"z"}],"empty":{},"a":2,"s":"\u00e9\n"})");
+  int32_t a = 0;
+  EXPECT_EQ(json.ReadInt32("a", a), JsonRead::kOk);
+  EXPECT_EQ(a, 2);
+  std::optional<JsonValue> list;
+  ASSERT_EQ(json.ReadArray("list", list), JsonRead::kOk);
+  ASSERT_EQ(list->size(), 3u);
+  std::string k;
+  EXPECT_TRUE((*list)[0].Find("k")->AsString(k));
+  EXPECT_EQ(k, "x");
+  EXPECT_EQ((*list)[1].size(), 0u);
+  EXPECT_TRUE((*list)[1].isArray());
+  EXPECT_TRUE((*list)[2].Find("k")->AsString(k));
+  EXPECT_EQ(k, "z");
+  EXPECT_TRUE(json.Find("empty")->isObject());
+  EXPECT_FALSE(json.Find("empty")->Find("a"));
+  std::string s;
+  EXPECT_TRUE(json.Find("s")->AsString(s));
+  EXPECT_EQ(s, "\u00e9\n");
+  EXPECT_FALSE(json.Find("a")->AsString(s)) << "a number is no string";
+}
+
 TEST(JsonValueTest, MalformedTextIsRefusedWithAReason) {
   const std::string nulThenGarbage = std::string("{\"levelMax\":40}") + '\0' + "garbage";
   const std::string texts[] = {"", "{", "{\"a\":1,}", "[1 2]", "\"\xff\"", "nul", nulThenGarbage};
