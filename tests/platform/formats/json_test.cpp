@@ -26,7 +26,7 @@ TEST(JsonBuilderTest, WritesCompactInInsertionOrder) {
 
 TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
   const JsonValue json = Parse(
-      R"({"ok":-2147483648,"big":2147483648,"huge":18446744073709551615,"f":1.0,"s":"1","n":null,"a":[]})");
+      R"({"ok":-2147483648,"low":-2147483649,"big":2147483648,"huge":18446744073709551615,"f":1.0,"s":"1","n":null,"a":[]})");
   struct Case {
     const char* key;
     JsonRead int32;
@@ -34,6 +34,7 @@ TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
   };
   const Case cases[] = {
       {"ok", JsonRead::kOk, JsonRead::kOk},
+      {"low", JsonRead::kWrongType, JsonRead::kOk},
       {"big", JsonRead::kWrongType, JsonRead::kOk},
       {"huge", JsonRead::kWrongType, JsonRead::kWrongType},
       {"f", JsonRead::kWrongType, JsonRead::kWrongType},
