@@ -35,14 +35,17 @@ class FreeCoinsPanelTest : public EngineTest {
     services_test::EndRecord();
     EngineTest::TearDown();
   }
-  // Builds the panel on a canvas and opens it.
-  GetFreeCoinControl& Open() {
+  // Builds the panel on a canvas and opens it, offering what the build can.
+  GetFreeCoinControl& Open(bool offersVideo = true, bool offersRating = true) {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     root = &scenes::BuildFreeCoinsPanel(canvas);
     root->SetActive(true);
+    auto& panel = *root->GetComponentInChildren<GetFreeCoinControl>();
+    panel.offersVideo = offersVideo;
+    panel.offersRating = offersRating;
     Step();
-    return *root->GetComponentInChildren<GetFreeCoinControl>();
+    return panel;
   }
   SceneObject* RateEntry(GetFreeCoinControl& panel) {
     for (const auto& row : panel.listView->listItem) {
@@ -107,6 +110,24 @@ TEST_F(FreeCoinsPanelTest, ARatedPlayerSeesNoRateEntryAndAnEmptyPanelSaysSo) {
   EXPECT_EQ(RateEntry(panel), nullptr);
   EXPECT_FALSE(panel.listItems[0].itemIcon->transform().parent()->object().activeSelf());
   EXPECT_TRUE(panel.tNoData->activeSelf());
+}
+
+TEST_F(FreeCoinsPanelTest, OnlyTheOffersTheBuildCanKeepAreShown) {
+  struct Case {
+    bool video, rating;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << "video " << c.video << ", rating " << c.rating);
+    GameManager::showWatchVideoTimer = 0;
+    GetFreeCoinControl& panel = Open(c.video, c.rating);
+    Step();
+    EXPECT_EQ(panel.listItems[0].itemIcon->transform().parent()->object().activeSelf(), c.video);
+    EXPECT_EQ(RateEntry(panel) != nullptr, c.rating);
+    EXPECT_EQ(panel.tNoData->activeSelf(), !c.video && !c.rating) << "an empty panel says so";
+    root->SetActive(false);
+    SceneObject::Destroy(*root);
+    Step();
+  }
 }
 
 TEST_F(FreeCoinsPanelTest, TheWatchVideoEntryOffersTheRewardedVideosCoins) {

@@ -135,6 +135,14 @@ Platform Device::platform() {
 #endif
 }
 
+bool Device::runsInBrowser() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return false;
+#endif
+}
+
 void Device::Quit() {
   if (Engine::exists()) Engine::current().Quit();
 }

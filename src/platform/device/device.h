@@ -10,6 +10,8 @@ enum class Platform { kAndroid, kIos, kDesktop };
 class Device {
  public:
   static Platform platform();
+  // Whether the game runs in a web browser (the WebAssembly build of the desktop platform).
+  static bool runsInBrowser();
 
   // Ends the game after the current frame.
   static void Quit();
