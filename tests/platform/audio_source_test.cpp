@@ -243,6 +243,22 @@ TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
   EXPECT_EQ(PeakOfNextMix(), 0);
 }
 
+// An effect may ship as Ogg (the browser's download): loaded as decoded, it plays from memory
+// like a WAV, also as a one-shot, which a stream could not.
+TEST_F(DiskAudioTest, AnOggEffectLoadedAsDecodedPlaysFromMemory) {
+  constexpr int kAmplitude = 12000;
+  WriteSquareWav(assets / "pop.wav", 0.5f, kAmplitude);
+  const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" +
+                             (assets / "audio/pop.ogg") + "' '" + (assets / "pop.wav") + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+  const AudioClip* pop = AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kDecoded);
+  EXPECT_FALSE(pop->streamed());
+  EXPECT_EQ(AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kStreamed), pop) << "the first load decides";
+  EXPECT_NEAR(pop->length(), 0.5f, 0.02f);
+  NewSource("sound").PlayOneShot(pop);
+  EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
+}
+
 TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
   constexpr int kAmplitude = 2000;
   constexpr int kLayers = 12;  // more than the mixer starts with, so channels are added

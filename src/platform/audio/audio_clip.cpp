@@ -25,20 +25,20 @@ std::unordered_map<std::string, std::unique_ptr<AudioClip>>& Cache() {
 }
 }  // namespace
 
-const AudioClip* AudioClip::Load(const std::string& assetPath) {
+const AudioClip* AudioClip::Load(const std::string& assetPath, Playback playback) {
   const std::string path = Paths::Asset(assetPath);
   auto& cache = Cache();
   if (auto found = cache.find(path); found != cache.end()) return found->second.get();
-  std::unique_ptr<AudioClip> clip(new AudioClip(path));
+  std::unique_ptr<AudioClip> clip(new AudioClip(path, playback));
   return cache.emplace(path, std::move(clip)).first->second.get();
 }
 
-AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
+AudioClip::AudioClip(std::string path, Playback playback) : path_(std::move(path)) {
   std::string error;
   if (auto length = AudioFileLength(path_, error)) {
     length_ = *length;
     loaded_ = true;
-    streamed_ = path_.ends_with(".ogg");
+    streamed_ = playback == Playback::kByFormat ? path_.ends_with(".ogg") : playback == Playback::kStreamed;
   } else {
     debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
   }
