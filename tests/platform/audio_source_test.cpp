@@ -259,6 +259,34 @@ TEST_F(DiskAudioTest, AnOggEffectLoadedAsDecodedPlaysFromMemory) {
   EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
 }
 
+// A browser fetches the music after the first picture: a source asked to play a clip whose file
+// is not there yet stays silent, and starts hearing it once the file has arrived.
+TEST_F(DiskAudioTest, AClipWhoseFileArrivesLateIsHeardByTheSourcePlayingIt) {
+  constexpr int kAmplitude = 9000;
+  const AudioClip* late = AudioClip::Load("audio/late.wav");
+  EXPECT_FALSE(late->loaded());
+  AudioSource& music = NewSource("music");
+  music.clip(late);
+  music.loop(true);
+  music.Play();
+  AudioSource& paused = NewSource("paused");
+  paused.clip(late);
+  paused.loop(true);
+  paused.Play();
+  paused.Pause();
+  AudioSource& stopped = NewSource("stopped");
+  stopped.clip(late);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  audio().FilesArrived();
+  EXPECT_EQ(PeakOfNextMix(), 0) << "nothing has arrived yet";
+  WriteSquareWav(assets / "audio/late.wav", 1.0f, kAmplitude);
+  audio().FilesArrived();
+  EXPECT_TRUE(late->loaded());
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude, 2) << "only the playing source is heard";
+  paused.UnPause();
+  EXPECT_NEAR(PeakOfNextMix(), 2 * kAmplitude, 4) << "the paused one goes on when unpaused";
+}
+
 TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
   constexpr int kAmplitude = 2000;
   constexpr int kLayers = 12;  // more than the mixer starts with, so channels are added

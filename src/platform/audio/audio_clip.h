@@ -39,12 +39,18 @@ class AudioClip {
   void* music() const;
   // Closes every open stream (before the mixer goes away).
   static void CloseStreams();
+  // Clips whose file could not be read look for it again (a browser fetches the music after the
+  // first picture); returns whether any of them is now loaded.
+  static bool LoadArrivedFiles();
 
  private:
   AudioClip(std::string path, Playback playback);
+  // Reads the file's header; false (and a log line) when it cannot.
+  bool ReadHeader(bool logFailure);
   struct Decoded;
 
   std::string path_;
+  Playback playback_;
   float length_ = 0;
   bool loaded_ = false;
   bool streamed_ = false;
