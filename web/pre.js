@@ -140,6 +140,30 @@ Module['hexpopSyncSaves'] = (function () {
   };
 })();
 
+// The music is not in the first download: it is fetched once the game shows its first picture,
+// written into the asset folder, and the game told (it starts playing if it was asked to). The
+// page hears of the first picture too (Module.hexpopFirstPicture).
+var hexpopLateFiles = ['audio/AC_MAIN_MUSIC.ogg'];
+Module['postRun'] = [].concat(Module['postRun'] || [], function () {
+  requestAnimationFrame(function () {
+    requestAnimationFrame(function () {
+      console.log('hexpop: first picture');
+      if (Module['hexpopFirstPicture']) Module['hexpopFirstPicture']();
+      hexpopLateFiles.forEach(function (file) {
+        fetch(file).then(function (response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.arrayBuffer();
+        }).then(function (bytes) {
+          FS.writeFile('/assets/' + file, new Uint8Array(bytes));
+          Module['_hexpop_audio_files_arrived']();
+        }).catch(function (error) {
+          console.warn('hexpop: ' + file + ' could not be fetched (' + error + '); playing without it');
+        });
+      });
+    });
+  });
+});
+
 // Sound: browsers start an audio context only from a gesture that ends (touchend, pointerup,
 // click, keydown), not from touchstart. Every such gesture on a visible page resumes SDL2's
 // context until it runs, and again whenever the browser has suspended it since.

@@ -1,9 +1,12 @@
 #include "screens/loading_control.h"
 
+#include <algorithm>
+
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "screens/scene_change.h"
@@ -17,8 +20,11 @@ void LoadingControl::Start() {
   if (SoundManager::instance) SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
 }
 
+// A browser has shown its own progress while the page downloaded: that time counts towards the
+// bar, so the player waits 3 s in all, not the download and then 3 s more.
 Routine LoadingControl::StartLoadingBar(float length) {
-  float t = 0;
+  float t = std::min(2 * static_cast<float>(Device::secondsLoadingBeforeStart()), length);
+  if (loadingBar) loadingBar->fillAmount(t / kBarLength);
   while (t < length - static_cast<float>(Time::kEpsilon)) {
     t += 2 * Time::deltaTime();
     if (loadingBar) loadingBar->fillAmount(t / kBarLength);

@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen, the first scene of a run: it reads the save record and the level table,
-// starts the music, fills its bar in 3 seconds, offers an interstitial and moves on to home.
+// starts the music, fills its bar in 3 seconds (counting the time a browser page spent loading
+// before), offers an interstitial and moves on to home.
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"

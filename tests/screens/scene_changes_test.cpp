@@ -5,6 +5,7 @@
 #include "audio/sound_manager.h"
 #include "bot/level_bot.h"
 #include "level/level_control.h"
+#include "platform/device/device.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,6 +41,28 @@ TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondL
   EXPECT_EQ(world().sceneName(), "scn_loading") << "home waits one second";
   EXPECT_TRUE(RunUntilScene("scn_home", 10));
   EXPECT_TRUE(SoundManager::instance) << "the sound manager lives on";
+}
+
+// In a browser the page's own download counts towards the three seconds of the bar.
+TEST_F(ScreenWalkTest, TimeSpentLoadingBeforeTheGameCountsTowardsTheBar) {
+  struct Case {
+    double loadingBefore;
+    float fillAtStart;
+  };
+  for (const Case c : {Case{1.5, 0.5f}, Case{4.0, 1.0f}}) {
+    SCOPED_TRACE(c.loadingBefore);
+    Device::secondsLoadingBeforeStart(c.loadingBefore);
+    Open(scenes::StartScene({}));
+    Device::secondsLoadingBeforeStart(-1);
+    const Image* bar = world().Find("LoadingBar")->GetComponent<Image>();
+    EXPECT_NEAR(bar->fillAmount(), c.fillAtStart, 0.02f);
+    Step(static_cast<int>(60 * (3 - c.loadingBefore)));
+    EXPECT_NEAR(bar->fillAmount(), 1.0f, 0.02f);
+    Step(55);
+    EXPECT_EQ(world().sceneName(), "scn_loading") << "home still waits its second";
+    EXPECT_TRUE(RunUntilScene("scn_home", 10));
+  }
+  EXPECT_EQ(Device::secondsLoadingBeforeStart(), 0) << "a desktop has no page to load";
 }
 
 // loading -> home -> classic -> map -> level popup -> play -> (won) result -> map, where the won

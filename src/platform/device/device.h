@@ -39,6 +39,12 @@ class Device {
   // first).
   static bool networkReachable();
 
+  // Seconds the player has already watched the platform load the game before its first scene:
+  // in a browser, the page's download and start-up behind its own progress bar; 0 elsewhere.
+  // The setter replaces the platform's answer (tests); a negative value restores it.
+  static double secondsLoadingBeforeStart();
+  static void secondsLoadingBeforeStart(double seconds);
+
   // Replaces what hands an address to the platform (tests install a fake); nullptr restores the
   // real one.
   using UrlOpener = std::function<bool(const std::string& url)>;
