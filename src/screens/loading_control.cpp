@@ -10,7 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "screens/scene_change.h"
-#include "services/ad_calls.h"
+#include "services/ads/ad_calls.h"
 
 void LoadingControl::Start() {
   Time::targetFrameRate(kFrameRate);

@@ -4,8 +4,8 @@
 
 #include "audio/sound_manager.h"
 #include "bot/level_bot.h"
-#include "level/level_control.h"
 #include "platform/device/device.h"
+#include "play/level/level_control.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
