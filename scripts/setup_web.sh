@@ -28,8 +28,10 @@ if [ ! -f "$src_list" ] && [ ! -f "${src_list%.sources}.list" ]; then
 fi
 
 # tcl generates the SQLite amalgamation from its Debian source.
-# brotli and gzip precompress the page, fonttools cuts the font, binaryen's wasm-opt shrinks the code.
-packages=(emscripten binaryen chromium dpkg-dev tcl cmake ninja-build python3 brotli fonttools)
+# brotli precompresses the page, fonttools cuts the font, librsvg draws the icons, binaryen is
+# emscripten's optimiser.
+packages=(emscripten binaryen chromium dpkg-dev tcl cmake ninja-build python3 brotli fonttools
+          librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -266,6 +266,9 @@ async function coldVisitOn4G(browser, url) {
   const chosenAt = game.times[game.lines.findIndex((line) => /^fading out to scn_selectLevel/.test(line))];
   const pictureAt = game.times[game.lines.findIndex((line) => line === 'hexpop: first picture')];
   const workingTap = taps.filter((at) => at <= chosenAt).pop();
+  const homeAt = game.times[game.lines.findIndex((line) => line === 'scene scn_home loaded')];
+  console.log(`cold visit on 4G: first picture at ${((pictureAt - opened) / 1000).toFixed(2)} s, home at ` +
+              `${((homeAt - opened) / 1000).toFixed(2)} s, ${taps.length} taps`);
   const early = finished.filter((entry) => entry.at <= pictureAt);
   const sent = early.reduce((sum, entry) => sum + entry.bytes, 0);
   // The protocol keeps the header names as the server wrote them.
