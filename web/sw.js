@@ -4,7 +4,7 @@
 // browser sees the new worker, and the old copy is dropped once it takes over.
 const version = '@VERSION@';
 const cacheName = 'hexpop-' + version;
-const files = ['./', 'hexpop.js', 'hexpop.wasm', 'hexpop.data', 'audio/AC_MAIN_MUSIC.ogg',
+const files = ['./', 'index.html', 'hexpop.js', 'hexpop.wasm', 'hexpop.data', 'audio/AC_MAIN_MUSIC.ogg',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

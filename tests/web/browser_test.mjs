@@ -375,6 +375,7 @@ async function main() {
     await second.page.goto(url, { waitUntil: 'load' });
     await sleep(1000);
     const secondTexts = await pageTexts(second.page);
+    await second.page.screenshot({ path: path.join(outDir, 'second-tab.png') });
     check('a second tab says the game is open elsewhere and does not start',
           /already open in another tab/.test(secondTexts.message) &&
           !second.requested.some((address) => address.endsWith('hexpop.js')), secondTexts.message);
@@ -405,6 +406,7 @@ async function main() {
     await second.page.evaluate(() => Module.hexpopSyncSaves());
     await sleep(5500);  // three attempts, 4.2 s apart in all
     const refused = await pageTexts(second.page);
+    await second.page.screenshot({ path: path.join(outDir, 'saving-off.png') });
     check('saving that fails is said on screen', /Saving is off/.test(refused.notice), refused.notice || 'no notice');
     await second.page.evaluate(() => { IDBFactory.prototype.open = window.hexpopOpen; });
     const linesBeforeRecovery = second.lines.length;
@@ -446,6 +448,7 @@ async function main() {
       const started = Date.now();
       const game = await openGame(browser, url, prepare);
       const { notice } = await pageTexts(game.page);
+      await game.page.screenshot({ path: path.join(outDir, `${name.replace(/ /g, '-')}.png`) });
       check(`${name} the game plays, saying progress will not be kept`,
             /Progress will not be kept/.test(notice) && Date.now() - started < 20000, notice || 'no notice');
       allLines.push(...game.lines);
