@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <string>
 
 #include "game_data/game_manager.h"
@@ -36,15 +39,15 @@ class FreeCoinsPanelTest : public EngineTest {
     services_test::EndRecord();
     EngineTest::TearDown();
   }
-  // Builds the panel on a canvas and opens it, offering what the build can.
-  GetFreeCoinControl& Open(bool offersVideo = true, bool offersRating = true) {
+  // Builds the panel on a canvas and opens it, offering what this build can, or what `offers`
+  // ({video, rating}) says.
+  GetFreeCoinControl& Open(std::optional<std::pair<bool, bool>> offers = std::nullopt) {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     root = &scenes::BuildFreeCoinsPanel(canvas);
     root->SetActive(true);
     auto& panel = *root->GetComponentInChildren<GetFreeCoinControl>();
-    panel.offersVideo = offersVideo;
-    panel.offersRating = offersRating;
+    if (offers) std::tie(panel.offersVideo, panel.offersRating) = *offers;
     Step();
     return panel;
   }
@@ -131,7 +134,7 @@ TEST_F(FreeCoinsPanelTest, OnlyTheOffersTheBuildCanKeepAreShown) {
   for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
     SCOPED_TRACE(testing::Message() << "video " << c.video << ", rating " << c.rating);
     GameManager::showWatchVideoTimer = 0;
-    GetFreeCoinControl& panel = Open(c.video, c.rating);
+    GetFreeCoinControl& panel = Open(std::pair{c.video, c.rating});
     Step();
     EXPECT_EQ(panel.listItems[0].itemIcon->transform().parent()->object().activeSelf(), c.video);
     EXPECT_EQ(RateEntry(panel) != nullptr, c.rating);

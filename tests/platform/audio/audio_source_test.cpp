@@ -277,8 +277,11 @@ TEST_F(DiskAudioTest, AClipWhoseFileArrivesLateIsHeardByTheSourcePlayingIt) {
   AudioSource& stopped = NewSource("stopped");
   stopped.clip(late);
   EXPECT_EQ(PeakOfNextMix(), 0);
+  EXPECT_FALSE(AudioClip::LoadArrivedFiles());
+  logLines.clear();
   audio().FilesArrived();
   EXPECT_EQ(PeakOfNextMix(), 0) << "nothing has arrived yet";
+  EXPECT_FALSE(Logged("audio/late.wav")) << "looking again is quiet; the first miss was logged";
   WriteSquareWav(assets / "audio/late.wav", 1.0f, kAmplitude);
   audio().FilesArrived();
   EXPECT_TRUE(late->loaded());
