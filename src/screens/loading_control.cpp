@@ -16,14 +16,16 @@ void LoadingControl::Start() {
   Time::targetFrameRate(kFrameRate);
   GameManager::LoadSavedData();
   LoadGameData().LoadData();
+  secondsAlreadyLoading_ = static_cast<float>(Device::secondsLoadingBeforeStart());
   StartRoutine(StartLoadingBar(kBarLength));
   if (SoundManager::instance) SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
 }
 
 // A browser has shown its own progress while the page downloaded: that time counts towards the
-// bar, so the player waits 3 s in all, not the download and then 3 s more.
+// loading screen (the bar, then its second), so the player waits 4 s in all, not the download
+// and then 4 s more.
 Routine LoadingControl::StartLoadingBar(float length) {
-  float t = std::min(2 * static_cast<float>(Device::secondsLoadingBeforeStart()), length);
+  float t = std::min(2 * secondsAlreadyLoading_, length);
   if (loadingBar) loadingBar->fillAmount(t / kBarLength);
   while (t < length - static_cast<float>(Time::kEpsilon)) {
     t += 2 * Time::deltaTime();
@@ -36,6 +38,7 @@ Routine LoadingControl::StartLoadingBar(float length) {
 
 // Home follows one second after the bar is full, without a fade, whatever the ad did.
 Routine LoadingControl::scnload() {
-  co_await WaitForSeconds{1};
+  const float loadedPastTheBar = secondsAlreadyLoading_ - kBarLength / 2;
+  co_await WaitForSeconds{std::clamp(kHomeDelay - loadedPastTheBar, 0.0f, kHomeDelay)};
   World::current().LoadScene(scene_names::kHome);
 }

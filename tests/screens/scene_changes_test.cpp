@@ -43,23 +43,25 @@ TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondL
   EXPECT_TRUE(SoundManager::instance) << "the sound manager lives on";
 }
 
-// In a browser the page's own download counts towards the three seconds of the bar.
-TEST_F(ScreenWalkTest, TimeSpentLoadingBeforeTheGameCountsTowardsTheBar) {
+// In a browser the page's own download counts towards the loading screen's four seconds: the
+// bar's three, then its one before home.
+TEST_F(ScreenWalkTest, TimeSpentLoadingBeforeTheGameCountsTowardsTheLoadingScreen) {
   struct Case {
     double loadingBefore;
     float fillAtStart;
+    int framesToHome;  // at 60 fps
   };
-  for (const Case c : {Case{1.5, 0.5f}, Case{4.0, 1.0f}}) {
+  for (const Case c : {Case{1.5, 0.5f, 150}, Case{3.5, 1.0f, 30}, Case{6.0, 1.0f, 0}}) {
     SCOPED_TRACE(c.loadingBefore);
     Device::secondsLoadingBeforeStart(c.loadingBefore);
     Open(scenes::StartScene({}));
     Device::secondsLoadingBeforeStart(-1);
     const Image* bar = world().Find("LoadingBar")->GetComponent<Image>();
     EXPECT_NEAR(bar->fillAmount(), c.fillAtStart, 0.02f);
-    Step(static_cast<int>(60 * (3 - c.loadingBefore)));
-    EXPECT_NEAR(bar->fillAmount(), 1.0f, 0.02f);
-    Step(55);
-    EXPECT_EQ(world().sceneName(), "scn_loading") << "home still waits its second";
+    if (c.framesToHome > 5) {
+      Step(c.framesToHome - 5);
+      EXPECT_EQ(world().sceneName(), "scn_loading") << "not before its time";
+    }
     EXPECT_TRUE(RunUntilScene("scn_home", 10));
   }
   EXPECT_EQ(Device::secondsLoadingBeforeStart(), 0) << "a desktop has no page to load";
