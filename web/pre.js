@@ -101,7 +101,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 
 // Copies the data folder to IndexedDB. A copy asked for while one runs starts when it ends, so the
 // last save always reaches IndexedDB. A failed copy reopens the connection and tries again a few
-// times; while saving fails the player is told, and the next save tries again.
+// times; each save that still fails tells the player, and the next save tries again.
 Module['hexpopSyncSaves'] = (function () {
   var retryDelaysMs = [200, 1000, 3000];
   var running = false;
@@ -120,7 +120,7 @@ Module['hexpopSyncSaves'] = (function () {
       hexpopWatchConnection();
       if (error) {
         console.error('hexpop: saves could not be written to IndexedDB (' + error + ')');
-        if (!failed) hexpopNotice('Saving is off: the browser refuses to store progress. Progress made now is lost when this page closes.');
+        hexpopNotice('Saving is off: the browser refuses to store progress. Progress made now is lost when this page closes.');
         failed = true;
       } else {
         if (failed) hexpopNotice('');
