@@ -74,10 +74,25 @@ function launch(profileDir) {
   return puppeteer.launch({ executablePath: browserPath, userDataDir: profileDir, headless: true, args });
 }
 
+// A phone's browser lets a page start sound only once the player has finished a gesture on it
+// (touchend, pointerup, click, keydown; a touchstart does not count), and from then on. This
+// headless Chromium is more lenient with synthetic touches, so each page gets that rule.
+function phoneAudioPolicy() {
+  let activated = false;
+  for (const type of ['touchend', 'pointerup', 'click', 'keydown']) {
+    window.addEventListener(type, (event) => { if (event.isTrusted) activated = true; }, true);
+  }
+  const resume = AudioContext.prototype.resume;
+  AudioContext.prototype.resume = function () {
+    return activated ? resume.call(this) : Promise.resolve();
+  };
+}
+
 // A page of the phone whose console lines (with the time they came) are collected.
 async function phonePage(browser, prepare, ...prepareArgs) {
   const page = await browser.newPage();
   await page.setViewport(phone);
+  await page.evaluateOnNewDocument(phoneAudioPolicy);
   const lines = [];
   const times = [];
   page.on('console', (message) => { lines.push(message.text()); times.push(Date.now()); });
