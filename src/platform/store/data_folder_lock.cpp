@@ -7,6 +7,12 @@
 #include <cerrno>
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::string& folder, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // The page lets one tab play at a time itself; a lock file would only be copied to IndexedDB.
+  (void)folder;
+  (void)error;
+  return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
+#endif
   const std::string path = folder + "/" + kFileName;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));

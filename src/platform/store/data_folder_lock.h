@@ -3,7 +3,8 @@
 // save it whole, so the last to save wins and the other's progress is lost (both win a level,
 // both show the coins, the store holds one payout). The lock is advisory, on the file
 // <folder>/hexpop.lock, and held while the object lives; the system lets go of it when the
-// process ends, killed or not, so a crash never leaves the folder locked.
+// process ends, killed or not, so a crash never leaves the folder locked. (In a browser the page
+// keeps one tab playing at a time and there is no lock file.)
 
 #include <memory>
 #include <string>
