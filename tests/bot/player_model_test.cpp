@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "board/gameplay_control.h"
+#include "play/board/gameplay_control.h"
 #include "bot/player_model.h"
 #include "bot/shot_planner.h"
 #include "support/play_level_fixture.h"

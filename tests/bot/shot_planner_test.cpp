@@ -8,9 +8,9 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "balls/ball.h"
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "bot/shot_planner.h"
 #include "support/play_level_fixture.h"
