@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "play/board/gameplay_control.h"
+#include "bot/level_bot.h"
 #include "bot/player_model.h"
 #include "bot/shot_planner.h"
+#include "play/level/level_control.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -110,11 +112,32 @@ TEST_F(PlayLevelTest, TheCasualPlayerAimsWithASpreadThatIsWiderOffAWall) {
     plan->pointer = *ShotPlanner::PointerFor({std::cos(plan->angle), std::sin(plan->angle)});
   }
   PlayerModel expert = PlayerModel::Expert();
-  EXPECT_EQ(expert.PointerFor(straight), straight.pointer) << "the expert aims dead on";
+  ShotPlanner::Plan planned = straight;
+  planned.pointer.x += 0.01f;  // the planner's own point, even where the angle would round otherwise
+  EXPECT_EQ(expert.PointerFor(planned), planned.pointer) << "the expert presses where the planner says";
   PlayerModel casual = PlayerModel::Casual(9);
   const auto& habits = casual.habits();
   EXPECT_NEAR(Spread(casual, straight), habits.aimSpreadDegrees, habits.aimSpreadDegrees * 0.15f);
   EXPECT_NEAR(Spread(casual, offWall), habits.wallSpreadDegrees, habits.wallSpreadDegrees * 0.15f);
   EXPECT_GT(habits.wallSpreadDegrees, habits.aimSpreadDegrees);
+}
+// Both players swap through the swap button on their own turns; the casual player does it on
+// fewer of them.
+TEST_F(PlayLevelTest, TheCasualPlayerSwapsLessOftenThanTheExpert) {
+  const auto swapShare = [this](const char* player) {
+    int swaps = 0, shots = 0;
+    for (uint32_t seed : {7919u, 15838u, 23757u}) {
+      EXPECT_TRUE(StartLevel(20, seed));
+      LevelBot bot([this] { Step(); }, nullptr, *PlayerModel::Named(player, seed));
+      const LevelBot::Outcome outcome = bot.Play(std::min(LevelControl::instance->numBall(), 60));
+      swaps += outcome.swaps;
+      shots += outcome.shotsFired;
+    }
+    return shots ? static_cast<double>(swaps) / shots : 0.0;
+  };
+  const double expert = swapShare("expert");
+  const double casual = swapShare("casual");
+  EXPECT_GT(expert, 0.05) << "the expert swaps when the next ball is clearly better";
+  EXPECT_LT(casual, expert * 0.8) << "casual " << casual << ", expert " << expert;
 }
 }  // namespace

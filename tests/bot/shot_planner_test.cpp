@@ -98,5 +98,23 @@ TEST_F(PlayLevelTest, TheRankedShotsReachEachCellOnceBestFirstAndKnowTheirBounce
   }
   EXPECT_GT(offWall, 0) << "some cells are reached off a wall";
   EXPECT_LT(offWall, static_cast<int>(ranked.size()));
+  // Every cell that some aim of the fan reaches is among them.
+  for (float degrees = 10; degrees <= 170; degrees += 0.5f) {
+    const Vec2 direction{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+    Ball* landing = ShotPlanner::PointerFor(direction) ? ShotPlanner::LandingOf(direction) : nullptr;
+    if (landing) {
+      EXPECT_TRUE(cells.count(landing)) << "the cell reached at " << degrees << " degrees is not ranked";
+    }
+  }
+}
+
+TEST_F(PlayLevelTest, AShotAimedFlatOrDownLandsNowhere) {
+  ASSERT_TRUE(StartLevel(9, 7919));
+  LevelBot bot([this] { Step(); });
+  ASSERT_TRUE(bot.WaitUntilReady(1200));
+  for (const Vec2 direction : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{0.5f, -1}}) {
+    EXPECT_EQ(ShotPlanner::LandingOf(direction), nullptr) << direction.x << "," << direction.y;
+    EXPECT_FALSE(ShotPlanner::PointerFor(direction));
+  }
 }
 }  // namespace
