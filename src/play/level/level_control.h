@@ -16,6 +16,7 @@
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/template.h"
+#include "platform/core/time_freeze.h"
 
 class Graphic;
 class Image;
@@ -135,4 +136,6 @@ class LevelControl : public Component, public LevelRules {
   RepeatingCallId countDownCall_;
   std::unique_ptr<LevelBoard> board_;
   LevelEndSequences endSequences_;
+  // The exit dialog gives back the time scale it found: frozen over a popup, running over play.
+  TimeFreeze exitFreeze_;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -59,6 +60,7 @@ bool AdStandIn::ShowCard(Card card, std::function<void()> onCountdownEnd,
   countdownEnded_ = false;
   onCountdownEnd_ = std::move(onCountdownEnd);
   onClosed_ = std::move(onClosed);
+  freeze_.Freeze();
   BuildCard(card);
   ShowCountdown();
   return true;
@@ -99,7 +101,11 @@ void AdStandIn::ShowCountdown() {
 }
 
 void AdStandIn::Update() {
-  if (!card_ || countdownEnded_) return;
+  if (!card_) return;
+  // A scene loaded under the card resumes its game: it waits for the card all the same.
+  freeze_.Hold();
+  Input::ConsumeBackKey();
+  if (countdownEnded_) return;
   remaining_ -= Time::unscaledDeltaTime();
   if (remaining_ <= Time::kEpsilon) {
     countdownEnded_ = true;
@@ -116,6 +122,7 @@ void AdStandIn::CloseCard() {
   card_.reset();
   countdown_.reset();
   onCountdownEnd_ = nullptr;
+  freeze_.Release();
   if (auto closed = std::move(onClosed_)) closed(countdownEnded_);
 }
 
