@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/coin_shop_panel.h"
+#include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
@@ -47,6 +48,8 @@ void BuildResultBanner(SceneObject& canvas, PlayPopupParts& parts) {
   auto& notification = banner.AddComponent<WinLoseNotification>();
   notification.img = AddImage(banner, UiArt("banner_won"));
   notification.spr = {UiArt("banner_won"), UiArt("banner_lost")};
+  // Offered by the banner at every result until the player has rated the game.
+  notification.popupRate = BuildRatePopup(canvas);
   parts.resultBanner = banner;
 }
 

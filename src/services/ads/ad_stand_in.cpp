@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_manager_video.h"
+#include "services/ads/ads_banner.h"
 #include "services/service_widgets.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr Color kNoteColour{0.45f, 0.4f, 0.55f, 1};
 constexpr Color kOfferColour{0.3f, 0.18f, 0.42f, 1};
 constexpr Color kCountdownColour{0.9f, 0.45f, 0.05f, 1};
 constexpr Color kBannerColour{0.12f, 0.2f, 0.38f, 1};
-constexpr Vec2 kBannerSize{1080, 160};
+constexpr Vec2 kBannerSize{1080, AdsBanner::kReservedHeight};
 
 const Sprite* Art(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
 
