@@ -436,3 +436,25 @@ TEST_F(LevelEndTest, TheResultBannerOffersTheRatePopupUntilThePlayerHasRated) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(LevelEndTest, TheOutOfShotsOfferSaysWhatItGives) {
+  struct Case {
+    int mission;
+    const char* title;
+    const char* gift;
+  };
+  for (const Case c : {Case{LevelControl::kMissionClearTop, "Out Of Ball", "+10 shots"},
+                       Case{LevelControl::kMissionTimeAttack, "Out Of Time", "+20 seconds"}}) {
+    SCOPED_TRACE(c.title);
+    ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
+    ASSERT_TRUE(StartLevel(FirstLevelOf(c.mission), 1234));
+    level().Lose();
+    ASSERT_TRUE(Shown(level().outOffBall));
+    EXPECT_EQ(level().outOffBallTitle->text(), c.title);
+    const Transform* gift = level().outOffBall->transform().Find("Panel")->Find("Gift");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->object().GetComponent<Text>()->text(), c.gift);
+  }
+}
+}  // namespace

@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "audio/audio_switches.h"
+#include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/store/key_value_store.h"
 #include "platform/base/screen.h"
 #include "platform/core/time.h"
 #include "platform/net/net_reachability.h"
@@ -131,6 +135,39 @@ TEST_F(ScreenWalkTest, ALevelPickedOnTheMapAfterEndlessIsClassic) {
   EXPECT_EQ(GameManager::gameMode, GameModeType::CLASSIC);
   EXPECT_EQ(LevelControl::instance->missionId, LevelControl::kMissionClearTop);
   EXPECT_LT(LevelControl::instance->numBall(), LevelControl::kUnlimitedShots);
+}
+
+// The switches live under their own key; the save record's stored text does not change.
+TEST_F(ScreenWalkTest, TheSoundAndMusicSwitchesAreKeptForTheNextStart) {
+  Open("scn_home");
+  const std::string record = KeyValueStore::instance().GetString(GameManager::kSaveKey);
+  Press("BSetting");
+  Press("BMusic");
+  ASSERT_FALSE(SoundManager::instance->isMusicOn);
+  EXPECT_EQ(KeyValueStore::instance().GetString(GameManager::kSaveKey), record);
+
+  // The next start: the store is read from disk again and a new sound manager is made.
+  world().Destroy(SoundManager::instance->object());
+  Step();
+  KeyValueStore::Close();
+  EXPECT_EQ(KeyValueStore::instance().GetString(AudioSwitches::kStoreKey), "sound=on;music=off");
+  Open(scenes::StartScene({}));
+  const SoundManager& sound = *SoundManager::instance;
+  EXPECT_FALSE(sound.isMusicOn) << "a muted game starts muted";
+  EXPECT_EQ(sound.AS_MUSIC->volume(), 0);
+  EXPECT_TRUE(sound.isSoundOn);
+  EXPECT_EQ(sound.AS_SOUND->volume(), 1);
+}
+
+TEST(AudioSwitchesTest, AnUnreadableStoredValueMeansBothOn) {
+  for (const char* text : {"", "sound=off", "sound=off;music=maybe", "garbage"}) {
+    const AudioSwitches read = AudioSwitches::FromText(text);
+    EXPECT_TRUE(read.sound && read.music) << text;
+  }
+  const AudioSwitches mutedMusic = AudioSwitches::FromText("sound=on;music=off");
+  EXPECT_TRUE(mutedMusic.sound);
+  EXPECT_FALSE(mutedMusic.music);
+  EXPECT_FALSE(AudioSwitches::FromText("sound=off;music=on").sound);
 }
 
 TEST_F(StandInAdsWalkTest, TheMapsCoinPanelsOpenTheCoinShopAndPlayTheRewardedVideo) {
