@@ -19,6 +19,7 @@ constexpr int kBodyFont = 56;
 constexpr int kButtonFont = 60;
 constexpr float kTitleBelowTop = 80;
 constexpr float kPopupStarSize = 130;
+constexpr float kTallPanel = 850;  // between the two panel pictures' heights (620 and 1000)
 
 Text& AddBodyLabel(SceneObject& panel, const std::string& name, Vec2 position,
                    const std::string& text) {
@@ -37,7 +38,9 @@ SceneObject& BuildDialog(const std::string& name, SceneObject& canvas, Vec2 pane
   dim.color(kDim);
   dim.raycastTarget(true);
   SceneObject& panel = CreateWidget("Panel", root, kCentre, {}, panelSize);
-  panel.AddComponent<Image>().sprite(UiArt("panel"));
+  // The art's head band is a fixed height: a short dialog takes the short panel, whose band
+  // holds the title as the tall one's does.
+  panel.AddComponent<Image>().sprite(UiArt(panelSize.y < kTallPanel ? "panel_small" : "panel"));
   SceneObject& head = CreateWidget("Title", panel, kTop, {0, -kTitleBelowTop}, {panelSize.x - 80, 100});
   AddLabel(head, kTitleFont, title);
   return root;

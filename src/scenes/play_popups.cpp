@@ -108,22 +108,25 @@ void ShowSwitch(Button& button, const Sprite* state) {
 void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("PausePopup", canvas);
   auto& popup = object.AddComponent<PausePopup>();
-  SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateTitle(panel, kSmallPanelSize, "Paused");
-  WideButton resume = CreateWideButton("BResume", panel, {0, 100}, "Resume");
+  // Three rows of buttons, all inside the panel's inner card (which starts 0.28 of the panel's
+  // height below its top edge).
+  constexpr Vec2 kPausePanelSize{800, 700};
+  SceneObject& panel = CreatePanel(object, kPausePanelSize, "panel_small");
+  CreateTitle(panel, kPausePanelSize, "Paused");
+  WideButton resume = CreateWideButton("BResume", panel, {0, 85}, "Resume");
   OnPressOf(resume.button, popup, [](PausePopup& p) { p.Close(); });
-  Button& replay = CreateRoundButton("BReplay", panel, {-180, -60}, "button_replay");
+  Button& replay = CreateRoundButton("BReplay", panel, {-180, -55}, "button_replay");
   OnPressOf(replay, popup, [](PausePopup& p) { p.Replay(); });
-  Button& levels = CreateRoundButton("BLevels", panel, {0, -60}, "button_levels");
+  Button& levels = CreateRoundButton("BLevels", panel, {0, -55}, "button_levels");
   OnPressOf(levels, popup, [](PausePopup& p) { p.Next(); });
-  Button& home = CreateRoundButton("BHome", panel, {180, -60}, "button_home");
+  Button& home = CreateRoundButton("BHome", panel, {180, -55}, "button_home");
   OnPressOf(home, popup, [](PausePopup& p) { p.GotoMenu(); });
-  Button& sound = CreateRoundButton("BSound", panel, {-90, -210}, "sound_on", 110);
+  Button& sound = CreateRoundButton("BSound", panel, {-90, -205}, "sound_on", 110);
   ShowSwitch(sound, SoundManager::instance ? SoundManager::instance->GetSoundStatus() : nullptr);
   OnPressOf(sound, popup, [handle = Handle<Button>(&sound)](PausePopup& p) {
     p.ChangeSoundStatus(handle.get());
   });
-  Button& music = CreateRoundButton("BMusic", panel, {90, -210}, "music_on", 110);
+  Button& music = CreateRoundButton("BMusic", panel, {90, -205}, "music_on", 110);
   ShowSwitch(music, SoundManager::instance ? SoundManager::instance->GetMusicStatus() : nullptr);
   OnPressOf(music, popup, [handle = Handle<Button>(&music)](PausePopup& p) {
     p.ChangeMusicStatus(handle.get());

@@ -36,10 +36,11 @@ struct BarButton {
 };
 
 void BuildQuitDialog(SceneObject& canvas, BottomControl& bar) {
-  SceneObject& dialog = BuildDialog("QuitDialog", canvas, {820, 640}, "Quit the game?");
+  // Tall enough to hide home's two mode buttons behind it.
+  SceneObject& dialog = BuildDialog("QuitDialog", canvas, {820, 800}, "Quit the game?");
   SceneObject& panel = dialog.transform().Find("Panel")->object();
-  BuildWideButton("BYes", panel, {0, 20}, "Yes", [&bar] { bar.YesQuit(); });
-  BuildWideButton("BNo", panel, {0, -180}, "No", [&bar] { bar.NoQuit(); });
+  BuildWideButton("BYes", panel, {0, 10}, "Yes", [&bar] { bar.YesQuit(); });
+  BuildWideButton("BNo", panel, {0, -200}, "No", [&bar] { bar.NoQuit(); });
   dialog.SetActive(false);
   bar.quitDilog = dialog;
 }

@@ -74,7 +74,8 @@ void AdStandIn::BuildCard(Card card) {
   SceneObject& panel = Rect("Panel", canvas, kCentre, {}, {900, 1200});
   panel.AddComponent<Image>().sprite(Art("panel"));
   Label(Rect("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72, kTitleColour);
-  Label(Rect("Note", panel, kCentre, {0, 300}, {860, 80}), "Stand-in ad of the desktop build", 44,
+  // Inside the panel's inner card, which is narrower than the panel.
+  Label(Rect("Note", panel, kCentre, {0, 300}, {760, 80}), "Stand-in ad of the desktop build", 40,
         kNoteColour);
   const bool rewarded = card == Card::kRewardedVideo;
   if (rewarded) {
