@@ -19,14 +19,7 @@ jobs_at_once=${HEXPOP_SHEET_JOBS:-5}
 # A record with no bombs and some coins, so a booster button opens the shop.
 record_without_bombs() {
   "$game" --headless --frames 1 --data-dir "$1" >/dev/null 2>&1
-  python3 - "$1/prefs.sqlite3" <<'PY'
-import json, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-record = json.loads(db.execute("SELECT value FROM prefs WHERE key = 'Data'").fetchone()[0])
-record.update(numItemBomb=0, coin=420)
-db.execute("UPDATE prefs SET value = ? WHERE key = 'Data'", (json.dumps(record, separators=(",", ":")),))
-db.commit()
-PY
+  python3 scripts/set_record_fields.py "$1" numItemBomb=0 coin=420
 }
 
 # The window fraction (x y) of a point DX DY reference units from the centre of a SHAPE window
@@ -52,9 +45,9 @@ script() {  # script NAME lines...: writes an input script, prints its path
 # shape by shoot below).
 popups=(
   "result_won|--level 1 --seed 5 --bot"
-  "result_lost|--level 22 --seed 3 --frames 2800 TIMEOUT_CLOSE TIMEOUT_NOTNOW"
-  "rate_popup|--level 22 --seed 3 --frames 2520 TIMEOUT_CLOSE"
-  "out_of_balls|--level 22 --seed 3 --frames 2400"
+  "result_lost|--level 22 --seed 3 --fps-cap 60 --frames 2800 TIMEOUT_CLOSE TIMEOUT_NOTNOW"
+  "rate_popup|--level 22 --seed 3 --fps-cap 60 --frames 2520 TIMEOUT_CLOSE"
+  "out_of_balls|--level 22 --seed 3 --fps-cap 60 --frames 2400"
   "pause_popup|--level 1 --seed 1 --tap BPause"
   "exit_dialog|--level 1 --seed 1 --frames 90 --input $(script back '60 back')"
   "exit_over_pause|--level 1 --seed 1 --tap BPause --input $(script pause_back '100 back')"

@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/widget_kit.h"
+#include "services/service_widgets.h"
 
 namespace scenes::popup_kit {
 namespace {
@@ -16,12 +17,7 @@ constexpr float kHeadBelowTop = 80;
 float HeadY(Vec2 panelSize) { return panelSize.y / 2 - kHeadBelowTop; }
 
 SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
-  SceneObject& popup = SceneObject::Create(name, &canvas);
-  popup.AddComponent<UiRect>().Stretch();
-  auto& dim = popup.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
-  return popup;
+  return service_widgets::Backdrop(name, canvas, kDim);
 }
 
 SceneObject& CreatePanel(SceneObject& popup, Vec2 size, const char* art) {
