@@ -336,18 +336,20 @@ Routine LevelControl::WarningEffect(Handle<Graphic> widget) {
 void LevelControl::Win() {
   const bool offerOpen = outOffBall && outOffBall->activeSelf();
   if (_haveWinner && !offerOpen) return;
-  if (offerOpen) {
-    if (ShopCoinControl* shop = shopCoin ? shopCoin->GetComponent<ShopCoinControl>() : nullptr) {
-      if (shop->object().activeSelf()) shop->Close();
-    }
-    outOffBall->SetActive(false);
-    Time::timeScale(1);
-  }
+  if (offerOpen) WithdrawOutOfBallsOffer();
   _haveWinner = true;
   CancelInvoke(countDownCall_);
   countDownCall_ = {};
   RunSummary::Set("outcome", "win");
   endSequences_.StartWinSequence(*this);
+}
+
+// The offer, and the coin shop it may have opened, close; the game runs on.
+void LevelControl::WithdrawOutOfBallsOffer() {
+  ShopCoinControl* shop = shopCoin ? shopCoin->GetComponent<ShopCoinControl>() : nullptr;
+  if (shop && shopCoin->activeSelf()) shop->Close();
+  outOffBall->SetActive(false);
+  Time::timeScale(1);
 }
 
 void LevelControl::Lose() {

@@ -117,6 +117,7 @@ class LevelControl : public Component, public LevelRules {
 
  private:
   void isWarning(bool value);
+  void WithdrawOutOfBallsOffer();
   // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
   static bool HasCountedGoal(int mission);
   void SetUpEndless();
