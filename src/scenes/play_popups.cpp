@@ -140,10 +140,11 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
   parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, "Out Of Ball");
-  CreateCaption(panel, {0, 145}, "Your coins");
-  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 80});
-  parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -15}, {600, 70}, kValueFont, "");
-  WideButton buy = CreateWideButton("BBuy", panel, {0, -140}, "50", {300, 116});
+  // All inside the panel's inner card (from 134 above the centre to 246 below).
+  CreateCaption(panel, {0, 100}, "Your coins");
+  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 40});
+  parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -40}, {600, 70}, kValueFont, "");
+  WideButton buy = CreateWideButton("BBuy", panel, {0, -150}, "50", {300, 116});
   SceneObject& price = CreateWidget("Coin", buy.button.object(), kCentre, {-90, 6}, {70, 70});
   AddImage(price, UiArt("coin"));
   OnPress(buy.button, [](LevelControl& lc) { lc.BuyMoreBall(); });
