@@ -24,9 +24,10 @@
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
 #include "scenes/popup_kit.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 using namespace popup_kit;
 

@@ -4,12 +4,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/widget_kit.h"
-#include "services/service_widgets.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes::popup_kit {
+using namespace widget_kit;
 namespace {
-constexpr Color kDim{0.07f, 0.03f, 0.13f, 0.7f};
 constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};
 constexpr float kHeadBelowTop = 80;
 }  // namespace
@@ -17,7 +16,7 @@ constexpr float kHeadBelowTop = 80;
 float HeadY(Vec2 panelSize) { return panelSize.y / 2 - kHeadBelowTop; }
 
 SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
-  return service_widgets::Backdrop(name, canvas, kDim);
+  return CreateBackdrop(name, canvas);
 }
 
 SceneObject& CreatePanel(SceneObject& popup, Vec2 size, const char* art) {
