@@ -13,12 +13,10 @@ AudioSwitches AudioSwitches::Load() {
   return FromText(store.GetString(kStoreKey));
 }
 
-bool AudioSwitches::Save() const {
+void AudioSwitches::Save() const {
   KeyValueStore& store = KeyValueStore::instance();
   store.SetString(kStoreKey, Text());
-  if (store.Flush()) return true;
-  debug::LogWarning("sound and music switches not saved");
-  return false;
+  if (!store.Flush()) debug::LogWarning("sound and music switches not saved");
 }
 
 std::string AudioSwitches::Text() const {

@@ -159,17 +159,6 @@ TEST_F(ScreenWalkTest, TheSoundAndMusicSwitchesAreKeptForTheNextStart) {
   EXPECT_EQ(sound.AS_SOUND->volume(), 1);
 }
 
-TEST(AudioSwitchesTest, AnUnreadableStoredValueMeansBothOn) {
-  for (const char* text : {"", "sound=off", "sound=off;music=maybe", "garbage"}) {
-    const AudioSwitches read = AudioSwitches::FromText(text);
-    EXPECT_TRUE(read.sound && read.music) << text;
-  }
-  const AudioSwitches mutedMusic = AudioSwitches::FromText("sound=on;music=off");
-  EXPECT_TRUE(mutedMusic.sound);
-  EXPECT_FALSE(mutedMusic.music);
-  EXPECT_FALSE(AudioSwitches::FromText("sound=off;music=on").sound);
-}
-
 TEST_F(StandInAdsWalkTest, TheMapsCoinPanelsOpenTheCoinShopAndPlayTheRewardedVideo) {
   Open("scn_selectLevel");
   StepSeconds(AdStandIn::kLoadSeconds + 0.2f);

@@ -9,6 +9,7 @@
 #include "game_data/game_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/device/screenshot.h"
 #include "platform/net/net_reachability.h"
 #include "platform/raster/image_pixels.h"
@@ -46,6 +47,18 @@ class DesktopAdTest : public EngineTest {
   AdStandIn& standIn() { return AdStandIn::Get(); }
   int coins() const { return GameManager::dataSave->coin; }
 };
+
+TEST_F(DesktopAdTest, AnOpenCardHoldsTheGameFrozenAndTakesTheBackKeyUntilItIsClosed) {
+  ASSERT_TRUE(standIn().ShowCard(AdStandIn::Card::kInterstitial, nullptr, nullptr));
+  EXPECT_EQ(Time::timeScale(), 0);
+  Time::timeScale(1);  // a scene loaded under the card starts its game
+  Input::FeedBackKey();
+  Step();
+  EXPECT_EQ(Time::timeScale(), 0) << "the card holds the game frozen";
+  EXPECT_FALSE(Input::GetBackKeyDown()) << "the card took the back key";
+  standIn().CloseCard();
+  EXPECT_EQ(Time::timeScale(), 1) << "closing gives the game back its time scale";
+}
 
 TEST_F(DesktopAdTest, TheRewardedCardPays50CoinsWhenItsCountdownEndsEvenWhileTheGameIsPaused) {
   ad_wrappers::AddRewardedVideo();
