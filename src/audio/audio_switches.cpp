@@ -4,7 +4,9 @@
 #include "platform/store/key_value_store.h"
 
 namespace {
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
 }  // namespace
 
 AudioSwitches AudioSwitches::Load() {
@@ -30,6 +32,7 @@ AudioSwitches AudioSwitches::FromText(const std::string& text) {
       if (candidate.Text() == text) return candidate;
     }
   }
-  debug::LogWarning("unreadable sound and music switches (" + debug::Shortened(text) + "): both on");
+  debug::LogWarning("unreadable sound and music switches (" + debug::Shortened(text) +
+                    "): both on");
   return {};
 }

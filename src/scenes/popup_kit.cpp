@@ -13,7 +13,9 @@ constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};
 constexpr float kHeadBelowTop = 80;
 }  // namespace
 
-float HeadY(Vec2 panelSize) { return panelSize.y / 2 - kHeadBelowTop; }
+float HeadY(Vec2 panelSize) {
+  return panelSize.y / 2 - kHeadBelowTop;
+}
 
 SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
   return CreateBackdrop(name, canvas);

@@ -11,7 +11,8 @@
 namespace {
 // True when some <polygon> element of the picture has no fill: a closed outline.
 bool HasClosedOutline(const std::string& svg) {
-  for (size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) {
+  for (size_t at = svg.find("<polygon"); at != std::string::npos;
+       at = svg.find("<polygon", at + 1)) {
     const std::string element = svg.substr(at, svg.find('>', at) - at);
     if (element.find("fill=\"none\"") != std::string::npos) return true;
   }

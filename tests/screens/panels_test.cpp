@@ -9,10 +9,10 @@
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/store/key_value_store.h"
 #include "platform/base/screen.h"
 #include "platform/core/time.h"
 #include "platform/net/net_reachability.h"
+#include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_rect.h"
 #include "play/level/level_control.h"
@@ -203,7 +203,8 @@ TEST_F(StandInAdsWalkTest, AnOpenAdCardTakesEveryTapAndTheBackKeyAndFreezesPlay)
     const int shots = inPlay ? LevelControl::instance->numBall() : 0;
     const int clock = inPlay ? LevelControl::instance->targetValue() : 0;
     if (inPlay) {
-      TapScreen({static_cast<float>(Screen::width()) * 0.3f, static_cast<float>(Screen::height()) * 0.4f});
+      TapScreen({static_cast<float>(Screen::width()) * 0.3f,
+                 static_cast<float>(Screen::height()) * 0.4f});
     } else {
       TapWorld(ButtonPosition(world(), 1));
     }
@@ -244,7 +245,8 @@ TEST_F(StandInAdsWalkTest, TheBannerCoversNoButtonOnAnyPhoneShape) {
       for (const auto& object : world().objects()) {
         if (!object->GetComponent<Button>() || !object->activeInHierarchy()) continue;
         const ScreenRect r = object->GetComponent<UiRect>()->screenRect();
-        EXPECT_LE(r.y + r.height, bannerTop + 0.5f) << object->name() << " reaches under the banner";
+        EXPECT_LE(r.y + r.height, bannerTop + 0.5f)
+            << object->name() << " reaches under the banner";
       }
     }
   }
