@@ -12,15 +12,15 @@ namespace {
 TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;  // the real font
-  const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0});
+  const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0, ""});
   ASSERT_NE(first, nullptr);
   EXPECT_GT(first->width(), first->height());
   EXPECT_GT(first->height(), 30);
-  EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0}), first);
+  EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0, ""}), first);
   EXPECT_EQ(renderer.renderCount(), 1);
 
-  renderer.Get(target, {"LEVEL COMPLETED", 41, 0});
-  const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3});
+  renderer.Get(target, {"LEVEL COMPLETED", 41, 0, ""});
+  const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3, ""});
   ASSERT_NE(outlined, nullptr);
   EXPECT_EQ(outlined->width(), first->width() + 6) << "the outline adds its thickness around";
   EXPECT_EQ(renderer.renderCount(), 3);
@@ -35,22 +35,22 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
       },
       2);
   RecordingDrawTarget target(540, 960);
-  renderer.Get(target, {"a", 10, 0});
-  renderer.Get(target, {"b", 10, 0});
-  renderer.Get(target, {"a", 10, 0});  // "b" is now the oldest
-  renderer.Get(target, {"c", 10, 0});
+  renderer.Get(target, {"a", 10, 0, ""});
+  renderer.Get(target, {"b", 10, 0, ""});
+  renderer.Get(target, {"a", 10, 0, ""});  // "b" is now the oldest
+  renderer.Get(target, {"c", 10, 0, ""});
   EXPECT_EQ(renders, 3);
   EXPECT_EQ(renderer.cachedCount(), 2u);
-  renderer.Get(target, {"a", 10, 0});
+  renderer.Get(target, {"a", 10, 0, ""});
   EXPECT_EQ(renders, 3) << "kept";
-  renderer.Get(target, {"b", 10, 0});
+  renderer.Get(target, {"b", 10, 0, ""});
   EXPECT_EQ(renders, 4) << "dropped and rendered again";
 }
 
 TEST(TextRenderer, EmptyTextIsNotRendered) {
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;
-  EXPECT_EQ(renderer.Get(target, {"", 40, 0}), nullptr);
+  EXPECT_EQ(renderer.Get(target, {"", 40, 0, ""}), nullptr);
   EXPECT_EQ(renderer.renderCount(), 0);
 }
 
