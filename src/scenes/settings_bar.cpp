@@ -25,12 +25,12 @@ constexpr Vec2 kGearPos{120, 120};
 constexpr float kBarHeight = 230;
 constexpr float kBarBottom = 230;  // above the gear and rate buttons
 constexpr float kSwitchPitch = 185;
-constexpr Vec2 kLanguagePanel{1000, 1420};
+constexpr Vec2 kLanguagePanel{1000, 1300};
 constexpr Vec2 kLanguageButton{440, 140};
 constexpr Vec2 kLanguagePitch{470, 165};
-constexpr float kFirstLanguageRow = 400;
+constexpr float kFirstLanguageRow = 360;
 constexpr int kLanguageFont = 50;
-constexpr Color kInUseTint{1, 0.82f, 0.35f, 1};
+constexpr float kInUseMarkSize = 64;
 
 // The switches show the sound manager's sprites: index 0 off, 1 on.
 void GiveSwitchSprites() {
@@ -56,15 +56,22 @@ void BuildQuitDialog(SceneObject& canvas, BottomControl& bar) {
 }
 
 // One button of the language list: the language's name in itself, in its own font; the language
-// in use is tinted.
+// in use carries a star.
 void BuildLanguageButton(SceneObject& panel, const Language& language, Vec2 position, LanguageList& list) {
   SceneObject& button = CreateWidget(std::string("B_") + language.code, panel, {0.5f, 0.5f}, position,
                                      kLanguageButton);
   const std::string code = language.code;
   Button& press = AddButton(button, UiArt("button_wide"), [&list, code] { list.Pick(code); });
   press.pressedTint({0.85f, 0.85f, 0.85f, 1});
-  if (code == texts::language()) button.GetComponent<Image>()->color(kInUseTint);
-  SceneObject& text = CreateWidget("Label", button, {0.5f, 0.5f}, {0, 4}, kLanguageButton - Vec2{40, 0});
+  const bool inUse = code == texts::language();
+  if (inUse) {
+    AddImage(CreateWidget("InUse", button, {0, 0.5f}, {kInUseMarkSize / 2 + 12, 4}, {kInUseMarkSize, kInUseMarkSize}),
+             UiArt("star_on"));
+  }
+  // Beside the star the name has less room; it shrinks to fit what it has.
+  const float markRoom = inUse ? kInUseMarkSize + 12 : 0;
+  SceneObject& text = CreateWidget("Label", button, {0.5f, 0.5f}, {markRoom / 2, 4},
+                                   kLanguageButton - Vec2{40 + markRoom, 0});
   AddLabel(text, kLanguageFont, languages::NativeName(language)).font(language.font);
 }
 
@@ -81,7 +88,7 @@ LanguageList& BuildLanguageList(SceneObject& canvas) {
                         list);
     ++index;
   }
-  BuildRoundButton("BClose", panel, {1, 1}, {-40, -40}, "button_close", [&list] { list.Close(); });
+  BuildRoundButton("BCloseLanguages", panel, {1, 1}, {-40, -40}, "button_close", [&list] { list.Close(); });
   dialog.SetActive(false);
   list.dialog = dialog;
   return list;

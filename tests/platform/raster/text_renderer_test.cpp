@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/raster/font_coverage.h"
+#include "platform/store/paths.h"
 #include "platform/ui/text.h"
 #include "support/recording_draw_target.h"
 
@@ -62,4 +64,31 @@ TEST(TextPlacement, AlignsTheBlockInItsRectangle) {
   EXPECT_EQ(Text::Place(rect, size, TextAlignment::kLowerRight), Vec2(250, 180));
 }
 
+TEST(TextRenderer, ANewDefaultFontRendersAgainAndANamedFontIsKeptApart) {
+  RecordingDrawTarget target(540, 960);
+  TextRenderer renderer;
+  const Texture* latin = renderer.Get(target, {"Hexpop", 40, 0, ""});
+  ASSERT_NE(latin, nullptr);
+  const Texture* named = renderer.Get(target, {"Hexpop", 40, 0, "fonts/ja.otf"});
+  ASSERT_NE(named, nullptr);
+  const int namedWidth = named->width();
+  EXPECT_NE(namedWidth, latin->width()) << "another font, another rendering";
+  EXPECT_EQ(renderer.renderCount(), 2);
+  TextRenderer::DefaultFont("fonts/ja.otf");
+  EXPECT_EQ(renderer.cachedCount(), 0u) << "renderings of the old fonts are dropped";
+  const Texture* again = renderer.Get(target, {"Hexpop", 40, 0, ""});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->width(), namedWidth) << "the new default font";
+  TextRenderer::DefaultFont("fonts/latin.ttf");
+}
+
+TEST(FontCoverage, NamesTheCharactersAFontCannotDraw) {
+  const std::string latin = Paths::Asset("fonts/latin.ttf");
+  EXPECT_EQ(MissingGlyphs(latin, "Hexpop Ünd Язык\n"), "");
+  EXPECT_EQ(MissingGlyphs(latin, "Язык 日本語 日"), "日本語") << "each once, in order";
+  EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/ja.otf"), "クラシック 123"), "");
+  EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/no_such_font.ttf"), "a"), std::nullopt);
+}
+
 }  // namespace
+
