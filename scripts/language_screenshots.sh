@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the game in other languages with the game's own screenshot mode, in a
-# window under SDL's dummy video driver: home, the world map, level 1, the result popup of a won
-# level and the booster shop, for each language asked for (German, Russian and Japanese unless
-# named), and the list of languages over the home screen. They go to docs/languages/<code>_<screen>.png
+# window under SDL's dummy video driver: home, the world map and its level popup, level 1, the
+# result popup of a won level and the booster shop, for each language asked for (German, Russian
+# and Japanese unless named), and the list of languages over the home screen. They go to docs/languages/<code>_<screen>.png
 # (or to $HEXPOP_SHOT_DIR).
 # The result popup takes about a minute a language (the bot plays level 1 in real time).
 # Usage: scripts/language_screenshots.sh [-s WxH] [code...]   (after a release build)
@@ -45,10 +45,12 @@ db.commit()
 PY
 }
 
+printf '120 tap 0.5 0.845\n' > "$work/popup.input"  # the button of level 1
 for code in "${codes[@]}"; do
   (
     shot "$code" home fresh --scene scn_home --frames 120
     shot "$code" map fresh --scene scn_selectLevel --frames 200
+    shot "$code" level_popup fresh --scene scn_selectLevel --frames 200 --input "$work/popup.input"
     shot "$code" level fresh --level 1 --frames 180
     shot "$code" languages fresh --scene scn_home --seed 3 --bot --tap BSetting --tap BLanguage
     no_bombs "$work/$code-shop"

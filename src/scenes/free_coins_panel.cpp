@@ -87,7 +87,8 @@ SceneObject& BuildFreeCoinsPanel(SceneObject& canvas) {
   panel.AddComponent<Image>().sprite(Art("panel"));
   auto& control = panel.AddComponent<GetFreeCoinControl>();
   control.RateAppSpr = Art("star_on");
-  Label(Rect("Title", panel, kCentre, {0, 560}, {700, 130}), texts::Get("free_coins.title"), 72, kTitleColour);
+  // Narrower than the panel: a long title keeps clear of the close button.
+  Label(Rect("Title", panel, kCentre, {0, 560}, {600, 130}), texts::Get("free_coins.title"), 72, kTitleColour);
   Rect("Coin", panel, kCentre, {-110, 430}, {100, 100}).AddComponent<Image>().sprite(Art("coin"));
   control.tCoinValue = &Label(Rect("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60,
                               kInkColour);
