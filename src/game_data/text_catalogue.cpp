@@ -1,5 +1,8 @@
 #include "game_data/text_catalogue.h"
 
+#include <regex>
+#include <sstream>
+
 #include "platform/base/log.h"
 #include "platform/formats/utf16.h"
 #include "platform/store/text_asset.h"
@@ -40,12 +43,10 @@ std::optional<TextCatalogue> TextCatalogue::Load(const std::string& code) {
 
 TextCatalogue TextCatalogue::Parse(std::string_view text, const std::string& source) {
   TextCatalogue catalogue;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    const std::string_view line = Trimmed(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    ++lineNumber;
+  std::istringstream lines{std::string(text)};
+  std::string raw;
+  for (int lineNumber = 1; std::getline(lines, raw); ++lineNumber) {
+    const std::string_view line = Trimmed(raw);
     if (line.empty() || line.front() == '#') continue;
     const std::string where = source + " line " + std::to_string(lineNumber);
     const size_t equals = line.find('=');
@@ -67,11 +68,11 @@ const std::string* TextCatalogue::Find(std::string_view key) const {
 }
 
 std::vector<std::string> TextCatalogue::Placeholders(std::string_view text) {
+  static const std::regex kPlaceholder{R"(\{([^{}]*)\})"};
   std::vector<std::string> names;
-  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
-    const size_t close = text.find('}', open);
-    if (close == std::string_view::npos) break;
-    names.emplace_back(text.substr(open + 1, close - open - 1));
+  const std::string whole(text);
+  for (auto it = std::sregex_iterator(whole.begin(), whole.end(), kPlaceholder); it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1].str());
   }
   return names;
 }
