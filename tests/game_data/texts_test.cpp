@@ -36,6 +36,7 @@ class TextsTest : public EngineTest {
 };
 
 TEST_F(TextsTest, TheChosenLanguageSpeaksAndEnglishFillsItsGaps) {
+  EXPECT_EQ(texts::Get("home.classic"), "Classic") << "the shipped English, read before the folder changes";
   UseCatalogues("greeting = Hello\nfarewell = Bye\n", "de", "greeting = Hallo\n");
   texts::Use("de");
   EXPECT_EQ(texts::language(), "de");

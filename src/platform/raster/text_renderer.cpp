@@ -14,6 +14,7 @@ namespace {
 TextRenderer* g_instance = nullptr;
 std::string g_defaultFont = "fonts/latin.ttf";
 int g_defaultFontGeneration = 0;  // counts changes of the default font
+int g_openFonts = 0;
 
 // The fonts opened at each pixel size and outline thickness asked for. After the default font
 // changes, the fonts opened before are closed on the next request.
@@ -42,8 +43,9 @@ class FontSet {
       it->second = TTF_OpenFont(path.c_str(), pixelSize);
       if (!it->second) {
         debug::LogError("cannot open font " + path + ": " + TTF_GetError());
-      } else if (outline > 0) {
-        TTF_SetFontOutline(it->second, outline);
+      } else {
+        ++g_openFonts;
+        if (outline > 0) TTF_SetFontOutline(it->second, outline);
       }
     }
     return it->second;
@@ -52,7 +54,9 @@ class FontSet {
  private:
   void CloseAll() {
     for (auto& [key, font] : fonts_) {
-      if (font) TTF_CloseFont(font);
+      if (!font) continue;
+      TTF_CloseFont(font);
+      --g_openFonts;
     }
     fonts_.clear();
     generation_ = g_defaultFontGeneration;
@@ -110,6 +114,8 @@ TextRenderer::~TextRenderer() {
 TextRenderer* TextRenderer::instance() { return g_instance; }
 
 const std::string& TextRenderer::DefaultFont() { return g_defaultFont; }
+
+int TextRenderer::openFontCount() { return g_openFonts; }
 
 void TextRenderer::DefaultFont(std::string assetPath) {
   if (assetPath == g_defaultFont) return;

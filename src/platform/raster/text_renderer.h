@@ -46,6 +46,8 @@ class TextRenderer : public EngineSystem {
   // fonts in use stay loaded.
   static const std::string& DefaultFont();
   static void DefaultFont(std::string assetPath);
+  // How many fonts (a file at one pixel size and outline) are open now, in every renderer.
+  static int openFontCount();
 
   // The cached texture for `key`, rendering it first if needed; nullptr for an empty text or a
   // failed render (logged once per key while it stays failed).

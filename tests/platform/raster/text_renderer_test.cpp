@@ -74,11 +74,13 @@ TEST(TextRenderer, ANewDefaultFontRendersAgainAndANamedFontIsKeptApart) {
   const int namedWidth = named->width();
   EXPECT_NE(namedWidth, latin->width()) << "another font, another rendering";
   EXPECT_EQ(renderer.renderCount(), 2);
+  EXPECT_EQ(TextRenderer::openFontCount(), 2);
   TextRenderer::DefaultFont("fonts/ja.otf");
   EXPECT_EQ(renderer.cachedCount(), 0u) << "renderings of the old fonts are dropped";
   const Texture* again = renderer.Get(target, {"Hexpop", 40, 0, ""});
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->width(), namedWidth) << "the new default font";
+  EXPECT_EQ(TextRenderer::openFontCount(), 1) << "the fonts opened before the change are closed";
   TextRenderer::DefaultFont("fonts/latin.ttf");
 }
 
@@ -86,6 +88,8 @@ TEST(FontCoverage, NamesTheCharactersAFontCannotDraw) {
   const std::string latin = Paths::Asset("fonts/latin.ttf");
   EXPECT_EQ(MissingGlyphs(latin, "Hexpop Ünd Язык\n"), "");
   EXPECT_EQ(MissingGlyphs(latin, "Язык 日本語 日"), "日本語") << "each once, in order";
+  EXPECT_EQ(MissingGlyphs(latin, "a\u0080b\u07FF\U0001F600"), "\u0080\u07FF\U0001F600")
+      << "characters of two and four bytes come back whole";
   EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/ja.otf"), "クラシック 123"), "");
   EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/no_such_font.ttf"), "a"), std::nullopt);
 }

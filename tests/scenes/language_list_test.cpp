@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/screen_scenes.h"
-#include "screen_walk.h"
+#include "screens/screen_walk.h"
 
 namespace {
 constexpr int kFadeFrames = 31;  // 0.5 s at 60 fps, and the frame of the load
