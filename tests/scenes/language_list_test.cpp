@@ -40,6 +40,9 @@ TEST_F(LanguageListTest, PickingALanguageKeepsItAndBuildsHomeAgainInIt) {
   Press("BLanguage");
   ASSERT_TRUE(ActiveObject("LanguageList"));
   EXPECT_EQ(Label("B_ru"), "Русский") << "each language in its own name";
+  const auto left = [this](const char* name) { return Find<UiRect>(name)->screenRect().x; };
+  EXPECT_LT(left("B_en"), left("B_de")) << "two to a row, in the order of the list";
+  EXPECT_EQ(left("B_en"), left("B_fr"));
   ASSERT_NE(LabelOf("B_ja"), nullptr);
   EXPECT_EQ(LabelOf("B_ja")->font(), "fonts/ja.otf") << "and its own font";
   EXPECT_TRUE(ActiveObject("InUse")) << "the language in use stands out";
@@ -70,6 +73,12 @@ TEST_F(LanguageListTest, TheLanguageInUseOrTheCloseButtonOnlyClosesTheList) {
   Step(kFadeFrames);
   EXPECT_EQ(sceneLoads, loadsBefore);
   EXPECT_FALSE(KeyValueStore::instance().HasKey(languages::kStoreKey));
+}
+
+TEST_F(LanguageListTest, OnlyHomeOffersTheList) {
+  ASSERT_TRUE(StartLevel(1, 7));
+  EXPECT_EQ(world().FindIncludingInactive("BLanguage"), nullptr) << "a level is not built again in another language";
+  EXPECT_EQ(world().FindIncludingInactive("LanguageList"), nullptr);
 }
 
 }  // namespace

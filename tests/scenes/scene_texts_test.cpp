@@ -62,6 +62,12 @@ TEST_F(SceneTextsTest, EveryScreenAndItsPopupsSpeakTheLanguageInUse) {
         Open(screen.scene);
       }
       const std::set<std::string> shown = SceneTexts();
+      if (std::string(screen.scene) == scenes::kPlayScene) {
+        // The coin shop's title and the booster shop's coins button say the same word.
+        const Transform* title = world().FindIncludingInactive("ShopCoin")->transform().Find("Panel")->Find("Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->object().GetComponent<Text>()->text(), texts::Get("coin_shop.title"));
+      }
       for (const char* key : screen.keys) {
         EXPECT_TRUE(shown.count(texts::Get(key))) << key << " is not shown as " << texts::Get(key);
       }
