@@ -1,7 +1,7 @@
 #include "game_data/text_catalogue.h"
 
-#include <regex>
 #include <sstream>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/formats/utf16.h"
@@ -68,11 +68,17 @@ const std::string* TextCatalogue::Find(std::string_view key) const {
 }
 
 std::vector<std::string> TextCatalogue::Placeholders(std::string_view text) {
-  static const std::regex kPlaceholder{R"(\{([^{}]*)\})"};
   std::vector<std::string> names;
-  const std::string whole(text);
-  for (auto it = std::sregex_iterator(whole.begin(), whole.end(), kPlaceholder); it != std::sregex_iterator(); ++it) {
-    names.push_back((*it)[1].str());
+  std::optional<std::string> name;  // being read, after a '{'
+  for (const char c : text) {
+    if (c == '{') {
+      name.emplace();
+    } else if (c == '}' && name) {
+      names.push_back(std::move(*name));
+      name.reset();
+    } else if (name) {
+      *name += c;
+    }
   }
   return names;
 }

@@ -88,6 +88,7 @@ TEST(CataloguePlaceholders, AreTheNamesInBracesInOrder) {
             (std::vector<std::string>{"level", "shots"}));
   EXPECT_EQ(TextCatalogue::Placeholders("Combo x{combo}!"), std::vector<std::string>{"combo"});
   EXPECT_TRUE(TextCatalogue::Placeholders("no braces, or an open { only").empty());
+  EXPECT_EQ(TextCatalogue::Placeholders("{a{b} {}"), (std::vector<std::string>{"b", ""})) << "a brace opened again starts anew";
 }
 
 }  // namespace
