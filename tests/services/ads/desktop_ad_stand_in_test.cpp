@@ -118,6 +118,8 @@ TEST_F(DesktopAdTest, TheBannerStripShowsAtTheBottomOnceReadyAndHides) {
   SceneObject* strip = world().FindIncludingInactive("Strip");
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->GetComponent<UiRect>()->anchorMin().y, 0);
+  ASSERT_NE(strip->GetComponent<Text>(), nullptr);
+  EXPECT_EQ(strip->GetComponent<Text>()->text(), "Banner ad (desktop stand-in)");
   ad_calls::HideBanner();
   EXPECT_FALSE(standIn().bannerShown());
 }
