@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/formats/utf16.h"
+#include "platform/store/file_bytes.h"
 
 namespace {
 // The code points of the text: UTF-16 units with surrogate pairs joined.
@@ -46,6 +47,11 @@ void AppendUtf8(std::string& out, char32_t point) {
 }  // namespace
 
 std::optional<std::string> MissingGlyphs(const std::string& path, std::string_view text) {
+  // A FIFO under the font's name would block for good, a huge file fill memory.
+  if (!MayOpenAsFile(path)) {
+    debug::LogError("cannot open font " + path + ": not a regular file of a readable size");
+    return std::nullopt;
+  }
   if (TTF_Init() != 0) {
     debug::LogError(std::string("fonts unavailable: ") + TTF_GetError());
     return std::nullopt;
