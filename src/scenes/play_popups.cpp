@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "game_data/texts.h"
 #include "play/effects/rotat_script.h"
 #include "play/level/level_control.h"
 #include "play/level/pause_popup.h"
@@ -80,18 +81,18 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   popup.tTittle = CreateTitle(panel, kPanelSize, "");
   BuildResultStars(panel, popup);
   popup.starInstanceEffectPrefap = play_templates::StarBurst();
-  CreateCaption(panel, {0, 100}, "Score");
+  CreateCaption(panel, {0, 100}, texts::Get("result.score"));
   popup.tScore = CreateLabel("Score", panel, {0, 40}, {600, 80}, kValueFont, "0");
-  CreateCaption(panel, {0, -30}, "Best");
+  CreateCaption(panel, {0, -30}, texts::Get("result.best"));
   popup.tBest = CreateLabel("Best", panel, {0, -90}, {600, 80}, kValueFont, "0");
   popup.tCoin = CreateCoinCount("Coins", panel, {0, -190});
   Text& savingOff = CreateLabel("SavingOff", panel, {0, -262}, {720, 50}, kNoteFont,
-                                "Saving is off: this result is kept for now");
+                                texts::Get("result.saving_off"));
   savingOff.object().SetActive(false);
   popup.savingOff = savingOff.object();
   Button& menu = CreateRoundButton("BMenu", panel, {-250, -350}, "button_home");
   OnPressOf(menu, popup, [](WinLosePopup& p) { p.GotoMenu(); });
-  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, "Continue", {300, 116});
+  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, texts::Get("result.continue"), {300, 116});
   popup.tBPlayText = play.label;
   OnPressOf(play.button, popup, [](WinLosePopup& p) { p.GotoNextLevel(); });
   Button& replay = CreateRoundButton("BReplay", panel, {250, -350}, "button_replay");
@@ -113,8 +114,8 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   // height below its top edge).
   constexpr Vec2 kPausePanelSize{800, 700};
   SceneObject& panel = CreatePanel(object, kPausePanelSize, "panel_small");
-  CreateTitle(panel, kPausePanelSize, "Paused");
-  WideButton resume = CreateWideButton("BResume", panel, {0, 85}, "Resume");
+  CreateTitle(panel, kPausePanelSize, texts::Get("pause.title"));
+  WideButton resume = CreateWideButton("BResume", panel, {0, 85}, texts::Get("pause.resume"));
   OnPressOf(resume.button, popup, [](PausePopup& p) { p.Close(); });
   Button& replay = CreateRoundButton("BReplay", panel, {-180, -55}, "button_replay");
   OnPressOf(replay, popup, [](PausePopup& p) { p.Replay(); });
@@ -140,9 +141,9 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, "Out Of Ball");
+  parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, texts::Get("out_of_balls.title"));
   // All inside the panel's inner card (from 134 above the centre to 246 below).
-  CreateCaption(panel, {0, 100}, "Your coins");
+  CreateCaption(panel, {0, 100}, texts::Get("out_of_balls.your_coins"));
   parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 40});
   parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -40}, {600, 70}, kValueFont, "");
   WideButton buy = CreateWideButton("BBuy", panel, {0, -150}, "50", {300, 116});
@@ -157,11 +158,11 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildExitDialog(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ExitDilog", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateTitle(panel, kSmallPanelSize, "Exit");
-  CreateCaption(panel, {0, 60}, "Leave this level?");
-  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, "Yes", {300, 116});
+  CreateTitle(panel, kSmallPanelSize, texts::Get("exit.title"));
+  CreateCaption(panel, {0, 60}, texts::Get("exit.ask"));
+  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, texts::Get("common.yes"), {300, 116});
   OnPress(yes.button, [](LevelControl& lc) { lc.EXityes(); });
-  WideButton no = CreateWideButton("BNo", panel, {180, -130}, "No", {300, 116});
+  WideButton no = CreateWideButton("BNo", panel, {180, -130}, texts::Get("common.no"), {300, 116});
   OnPress(no.button, [](LevelControl& lc) { lc.ExitNo(); });
   parts.exitDialog = object;
 }
@@ -172,7 +173,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ShopPanel", canvas);
   auto& shop = object.AddComponent<ShopControl>();
   SceneObject& panel = CreatePanel(object, kPanelSize, "panel");
-  CreateTitle(panel, kPanelSize, "Boosters");
+  CreateTitle(panel, kPanelSize, texts::Get("shop.title"));
   shop.tCoinValue = CreateCoinCount("Coins", panel, {0, 310});
   constexpr const char* kArt[3] = {"booster_lightning", "booster_bomb", "booster_colour"};
   constexpr const char* kPrice[3] = {"150", "150", "100"};
@@ -191,9 +192,9 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
     Button& buy = CreateRoundButton(kBuyName[i], panel, {250, y}, "button_plus", 110);
     OnPressOf(buy, shop, [call = kBuy[i]](ShopControl& s) { (s.*call)(); });
   }
-  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, "Coins", {320, 116});
+  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, texts::Get("shop.coins"), {320, 116});
   OnPressOf(coins.button, shop, [](ShopControl& s) { s.BuyCoin(); });
-  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, "Free", {320, 116});
+  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, texts::Get("shop.free"), {320, 116});
   OnPressOf(free.button, shop, [](ShopControl& s) { s.GetMoreFreeCoins(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 440}, "button_close", kCloseButton);
   OnPressOf(close, shop, [](ShopControl& s) { s.Close(); });
