@@ -26,6 +26,19 @@ bool Engine::exists() { return g_engine != nullptr; }
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
 
 void Engine::Step(float realDelta) {
+  RunStep(realDelta);
+  Draw();
+}
+
+int Engine::Frame(float realDelta) {
+  const int steps = stepClock_.Advance(realDelta);
+  for (int i = 0; i < steps; ++i) RunStep(StepClock::kStepSeconds);
+  // With no step nothing has changed since the last drawing.
+  if (steps > 0) Draw();
+  return steps;
+}
+
+void Engine::RunStep(float realDelta) {
   Time::BeginFrame(std::clamp(realDelta, 0.0f, kMaxFrameDelta));
   for (auto& s : systems_) s->BeginFrame();
   for (auto& s : systems_) s->Simulate(Time::deltaTime());
@@ -34,5 +47,8 @@ void Engine::Step(float realDelta) {
   world_.RunUpdates();
   world_.RunRoutines();
   world_.EndFrame();
+}
+
+void Engine::Draw() {
   for (auto& s : systems_) s->Draw();
 }

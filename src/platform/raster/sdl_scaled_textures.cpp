@@ -35,7 +35,7 @@ SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const 
   const Key key{serial, region.x, region.y, region.w, region.h, width, height};
   if (Owned* found = cache_.Find(key)) return found->texture ? found->texture : source;
   SDL_Texture* scaled = Make(source, region, width, height);
-  cache_.Put(key, Owned(scaled));
+  cache_.Put(key, Owned(scaled), BytesOf(width, height));
   return scaled ? scaled : source;
 }
 
@@ -68,7 +68,7 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
   placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
             static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
   SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
-  turned_.Put(key, Turned{Owned(copy), placed});
+  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
   return copy;
 }
 

@@ -3,7 +3,7 @@
 // renderer. Drawn 1:1, a picture sets the same pixels whether the draw is clipped or not (a
 // scaled, clipped draw samples the source differently), so a screen redrawn in damaged
 // rectangles equals one drawn whole. A copy is made once per (texture, texels, size) and kept
-// while it is among the most recently used. Pictures turned by whole degrees (a spinning button
+// while it is among the most recently used within a budget of bytes. Pictures turned by whole degrees (a spinning button
 // turns a degree a frame and comes round again) get turned copies too, which spares SDL's costly
 // rotation on every redraw. Used only inside the platform layer.
 
@@ -39,11 +39,16 @@ class SdlScaledTextures {
     turned_.Clear();
   }
 
-  static constexpr size_t kCapacity = 512;
-  // A full turn of one spinning picture, and some to spare; only small pictures (a button, a
-  // ball) are kept turned, so the copies stay within about 25 MB.
-  static constexpr size_t kTurnedCapacity = 400;
+  // Bytes of scaled copies kept: the pictures of a screen at a phone's resolution (a full-screen
+  // background of 1080 x 1920 is 8 MB), not every picture ever drawn.
+  static constexpr size_t kCapacityBytes = size_t{24} << 20;
+  // Bytes of turned copies kept: a full turn of one spinning button (360 copies of about 100 x
+  // 100 pixels), and some to spare. Only small pictures (a button, a ball) are kept turned.
+  static constexpr size_t kTurnedCapacityBytes = size_t{16} << 20;
   static constexpr int kLargestTurnedSide = 128;
+  // Bytes a copy of `width` x `height` holds.
+  static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+  size_t bytesKept() const { return cache_.used() + turned_.used(); }
 
  private:
   // The source texels, the drawn size, and for turned copies the centre (in sixteenths of a
@@ -73,12 +78,12 @@ class SdlScaledTextures {
                           int degrees, int flip, const PixelRect& placed);
 
   SDL_Renderer* renderer_;
-  LruCache<Key, Owned, KeyHash> cache_{kCapacity};
+  LruCache<Key, Owned, KeyHash> cache_{kCapacityBytes};
   // Turned copies and where they go.
   struct Turned {
     Owned texture;
     PixelRect placed;
   };
-  LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacity};
+  LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
   bool failureLogged_ = false;
 };
