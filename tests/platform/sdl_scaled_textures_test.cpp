@@ -1,0 +1,63 @@
+// Scaled and turned copies of pictures for the software renderer are kept within their budgets
+// of bytes: drawing many large pictures at new sizes drops the oldest copies, while the copies
+// in use stay kept.
+#include "platform/raster/sdl_scaled_textures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+class SdlScaledTexturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface_, nullptr);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr);
+    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    ASSERT_NE(source_, nullptr);
+  }
+  void TearDown() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;
+};
+
+TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  // Full-screen pictures of a phone (1080 pixels wide), each at a size of its own.
+  constexpr int kPictures = 12;
+  size_t madeBytes = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    const int width = 1080 - i;
+    ASSERT_NE(copies.Get(source_, 1, whole, width, 1920), source_);
+    madeBytes += SdlScaledTextures::BytesOf(width, 1920);
+    EXPECT_LE(copies.bytesKept(), SdlScaledTextures::kCapacityBytes) << "after picture " << i;
+  }
+  EXPECT_GT(madeBytes, SdlScaledTextures::kCapacityBytes) << "the pictures made overflow the budget";
+  SDL_Texture* last = copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920);
+  EXPECT_EQ(copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920), last) << "the latest copy is kept";
+  EXPECT_EQ(copies.Get(source_, 1, whole, 256, 256), source_) << "no copy at the picture's own size";
+}
+
+TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  SDL_Texture* scaled = copies.Get(source_, 1, whole, 80, 80);
+  const size_t scaledBytes = copies.bytesKept();
+  PixelRect placed;
+  for (int turn = 0; turn < 3 * 360; ++turn) {
+    ASSERT_NE(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
+    EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
+  }
+  // A button of 80 pixels turned a whole turn fits, so the second turn makes no copy.
+  SDL_Texture* atTen = copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 10, 0, placed);
+  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 370, 0, placed), atTen);
+  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 10.5, 0, placed), nullptr)
+      << "part of a degree is turned as it is drawn";
+}
+}  // namespace
