@@ -182,12 +182,15 @@ void SettleForThePicture(GameLoop& loop) {
   loop.Stop();
 }
 
-// Taps named widgets one after another, as a player would (for pictures of popups and panels).
+// Taps named widgets one after another, as a player would (for pictures of popups and panels),
+// each once it is shown (a result popup comes up only after the win sequence).
 void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
+    bool tapped = false;
+    for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !(tapped = bot.Press(name)); ++i) loop.Frame();
     if (!loop.Running()) return;
-    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
+    if (!tapped) debug::LogWarning("nothing to tap named " + name);
   }
 }
 

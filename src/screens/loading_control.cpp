@@ -11,10 +11,17 @@
 
 void LoadingControl::Start() {
   Time::targetFrameRate(kFrameRate);
+  StartRoutine(LoadAfterTheFirstPicture());
+}
+
+// The screen is shown first: the record, the level table and the music are read once it is up.
+Routine LoadingControl::LoadAfterTheFirstPicture() {
+  const int64_t drawnBefore = Time::drawnFrameCount();
+  while (Time::drawnFrameCount() == drawnBefore) co_await WaitForNextFrame{};
   GameManager::LoadSavedData();
   LoadGameData().LoadData();
-  StartRoutine(StartLoadingBar(kBarLength));
   if (SoundManager::instance) SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
+  co_await StartLoadingBar(kBarLength);
 }
 
 Routine LoadingControl::StartLoadingBar(float length) {

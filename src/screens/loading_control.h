@@ -1,6 +1,7 @@
 #pragma once
-// The loading screen, the first scene of a run: it reads the save record and the level table,
-// starts the music, fills its bar in 3 seconds, offers an interstitial and moves on to home.
+// The loading screen, the first scene of a run: once its first picture is shown it reads the
+// save record and the level table, starts the music, fills its bar in 3 seconds, offers an
+// interstitial and moves on to home.
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
@@ -17,6 +18,7 @@ class LoadingControl : public Component {
   void Start() override;
 
  private:
+  Routine LoadAfterTheFirstPicture();
   Routine StartLoadingBar(float length);
   Routine scnload();
 };

@@ -51,4 +51,5 @@ void Engine::RunStep(float realDelta) {
 
 void Engine::Draw() {
   for (auto& s : systems_) s->Draw();
+  Time::FrameDrawn();
 }
