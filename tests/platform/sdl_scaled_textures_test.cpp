@@ -47,17 +47,17 @@ TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
 TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) {
   SdlScaledTextures copies(renderer_);
   const SDL_Rect whole{0, 0, 256, 256};
-  SDL_Texture* scaled = copies.Get(source_, 1, whole, 80, 80);
+  SDL_Texture* scaled = copies.Get(source_, 1, whole, 32, 32);
   const size_t scaledBytes = copies.bytesKept();
   PixelRect placed;
   for (int turn = 0; turn < 3 * 360; ++turn) {
-    ASSERT_NE(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
+    ASSERT_NE(copies.GetTurned(scaled, 1, whole, 32, 32, 16, 16, turn, 0, placed), nullptr);
     EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
   }
-  // A button of 80 pixels turned a whole turn fits, so the second turn makes no copy.
-  SDL_Texture* atTen = copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 10, 0, placed);
-  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 370, 0, placed), atTen);
-  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 80, 80, 40, 40, 10.5, 0, placed), nullptr)
+  // A button of 32 pixels turned a whole turn fits, so the second turn makes no copy.
+  SDL_Texture* atTen = copies.GetTurned(scaled, 1, whole, 32, 32, 16, 16, 10, 0, placed);
+  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 32, 32, 16, 16, 370, 0, placed), atTen);
+  EXPECT_EQ(copies.GetTurned(scaled, 1, whole, 32, 32, 16, 16, 10.5, 0, placed), nullptr)
       << "part of a degree is turned as it is drawn";
 }
 }  // namespace

@@ -39,12 +39,12 @@ class SdlScaledTextures {
     turned_.Clear();
   }
 
-  // Bytes of scaled copies kept: the pictures of a screen at a phone's resolution (a full-screen
-  // background of 1080 x 1920 is 8 MB), not every picture ever drawn.
-  static constexpr size_t kCapacityBytes = size_t{24} << 20;
-  // Bytes of turned copies kept: a full turn of one spinning button (360 copies of about 100 x
-  // 100 pixels), and some to spare. Only small pictures (a button, a ball) are kept turned.
-  static constexpr size_t kTurnedCapacityBytes = size_t{16} << 20;
+  // Bytes of scaled copies kept: the pictures one screen draws at a phone's resolution, not every
+  // picture ever drawn (full-screen pictures are rasterised at their drawn size and need none).
+  static constexpr size_t kCapacityBytes = size_t{12} << 20;
+  // Bytes of turned copies kept: a full turn of a small spinning picture. A larger one (the swap
+  // ring) makes one turned copy per drawn turn instead of keeping hundreds.
+  static constexpr size_t kTurnedCapacityBytes = size_t{4} << 20;
   static constexpr int kLargestTurnedSide = 128;
   // Bytes a copy of `width` x `height` holds.
   static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }

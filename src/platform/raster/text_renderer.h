@@ -32,7 +32,7 @@ class TextRenderer : public EngineSystem {
   // Makes the texture of one key on a target; nullptr if it cannot.
   using Rasteriser = std::function<std::unique_ptr<Texture>(DrawTarget&, const TextKey&)>;
   // A few screens of labels at a phone's resolution.
-  static constexpr size_t kCapacityBytes = size_t{6} << 20;
+  static constexpr size_t kCapacityBytes = size_t{4} << 20;
 
   // By default renders with the font at Paths::Asset("fonts/game.ttf").
   explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacityBytes = kCapacityBytes);
