@@ -1,13 +1,12 @@
 #include "platform/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/net_reachability.h"
 
 struct HttpClient::Transfer {
@@ -23,10 +22,8 @@ struct HttpClient::Transfer {
 namespace {
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-void InitCurlOnce() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!initialised) debug::LogError("web requests: libcurl failed to initialise");
-}
+// The library, which every transfer in flight was started with.
+const CurlLibrary& Curl() { return *curl_library::Get(); }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -54,22 +51,23 @@ long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds
 
 void Configure(HttpClient::Transfer& t, const HttpLimits& limits) {
   CURL* easy = t.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, t.response.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.curlError);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "hexpop");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  const auto set = Curl().easySetopt;
+  set(easy, CURLOPT_URL, t.response.url.c_str());
+  set(easy, CURLOPT_PRIVATE, &t);
+  set(easy, CURLOPT_ERRORBUFFER, t.curlError);
+  set(easy, CURLOPT_NOSIGNAL, 1L);
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+  set(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
+  set(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
+  set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+  set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  set(easy, CURLOPT_USERAGENT, "hexpop");
+  set(easy, CURLOPT_WRITEFUNCTION, TakeBody);
+  set(easy, CURLOPT_WRITEDATA, &t);
 }
 
 bool IsConnectionFailure(CURLcode code, long connectedAtAll) {
@@ -91,7 +89,7 @@ std::string ErrorText(const HttpClient::Transfer& t, CURLcode code) {
   }
   if (code == CURLE_TOO_MANY_REDIRECTS) return "too many redirects";
   if (code != CURLE_OK) {
-    std::string text = curl_easy_strerror(code);
+    std::string text = Curl().easyStrerror(code);
     if (t.curlError[0] != '\0') text += std::string(": ") + t.curlError;
     return text;
   }
@@ -103,16 +101,23 @@ std::string ErrorText(const HttpClient::Transfer& t, CURLcode code) {
 
 }  // namespace
 
-HttpClient::HttpClient() {
-  InitCurlOnce();
-  multi_ = curl_multi_init();
-  if (!multi_) debug::LogError("web requests: cannot make a curl multi handle");
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   for (auto& t : transfers_) Release(*t);
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(Multi(multi_));
+  if (multi_) Curl().multiCleanup(Multi(multi_));
+}
+
+// Opens curl and makes the multi handle with the first request; false (logged) if it cannot.
+bool HttpClient::Ready() {
+  if (multi_) return true;
+  if (triedToStart_) return false;
+  triedToStart_ = true;
+  if (!curl_library::Get()) return false;
+  multi_ = Curl().multiInit();
+  if (!multi_) debug::LogError("web requests: cannot make a curl multi handle");
+  return multi_ != nullptr;
 }
 
 HttpClient* HttpClient::current() {
@@ -132,14 +137,14 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Completion done) {
     finished_.push_back(t.id);
     return t.id;
   }
-  t.easy = multi_ ? curl_easy_init() : nullptr;
+  t.easy = Ready() ? Curl().easyInit() : nullptr;
   if (!t.easy) {
     t.response.error = "cannot start a web request";
     finished_.push_back(t.id);
     return t.id;
   }
   Configure(t, limits_);
-  if (curl_multi_add_handle(Multi(multi_), t.easy) != CURLM_OK) {
+  if (Curl().multiAddHandle(Multi(multi_), t.easy) != CURLM_OK) {
     Release(t);
     t.response.error = "cannot start a web request";
     finished_.push_back(t.id);
@@ -155,12 +160,12 @@ void HttpClient::Cancel(RequestId id) {
 void HttpClient::BeginFrame() {
   if (multi_ && !transfers_.empty()) {
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    Curl().multiPerform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = Curl().multiInfoRead(Multi(multi_), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+      Curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       if (t) Finish(*t, message->data.result);
     }
   }
@@ -169,9 +174,9 @@ void HttpClient::BeginFrame() {
 
 void HttpClient::Finish(Transfer& t, int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
+  Curl().easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
   long connects = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+  Curl().easyGetinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
   if (IsConnectionFailure(code, connects + t.response.status)) {
     NetReachability::ConnectionFailed();
   } else {
@@ -204,7 +209,7 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Take(RequestId id) {
 
 void HttpClient::Release(Transfer& t) {
   if (!t.easy) return;
-  curl_multi_remove_handle(Multi(multi_), t.easy);
-  curl_easy_cleanup(t.easy);
+  Curl().multiRemoveHandle(Multi(multi_), t.easy);
+  Curl().easyCleanup(t.easy);
   t.easy = nullptr;
 }

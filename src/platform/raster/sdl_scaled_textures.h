@@ -42,9 +42,10 @@ class SdlScaledTextures {
   // Bytes of scaled copies kept: the pictures one screen draws at a phone's resolution, not every
   // picture ever drawn (full-screen pictures are rasterised at their drawn size and need none).
   static constexpr size_t kCapacityBytes = size_t{12} << 20;
-  // Bytes of turned copies kept: a full turn of a small spinning picture. A larger one (the swap
-  // ring) makes one turned copy per drawn turn instead of keeping hundreds.
-  static constexpr size_t kTurnedCapacityBytes = size_t{4} << 20;
+  // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
+  // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
+  // none. Larger ones (a phone's resolution) make one turned copy per drawn turn instead.
+  static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
   static constexpr int kLargestTurnedSide = 128;
   // Bytes a copy of `width` x `height` holds.
   static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
