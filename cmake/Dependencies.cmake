@@ -14,7 +14,7 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 
-# curl is opened when the first web request is made (src/platform/net/curl_library.h): the game
+# curl is opened when the first web request is made (src/platform/net/http_client.cpp): the game
 # is built with its headers only, so it starts without curl and the libraries behind it.
 add_library(hexpop_curl_opened_on_first_use INTERFACE)
 target_include_directories(hexpop_curl_opened_on_first_use INTERFACE

@@ -1,13 +1,18 @@
 #include "platform/net/http_client.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
-#include "platform/net/curl_library.h"
 #include "platform/net/net_reachability.h"
+
+#ifdef HEXPOP_CURL_OPENED_ON_FIRST_USE
+#include <dlfcn.h>
+#endif
 
 struct HttpClient::Transfer {
   RequestId id = 0;
@@ -20,10 +25,88 @@ struct HttpClient::Transfer {
 };
 
 namespace {
+// The libcurl functions the client calls, reached through one table. On a Linux desktop the
+// library is opened when the first request is made (HEXPOP_CURL_OPENED_ON_FIRST_USE): curl and
+// the TLS, compression and name libraries behind it are a third of the game's shared libraries,
+// and most runs never make a request, so the game starts without them. Elsewhere (Android, where
+// curl is linked into the game) the table holds the linked functions.
+struct CurlLibrary {
+  CURLcode (*globalInit)(long flags);
+  CURL* (*easyInit)();
+  void (*easyCleanup)(CURL* easy);
+  CURLcode (*easySetopt)(CURL* easy, CURLoption option, ...);
+  CURLcode (*easyGetinfo)(CURL* easy, CURLINFO info, ...);
+  const char* (*easyStrerror)(CURLcode code);
+  CURLM* (*multiInit)();
+  CURLMcode (*multiCleanup)(CURLM* multi);
+  CURLMcode (*multiAddHandle)(CURLM* multi, CURL* easy);
+  CURLMcode (*multiRemoveHandle)(CURLM* multi, CURL* easy);
+  CURLMcode (*multiPerform)(CURLM* multi, int* running);
+  CURLMsg* (*multiInfoRead)(CURLM* multi, int* left);
+};
+
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
+#ifdef HEXPOP_CURL_OPENED_ON_FIRST_USE
+constexpr const char* kLibraryName = "libcurl.so.4";
+
+// Fills `slot` with the library's function `name`; false when it has none.
+template <class Function>
+bool Find(void* library, const char* name, Function& slot) {
+  slot = reinterpret_cast<Function>(dlsym(library, name));
+  if (!slot) debug::LogError(std::string("web requests: ") + kLibraryName + " has no " + name);
+  return slot != nullptr;
+}
+
+bool Open(CurlLibrary& curl) {
+  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    debug::LogError(std::string("web requests: cannot open ") + kLibraryName + ": " +
+                    (why ? why : "no reason given"));
+    return false;
+  }
+  // Kept open for the run: curl's global state lives in it.
+  return Find(library, "curl_global_init", curl.globalInit) &&
+         Find(library, "curl_easy_init", curl.easyInit) &&
+         Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
+         Find(library, "curl_easy_setopt", curl.easySetopt) &&
+         Find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+         Find(library, "curl_easy_strerror", curl.easyStrerror) &&
+         Find(library, "curl_multi_init", curl.multiInit) &&
+         Find(library, "curl_multi_cleanup", curl.multiCleanup) &&
+         Find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+         Find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+         Find(library, "curl_multi_perform", curl.multiPerform) &&
+         Find(library, "curl_multi_info_read", curl.multiInfoRead);
+}
+#else
+bool Open(CurlLibrary& curl) {
+  curl = {curl_global_init,   curl_easy_init,        curl_easy_cleanup,        curl_easy_setopt,
+          curl_easy_getinfo,  curl_easy_strerror,    curl_multi_init,          curl_multi_cleanup,
+          curl_multi_add_handle, curl_multi_remove_handle, curl_multi_perform, curl_multi_info_read};
+  return true;
+}
+#endif
+
+const CurlLibrary* OpenAndInitialise() {
+  static CurlLibrary curl{};
+  if (!Open(curl)) return nullptr;
+  if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    debug::LogError("web requests: libcurl failed to initialise");
+    return nullptr;
+  }
+  return &curl;
+}
+
+// The library, opened and initialised on the first call; nullptr (logged) when it cannot be.
+const CurlLibrary* CurlOnce() {
+  static const CurlLibrary* const library = OpenAndInitialise();
+  return library;
+}
+
 // The library, which every transfer in flight was started with.
-const CurlLibrary& Curl() { return *curl_library::Get(); }
+const CurlLibrary& Curl() { return *CurlOnce(); }
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -114,7 +197,7 @@ bool HttpClient::Ready() {
   if (multi_) return true;
   if (triedToStart_) return false;
   triedToStart_ = true;
-  if (!curl_library::Get()) return false;
+  if (!CurlOnce()) return false;
   multi_ = Curl().multiInit();
   if (!multi_) debug::LogError("web requests: cannot make a curl multi handle");
   return multi_ != nullptr;
