@@ -16,7 +16,8 @@
 # Usage: scripts/measure_frame_times.sh [SECONDS] [game options...]
 #   default: 10 s of classic level 1 in a 540x960 window, 3 runs, drawn at the virtual display's
 #   60 frames a second. RUNS=5 for more runs; OTHERS=0 leaves out the two other games;
-#   --renderer software|accelerated among the game options forces a renderer.
+#   --renderer software|accelerated among the game options forces a renderer; HEXPOP=path
+#   measures another build of the game (its assets beside it), e.g. one of an older commit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,7 +45,8 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
     "${need[@]}" >/dev/null
 fi
-if [ ! -x build/release/hexpop ] || [ ! -d build/release/assets/audio ]; then
+hexpop="${HEXPOP:-build/release/hexpop}"
+if [ -z "${HEXPOP:-}" ] && { [ ! -x build/release/hexpop ] || [ ! -d build/release/assets/audio ]; }; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-8}" >/dev/null
 fi
@@ -105,7 +107,7 @@ command_of() {  # command_of GAME DATA_DIR [hexpop options...]
   local game="$1" data="$2"
   shift 2
   case "$game" in
-    hexpop) echo build/release/hexpop --window 540x960 --seed 7 --fps-cap "$fps" \
+    hexpop) echo "$hexpop" --window 540x960 --seed 7 --fps-cap "$fps" \
       --frames $((seconds * fps)) --data-dir "$data" --frame-log "$data/frames.log" "$@" ;;
     xbubble) echo /usr/games/xbubble ;;
     frozen) echo /usr/games/frozen-bubble --no-sound --no-fullscreen ;;

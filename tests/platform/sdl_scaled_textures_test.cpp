@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace {
 class SdlScaledTexturesTest : public ::testing::Test {
  protected:
@@ -14,8 +18,22 @@ class SdlScaledTexturesTest : public ::testing::Test {
     ASSERT_NE(surface_, nullptr);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr);
-    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
-    ASSERT_NE(source_, nullptr);
+    source_ = Picture([](int, int) { return true; });
+    disc_ = Picture([](int x, int y) { return std::hypot(x + 0.5 - 128, y + 0.5 - 128) < 128; });
+    ASSERT_TRUE(source_ && disc_);
+  }
+  // A 256 x 256 picture, opaque white where `inside` holds, clear elsewhere.
+  template <class Inside>
+  SDL_Texture* Picture(Inside inside) {
+    std::vector<uint32_t> texels(256 * 256);
+    for (int y = 0; y < 256; ++y) {
+      for (int x = 0; x < 256; ++x) texels[y * 256 + x] = inside(x, y) ? 0xFFFFFFFFu : 0;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    if (texture) SDL_UpdateTexture(texture, nullptr, texels.data(), 256 * 4);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
   }
   void TearDown() override {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -24,6 +42,7 @@ class SdlScaledTexturesTest : public ::testing::Test {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* source_ = nullptr;
+  SDL_Texture* disc_ = nullptr;
 };
 
 TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
@@ -68,5 +87,24 @@ TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) 
     EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
   }
   EXPECT_GT(360 * SdlScaledTextures::BytesOf(placed.width, placed.height), SdlScaledTextures::kTurnedCapacityBytes);
+}
+
+// A turned copy holds the picture's texels at any angle: a square needs its diagonal, a round
+// picture (a ball, the swap ring) only its diameter, plus a margin for the smoothing.
+TEST_F(SdlScaledTexturesTest, ATurnedCopyIsAsLargeAsThePictureReachesFromItsCentre) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  PixelRect placed;
+  SDL_Texture* square = copies.Get(source_, 1, whole, 80, 80);
+  ASSERT_NE(copies.GetTurned(square, 1, whole, 80, 80, 40, 40, 30, 0, placed), nullptr);
+  EXPECT_EQ(placed.width, 2 * (static_cast<int>(std::ceil(40 * std::sqrt(2.0))) + 2));
+  EXPECT_EQ(placed.height, placed.width);
+  EXPECT_EQ(placed.x, 40 - placed.width / 2);
+
+  SDL_Texture* disc = copies.Get(disc_, 2, whole, 80, 80);
+  ASSERT_NE(copies.GetTurned(disc, 2, whole, 80, 80, 40, 40, 30, 0, placed), nullptr);
+  EXPECT_GE(placed.width, 80 + 4);
+  EXPECT_LE(placed.width, 80 + 8);
+  EXPECT_EQ(placed.x, 40 - placed.width / 2);
 }
 }  // namespace

@@ -157,6 +157,27 @@ void SdlDrawTarget::SetClip(const PixelRect* area) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+namespace {
+// Where a picture drawn 1:1 goes: its rectangle rounded to whole pixels, at least one wide.
+SDL_Rect WholePixels(const SDL_FRect& rect) {
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          std::max(1, static_cast<int>(std::lround(rect.w))),
+          std::max(1, static_cast<int>(std::lround(rect.h)))};
+}
+}  // namespace
+
+TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
+  if (!oneToOne_) return quad;
+  const SDL_Rect whole = WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
+                                      quad.position.y - quad.pivot.y * quad.size.y, quad.size.x,
+                                      quad.size.y});
+  TextureQuad drawn = quad;
+  drawn.size = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
+  drawn.position = {static_cast<float>(whole.x) + quad.pivot.x * drawn.size.x,
+                    static_cast<float>(whole.y) + quad.pivot.y * drawn.size.y};
+  return drawn;
+}
+
 void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
@@ -168,9 +189,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
                                  : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
-    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                         std::max(1, static_cast<int>(std::lround(dst.w))),
-                         std::max(1, static_cast<int>(std::lround(dst.h)))};
+    const SDL_Rect whole = WholePixels(dst);
     const SDL_Rect region = source;
     native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
     if (native != own->native()) source = {0, 0, whole.w, whole.h};

@@ -24,6 +24,7 @@ class SdlDrawTarget : public DrawTarget {
   void Clear(Color background) override;
   void SetClip(const PixelRect* area) override;
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
+  TextureQuad AsDrawn(const TextureQuad& quad) const override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;

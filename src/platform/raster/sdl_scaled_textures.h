@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/base/lru_cache.h"
 #include "platform/render/pixel_rect.h"
@@ -37,6 +38,7 @@ class SdlScaledTextures {
   void Clear() {
     cache_.Clear();
     turned_.Clear();
+    reaches_.Clear();
   }
 
   // Bytes of scaled copies kept: the pictures one screen draws at a phone's resolution, not every
@@ -47,6 +49,7 @@ class SdlScaledTextures {
   // none. Larger ones (a phone's resolution) make one turned copy per drawn turn instead.
   static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
   static constexpr int kLargestTurnedSide = 128;
+  static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.
   static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
   size_t bytesKept() const { return cache_.used() + turned_.used(); }
@@ -77,6 +80,11 @@ class SdlScaledTextures {
   void DrawInto(SDL_Texture* copy, const std::function<void()>& draw, SDL_Texture* source);
   SDL_Texture* MakeTurned(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
                           int degrees, int flip, const PixelRect& placed);
+  // How far from the centre the picture's texels reach (kept per picture and centre).
+  double Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height, float centerX,
+               float centerY);
+  std::optional<double> OpaqueReach(SDL_Texture* scaled, int width, int height, float centerX,
+                                    float centerY);
 
   SDL_Renderer* renderer_;
   LruCache<Key, Owned, KeyHash> cache_{kCapacityBytes};
@@ -86,5 +94,6 @@ class SdlScaledTextures {
     PixelRect placed;
   };
   LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
+  LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
 };
