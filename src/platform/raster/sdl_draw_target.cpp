@@ -10,6 +10,7 @@
 
 #include "platform/base/log.h"
 #include "platform/raster/memory_images.h"
+#include "platform/raster/sdl_image_decoder.h"
 #include "platform/render/image_header.h"
 #include "platform/store/file_bytes.h"
 
@@ -82,17 +83,6 @@ SDL_Surface* PlaceholderSurface() {
       SDL_FillRect(surface, &check, magenta);
     }
   }
-  return surface;
-}
-
-SDL_Surface* DecodeImage(const std::string& path, int width) {
-  // A folder or FIFO under an image's name crashes or blocks the decoders: the placeholder shows.
-  if (!MayOpenAsFile(path)) return nullptr;
-  if (!image_header::IsSvgPath(path)) return IMG_Load(path.c_str());
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, 0);
-  SDL_RWclose(file);
   return surface;
 }
 
@@ -256,7 +246,7 @@ bool SdlDrawTarget::EndImageBatch() {
   standIns_.clear();
   if (wanted_.empty()) return false;
   // Decoding and rasterising run on worker threads; textures are made here, on the renderer's.
-  std::vector<std::future<SDL_Surface*>> decoded;
+  std::vector<std::future<DecodedImage>> decoded;
   decoded.reserve(wanted_.size());
   for (const auto& [path, width] : wanted_) {
     decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width));
@@ -303,8 +293,9 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
   return TextureOf(path, DecodeImage(path, width));
 }
 
-std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, SDL_Surface* decoded) {
-  SDL_Surface* surface = decoded;
+std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, const DecodedImage& decoded) {
+  if (!decoded.note.empty()) debug::LogWarning(decoded.note);
+  SDL_Surface* surface = decoded.surface;
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());
     surface = PlaceholderSurface();

@@ -11,6 +11,7 @@
 #include "platform/render/draw_target.h"
 #include "platform/render/texture_cache.h"
 
+struct DecodedImage;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -41,7 +42,7 @@ class SdlDrawTarget : public DrawTarget {
 
  private:
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
-  std::unique_ptr<Texture> TextureOf(const std::string& path, SDL_Surface* decoded);
+  std::unique_ptr<Texture> TextureOf(const std::string& path, const DecodedImage& decoded);
   const Texture& StandIn(const std::string& path, int rasterWidth);
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
 
