@@ -2,8 +2,10 @@
 # Measures what a player pays for the game in a real window under a virtual X server (Xvfb
 # 1280x1024, no window manager, dummy audio), beside XBubble and Frozen Bubble (Debian's bubble
 # shooters, installed for the comparison) in the same X server and the same run:
-#   - start -> first picture: for hexpop its first presented frame, for the others the moment
-#     their window is mapped (from just before each is started);
+#   - start -> first picture: for hexpop its first presented frame of a plain start (the loading
+#     screen), with the pictures rasterised by an earlier start kept (a player's later starts) and
+#     from a fresh data folder (the first start); for the others the moment their window is mapped
+#     (from just before each is started);
 #   - CPU use (% of one core) of the game and of the X server while playing (a pointer-driven
 #     player through xdotool aiming and shooting every second; keys for the other two) and idle
 #     (no input: a level, home and the world map; the others on their first screen), counted
@@ -177,7 +179,13 @@ both() {  # both FILES...: game + X server CPU, and the two apart
   echo "$(sum "$(median 2 "$@")" "$(median 3 "$@")") % (game $(median 2 "$@") %, X server $(median 3 "$@") %)"
 }
 
+# A plain start whose data folder later starts reuse: its rasterised pictures are kept there.
+seconds=4 run warm hexpop idle
 for i in $(seq "$runs"); do
+  mkdir -p "$work/start$i.data"
+  cp -r "$work/warm.data/raster-cache" "$work/start$i.data/" 2>/dev/null || true
+  seconds=4 run "start$i" hexpop idle
+  seconds=4 run "fresh$i" hexpop idle
   run "play$i" hexpop play "${game_args[@]}"
   run "idle$i" hexpop idle "${game_args[@]}"
   run "home$i" hexpop idle --scene scn_home
@@ -196,7 +204,8 @@ seconds=$won_seconds run won hexpop idle --level 1 --bot --tap BPlay
 renderer=$(grep -ho 'renderer: .*' "$work/play1.data/hexpop.log" | head -n 1 || true)
 echo "runs:                          $runs x ${seconds} s at ${fps} fps, 540x960 (${game_args[*]})"
 echo "renderer:                      ${renderer#renderer: }"
-echo "start -> first frame shown:    $(median 1 "$work"/play*.figures "$work"/idle*.figures) ms"
+echo "start -> first frame shown:    $(median 1 "$work"/start*.figures) ms (a later start;" \
+  "first start $(median 1 "$work"/fresh*.figures) ms, straight into the level $(median 1 "$work"/play*.figures "$work"/idle*.figures) ms)"
 echo "CPU playing, game + X server:  $(both "$work"/play*.figures)"
 echo "CPU idle, game + X server:     $(both "$work"/idle*.figures)"
 echo "CPU idle on home:              $(both "$work"/home*.figures)"
