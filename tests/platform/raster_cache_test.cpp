@@ -52,7 +52,7 @@ class RasterCacheTest : public testing::Test {
 };
 
 TEST_F(RasterCacheTest, ALaterDecodeReadsTheKeptTexelsInsteadOfRasterising) {
-  const std::vector<uint8_t> first = Texels(DecodeImage(art_, 64));
+  const std::vector<uint8_t> first = Texels(DecodeAndKeepImage(art_, 64));
   ASSERT_EQ(first.size(), 64u * 64 * 4);
   EXPECT_EQ(first[0], 255) << "red";
   const std::vector<fs::path> kept = KeptFiles();
@@ -63,14 +63,14 @@ TEST_F(RasterCacheTest, ALaterDecodeReadsTheKeptTexelsInsteadOfRasterising) {
   ASSERT_FALSE(bytes.empty());
   bytes[bytes.size() - 4] = 7;
   WriteFile(kept[0].string(), bytes);
-  const std::vector<uint8_t> second = Texels(DecodeImage(art_, 64));
+  const std::vector<uint8_t> second = Texels(DecodeAndKeepImage(art_, 64));
   ASSERT_EQ(second.size(), first.size());
   EXPECT_EQ(second[second.size() - 4], 7);
 
   // Another width, or changed art, is rasterised (and kept) on its own.
-  EXPECT_EQ(Texels(DecodeImage(art_, 48)).size(), 48u * 48 * 4);
+  EXPECT_EQ(Texels(DecodeAndKeepImage(art_, 48)).size(), 48u * 48 * 4);
   WriteFile(art_, SquareSvg(32, "#00ff00"));
-  const std::vector<uint8_t> green = Texels(DecodeImage(art_, 64));
+  const std::vector<uint8_t> green = Texels(DecodeAndKeepImage(art_, 64));
   ASSERT_EQ(green.size(), first.size());
   EXPECT_EQ(green[0], 0);
   EXPECT_EQ(green[1], 255);
@@ -78,11 +78,11 @@ TEST_F(RasterCacheTest, ALaterDecodeReadsTheKeptTexelsInsteadOfRasterising) {
 }
 
 TEST_F(RasterCacheTest, ADamagedKeptCopyIsRasterisedAgainWithANoteAndReplaced) {
-  const std::vector<uint8_t> first = Texels(DecodeImage(art_, 64));
+  const std::vector<uint8_t> first = Texels(DecodeAndKeepImage(art_, 64));
   const fs::path kept = KeptFiles().at(0);
   for (const size_t length : {size_t{0}, size_t{10}, fs::file_size(kept) - 1}) {
     fs::resize_file(kept, length);
-    const DecodedImage decoded = DecodeImage(art_, 64);
+    const DecodedImage decoded = DecodeAndKeepImage(art_, 64);
     EXPECT_NE(decoded.note.find("damaged"), std::string::npos) << length << " bytes";
     EXPECT_EQ(Texels(decoded), first) << length << " bytes";
     EXPECT_EQ(fs::file_size(kept), 16u + first.size()) << "written whole again";
@@ -91,10 +91,10 @@ TEST_F(RasterCacheTest, ADamagedKeptCopyIsRasterisedAgainWithANoteAndReplaced) {
 
 TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenIsNotedOnceAndThePictureStillComes) {
   WriteFile(raster_cache::Folder(), "a file where the folder goes");
-  const DecodedImage decoded = DecodeImage(art_, 64);
+  const DecodedImage decoded = DecodeAndKeepImage(art_, 64);
   EXPECT_NE(decoded.note.find("cannot write"), std::string::npos);
   EXPECT_EQ(Texels(decoded).size(), 64u * 64 * 4);
-  const DecodedImage again = DecodeImage(art_, 64);
+  const DecodedImage again = DecodeAndKeepImage(art_, 64);
   EXPECT_EQ(again.note, "") << "noted once for the folder";
   SDL_FreeSurface(again.surface);
 }

@@ -31,11 +31,11 @@ uint64_t HashOf(const std::string& bytes) {
   return hash;
 }
 
-std::string FileOf(const std::string& svgText, int width) {
+std::string FileOf(const std::string& folder, const std::string& svgText, int width) {
   char name[64];
   std::snprintf(name, sizeof name, "%016llx-%zu-%d.rgba",
                 static_cast<unsigned long long>(HashOf(svgText)), svgText.size(), width);
-  return Folder() + "/" + name;
+  return folder + "/" + name;
 }
 
 void PutUint32(std::string& out, uint32_t value) {
@@ -53,10 +53,10 @@ uint32_t GetUint32(const std::string& in, size_t at) {
 }
 
 // Bytes in the folder's files.
-uintmax_t FolderBytes() {
+uintmax_t FolderBytes(const std::string& folder) {
   std::error_code error;
   uintmax_t bytes = 0;
-  for (const auto& entry : fs::directory_iterator(Folder(), error)) {
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (entry.is_regular_file(error)) bytes += entry.file_size(error);
   }
   return bytes;
@@ -71,10 +71,12 @@ std::string Folder() { return Paths::dataDir() + "/raster-cache"; }
 
 #ifdef __EMSCRIPTEN__
 Cached Load(const std::string&, int) { return {}; }
-std::optional<std::string> Store(const std::string&, int, const RgbaImage&) { return std::nullopt; }
+std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
+  return std::nullopt;
+}
 #else
 Cached Load(const std::string& svgText, int width) {
-  const std::string path = FileOf(svgText, width);
+  const std::string path = FileOf(Folder(), svgText, width);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return {};
   const std::optional<std::string> bytes = ReadWholeFile(path);
@@ -93,11 +95,12 @@ Cached Load(const std::string& svgText, int width) {
   return {std::move(image), false};
 }
 
-std::optional<std::string> Store(const std::string& svgText, int width, const RgbaImage& image) {
+std::optional<std::string> Store(const std::string& folder, const std::string& svgText, int width,
+                                 const RgbaImage& image) {
   std::error_code ignored;
-  if (FolderBytes() > kMaxBytes) fs::remove_all(Folder(), ignored);
-  fs::create_directories(Folder(), ignored);
-  const std::string path = FileOf(svgText, width);
+  if (FolderBytes(folder) > kMaxBytes) fs::remove_all(folder, ignored);
+  fs::create_directories(folder, ignored);
+  const std::string path = FileOf(folder, svgText, width);
   // Written aside and renamed into place: a reader sees a whole file or none.
   const std::string partial =
       path + ".part-" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
@@ -118,8 +121,8 @@ std::optional<std::string> Store(const std::string& svgText, int width, const Rg
   if (written && !error) return std::nullopt;
   fs::remove(partial, ignored);
   const std::lock_guard<std::mutex> lock(g_notedMutex);
-  if (g_notedFolder == Folder()) return std::nullopt;
-  g_notedFolder = Folder();
+  if (g_notedFolder == folder) return std::nullopt;
+  g_notedFolder = folder;
   return "raster cache: cannot write " + path + "; pictures are rasterised at every start";
 }
 #endif

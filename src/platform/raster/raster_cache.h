@@ -23,9 +23,10 @@ struct Cached {
 };
 // The cached texels of `svgText` rasterised `width` texels wide.
 Cached Load(const std::string& svgText, int width);
-// Keeps `image` as `svgText` rasterised `width` wide. The first failure to write into a folder
-// gives a line to log; later ones nothing.
-std::optional<std::string> Store(const std::string& svgText, int width, const RgbaImage& image);
-// The folder the files live in.
+// Keeps `image` as `svgText` rasterised `width` wide in `folder` (the Folder() of when it was
+// rasterised). The first failure to write into a folder gives a line to log; later ones nothing.
+std::optional<std::string> Store(const std::string& folder, const std::string& svgText, int width,
+                                 const RgbaImage& image);
+// The folder the files live in: raster-cache/ in the data folder.
 std::string Folder();
 }  // namespace raster_cache

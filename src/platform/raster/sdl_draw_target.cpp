@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -105,7 +106,7 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlDrawTarget::~SdlDrawTarget() = default;
+SdlDrawTarget::~SdlDrawTarget() { NoteKeptCopies(true); }
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
   oneToOne_ = value;
@@ -251,12 +252,25 @@ bool SdlDrawTarget::EndImageBatch() {
   for (const auto& [path, width] : wanted_) {
     decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width));
   }
+  NoteKeptCopies(false);
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];
-    images_.Put(path, width, TextureOf(path, decoded[i].get()));
+    DecodedImage picture = decoded[i].get();
+    // The copies for the raster cache are written while the frame is presented.
+    if (picture.keep) keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
+    images_.Put(path, width, TextureOf(path, picture));
   }
   wanted_.clear();
   return true;
+}
+
+void SdlDrawTarget::NoteKeptCopies(bool wait) {
+  std::erase_if(keeping_, [wait](std::future<std::string>& written) {
+    if (!wait && written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string failure = written.get();
+    if (!failure.empty()) debug::LogWarning(failure);
+    return true;
+  });
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::CreateTexture(const void* rgbaPixels, int width,
@@ -290,7 +304,7 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
         CreateTexture(picture->pixels.data(), picture->width, picture->height);
     if (texture) return texture;
   }
-  return TextureOf(path, DecodeImage(path, width));
+  return TextureOf(path, DecodeAndKeepImage(path, width));
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, const DecodedImage& decoded) {

@@ -2,6 +2,7 @@
 // The window backend's draw target: an SDL renderer, with a texture cache for image files.
 // Used only inside the platform layer.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +46,8 @@ class SdlDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> TextureOf(const std::string& path, const DecodedImage& decoded);
   const Texture& StandIn(const std::string& path, int rasterWidth);
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
+  // Logs what the writing of raster-cache copies reported: those done, or all of them (waiting).
+  void NoteKeptCopies(bool wait);
 
   SDL_Renderer* renderer_;
   // Textures made here check this token before destroying themselves: once the renderer is gone,
@@ -58,4 +61,5 @@ class SdlDrawTarget : public DrawTarget {
   std::vector<std::pair<std::string, int>> wanted_;
   std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
+  std::vector<std::future<std::string>> keeping_;  // raster-cache copies being written
 };

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/raster/raster_cache.h"
 #include "platform/render/image_header.h"
@@ -58,12 +59,15 @@ DecodedImage DecodeSvg(const std::string& path, int width) {
     decoded.surface = SurfaceOf(*cached.image);
     if (decoded.surface) return decoded;
   }
-  if (cached.mismatched) decoded.note = "raster cache: the kept copy of " + path + " was damaged; rasterised again";
+  if (cached.mismatched) {
+    decoded.note = "raster cache: the kept copy of " + path + " was damaged; rasterised again";
+  }
   decoded.surface = Rasterise(*svgText, width);
   if (!decoded.surface) return decoded;
-  if (std::optional<std::string> failure = raster_cache::Store(*svgText, width, ImageOf(*decoded.surface))) {
-    decoded.note = *failure;
-  }
+  decoded.keep = [folder = raster_cache::Folder(), svgText = *svgText, width,
+                  image = ImageOf(*decoded.surface)] {
+    return raster_cache::Store(folder, svgText, width, image).value_or("");
+  };
   return decoded;
 }
 }  // namespace
@@ -71,6 +75,19 @@ DecodedImage DecodeSvg(const std::string& path, int width) {
 DecodedImage DecodeImage(const std::string& path, int width) {
   // A folder or FIFO under an image's name crashes or blocks the decoders: the placeholder shows.
   if (!MayOpenAsFile(path)) return {};
-  if (!image_header::IsSvgPath(path)) return {IMG_Load(path.c_str()), ""};
+  if (!image_header::IsSvgPath(path)) {
+    DecodedImage decoded;
+    decoded.surface = IMG_Load(path.c_str());
+    return decoded;
+  }
   return DecodeSvg(path, width);
+}
+
+DecodedImage DecodeAndKeepImage(const std::string& path, int width) {
+  DecodedImage decoded = DecodeImage(path, width);
+  if (!decoded.keep) return decoded;
+  const std::string failure = decoded.keep();
+  decoded.keep = nullptr;
+  if (!failure.empty()) decoded.note += (decoded.note.empty() ? "" : "; ") + failure;
+  return decoded;
 }
