@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "platform/base/log.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/base/log.h"
-#include "services/cross_promo_json.h"
-#include "services/remote_record_reader.h"
+#include "services/web/cross_promo_json.h"
+#include "services/web/remote_record_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   debug::SetLogQuiet(true);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a source file includes from a layer it may not use:
 #   - src/platform/<folder> includes only the engine folders listed for it below;
-#   - the engine never includes game code; game subsystems never include scenes, bot or app;
-#     scenes never include bot or app; the bot (src/bot, the demo player) is included by app only;
+#   - the engine never includes game code; game code includes only down the wings
+#     app -> scenes, bot -> play -> screens -> services, audio -> game_data -> platform
+#     (inside a wing, and between services and audio, includes go sideways; the bot may read scenes);
 #   - third-party headers (SDL, Box2D, SQLite, pugixml, nlohmann/json, curl) appear only in
 #     src/platform/**/*.cpp, and the engine's private sdl_* headers only inside src/platform.
+#   Relative includes ("../x.h", "x.h" beside the file) are resolved before they are judged.
 # Run from anywhere; prints one line per broken include and exits 1 if there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +26,9 @@ declare -A allowed=(
   [net]="base core"
   [device]="base core store formats physics audio render raster input ui net"
 )
-subsystems="game_data board balls level effects screens audio services"
+# The game's wings from the top down; a wing includes only its own and lower ranks.
+declare -A rank=([app]=7 [scenes]=6 [bot]=6 [play]=5 [screens]=4 [services]=3 [audio]=3 [game_data]=2
+  [platform]=1)
 third_party='^#include <(SDL[^>]*|box2d/[^>]*|sqlite3\.h|pugixml\.hpp|nlohmann/[^>]*|curl/[^>]*)>'
 
 status=0
@@ -33,9 +37,19 @@ fail() {
   status=1
 }
 
-# Prints "line:target-folder/rest" for each quoted include of a file.
+# Prints "line:path" for each quoted include of a file, the path taken from src/: an include
+# written relative to the file ("../scenes/x.h", or a name beside it) is resolved first.
 quoted_includes() {
-  grep -n '^#include "' "$1" | sed -E 's/^([0-9]+):#include "([^"]*)".*/\1:\2/'
+  local file=$1 dir line target
+  dir=$(dirname "$file")
+  grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
+    sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1:\2/' |
+    while IFS=: read -r line target; do
+      if [[ $target == ./* || $target == ../* ]] || { [ -e "$dir/$target" ] && [ ! -e "src/$target" ]; }; then
+        target=$(realpath -m --relative-to=src "$dir/$target")
+      fi
+      echo "$line:$target"
+    done
 }
 
 check_engine_file() {
@@ -66,19 +80,16 @@ check_game_file() {
   while IFS=: read -r line target; do
     [ -n "$target" ] || continue
     local to=${target%%/*}
-    case $to in
-      platform)
-        [[ $(basename "$target") == sdl_* ]] && fail "$file:$line: $target is private to the engine"
-        ;;
-      app) [ "$layer" = app ] || fail "$file:$line: only src/app includes $target" ;;
-      bot)
-        [ "$layer" = app ] || [ "$layer" = bot ] || fail "$file:$line: only src/app includes $target"
-        ;;
-      scenes)
-        [ "$layer" = app ] || [ "$layer" = scenes ] || [ "$layer" = bot ] ||
-          fail "$file:$line: game subsystems may not include $target"
-        ;;
-    esac
+    if [ "$to" = platform ]; then
+      [[ $(basename "$target") == sdl_* ]] && fail "$file:$line: $target is private to the engine"
+      continue
+    fi
+    if [ -z "${rank[$to]+set}" ]; then
+      fail "$file:$line: $target is not in a layer of src/"
+    elif [ "$to" != "$layer" ] && ! { [ "$layer" = bot ] && [ "$to" = scenes ]; } &&
+      [ "${rank[$to]}" -ge "${rank[$layer]}" ]; then
+      fail "$file:$line: src/$layer may not include $target (it runs back up)"
+    fi
   done < <(quoted_includes "$file")
   if grep -qE "$third_party" "$file"; then
     fail "$file: game code includes a third-party header ($(grep -m1 -E "$third_party" "$file"))"
@@ -103,8 +114,9 @@ while IFS= read -r file; do
     sub=${rest#platform/}
     check_engine_file "$file" "${sub%%/*}"
   else
-    if [ "$layer" != app ] && [ "$layer" != scenes ] && [ "$layer" != bot ] && [[ " $subsystems " != *" $layer "* ]]; then
+    if [ -z "${rank[$layer]+set}" ]; then
       fail "$file: src/$layer is not a known layer"
+      continue
     fi
     check_game_file "$file" "$layer"
   fi

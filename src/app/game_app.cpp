@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
@@ -12,8 +15,8 @@
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
-#include "level/level_control.h"
-#include "level/win_lose_popup.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/base/run_summary.h"
@@ -23,10 +26,11 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
-#include "services/ad_sdks.h"
-#include "services/desktop_ad_sdk.h"
+#include "services/ads/ad_sdks.h"
+#include "services/ads/desktop_ad_sdk.h"
 
 namespace {
 EngineConfig MakeConfig(const CommandLine& options) {
@@ -109,10 +113,12 @@ void PrintResult(Engine& engine, int64_t frames) {
 // as --dt seconds of real time). Each frame runs the game's steps due in its real time.
 class GameLoop {
  public:
-  GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {
-    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
-  }
+  GameLoop(Engine& engine, const CommandLine& options, InputScript script)
+      : engine_(engine),
+        options_(options),
+        frameLog_(options.frameLog),
+        script_(std::move(script)),
+        sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -130,6 +136,13 @@ class GameLoop {
     sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
+  // Taps the named widgets one after another from now on, `every` frames apart, as "press"
+  // lines of the input script do.
+  void QueuePresses(const std::vector<std::string>& names, int every) {
+    int64_t at = frames_;
+    for (const std::string& name : names) script_.AddPress(at += every, name);
+  }
+  bool ScriptPlayed() const { return script_.PlayedBy(frames_); }
   int64_t frames() const { return frames_; }
   const FrameLog& frameLog() const { return frameLog_; }
 
@@ -182,16 +195,12 @@ void SettleForThePicture(GameLoop& loop) {
   loop.Stop();
 }
 
-// Taps named widgets one after another, as a player would (for pictures of popups and panels),
-// each once it is shown (a result popup comes up only after the win sequence).
-void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
-    bool tapped = false;
-    for (int i = 0; i < kFramesToShowTheResult && loop.Running() && !(tapped = bot.Press(name)); ++i) loop.Frame();
-    if (!loop.Running()) return;
-    if (!tapped) debug::LogWarning("nothing to tap named " + name);
-  }
+// Taps named widgets one after another, as a player would (for pictures of popups and panels):
+// `--tap NAME` is the input script's "press NAME", the first a while after the start or the bot.
+void TapWidgets(GameLoop& loop, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  loop.QueuePresses(names, kFramesBeforeATap);
+  while (loop.Running() && !loop.ScriptPlayed()) loop.Frame();
 }
 
 // A desktop window gets the desktop stand-ins of the ad SDKs (the Android build installs the real
@@ -209,7 +218,8 @@ void InstallAds(const CommandLine& options) {
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
 // calls (in a browser, after RunGame has returned).
 struct GameRun {
-  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {}
+  GameRun(const CommandLine& options, InputScript script)
+      : engine(MakeConfig(options)), loop(engine, options, std::move(script)) {}
 
   // Writes what the command line asked for and the result line; the run's exit code.
   int Finish(const CommandLine& options) {
@@ -226,14 +236,36 @@ struct GameRun {
   Engine engine;
   GameLoop loop;
   int exitCode = 0;
+  std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
 
+// The files and folders the command line names must be there before anything starts.
+bool NamedFilesAreThere(const CommandLine& options, InputScript& script) {
+  std::error_code error;
+  if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, error)) {
+    debug::LogError("no assets folder " + debug::Shortened(options.assetDir));
+    return false;
+  }
+  if (options.inputScript.empty()) return true;
+  std::optional<InputScript> loaded = InputScript::Load(options.inputScript);
+  if (loaded) script = std::move(*loaded);
+  return loaded.has_value();
+}
 }  // namespace
 
 int RunGame(const CommandLine& options) {
   OpenLogFile(options);
   RunSummary::Clear();
-  auto run = std::make_shared<GameRun>(options);
+  InputScript script;
+  if (!NamedFilesAreThere(options, script)) return kBadStart;
+  std::string lockError;
+  std::unique_ptr<DataFolderLock> folderLock = DataFolderLock::Take(Paths::dataDir(), lockError);
+  if (!folderLock) {
+    debug::LogError(lockError);
+    return kFailedRun;
+  }
+  auto run = std::make_shared<GameRun>(options, std::move(script));
+  run->folderLock = std::move(folderLock);
   InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
@@ -250,7 +282,7 @@ int RunGame(const CommandLine& options) {
   GameLoop& loop = run->loop;
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
-  TapWidgets(bot, loop, options.taps);
+  TapWidgets(loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   frame_loop::Run(
       [run] {

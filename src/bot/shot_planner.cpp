@@ -4,11 +4,11 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "balls/ball.h"
-#include "balls/ball_kind.h"
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
-#include "level/level_control.h"
+#include "play/balls/ball.h"
+#include "game_data/ball_kind.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "platform/physics/collider.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "board/gameplay_control.h"
-#include "effects/clear_feedback.h"
-#include "effects/next_bullet_ball.h"
-#include "level/item.h"
-#include "level/jar.h"
-#include "level/level_control.h"
-#include "level/shop_control.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/clear_feedback.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/level/item.h"
+#include "play/level/jar.h"
+#include "play/level/level_control.h"
+#include "play/level/shop_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"

@@ -5,7 +5,7 @@
 
 #include "audio/sound_manager.h"
 #include "audio/sound_manager_factory.h"
-#include "board/gameplay_control.h"
+#include "play/board/gameplay_control.h"
 #include "game_data/ball_sprite_define.h"
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
@@ -16,7 +16,7 @@
 #include "scenes/relayout_on_resize.h"
 #include "scenes/screen_parts.h"
 #include "scenes/settings_bar.h"
-#include "services/ad_wrappers.h"
+#include "services/ads/ad_wrappers.h"
 
 namespace scenes {
 namespace {

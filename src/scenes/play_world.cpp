@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "effects/top_row_echo.h"
+#include "play/effects/top_row_echo.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"

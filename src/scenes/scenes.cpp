@@ -2,13 +2,11 @@
 
 #include "game_data/game_manager.h"
 #include "platform/core/scene_registry.h"
-#include "scenes/placeholder_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/screen_scenes.h"
 
 namespace scenes {
 void RegisterAll() {
-  SceneRegistry::Register(kPlaceholderScene, BuildPlaceholderScene);
   SceneRegistry::Register(kLoadingScene, BuildLoadingScene);
   SceneRegistry::Register(kHomeScene, BuildHomeScene);
   SceneRegistry::Register(kSelectLevelScene, BuildSelectLevelScene);

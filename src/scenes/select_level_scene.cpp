@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "effects/rotat_script.h"
+#include "play/effects/rotat_script.h"
 #include "game_data/game_manager.h"
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
@@ -20,17 +20,17 @@
 #include "scenes/play_art.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "scenes/screen_widgets.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/world_map_layout.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
 #include "screens/map_generator.h"
 #include "screens/select_level_controler.h"
 #include "screens/world_camera_behaviour.h"
-#include "services/ad_wrappers.h"
+#include "services/ads/ad_wrappers.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 using namespace world_map_layout;
 

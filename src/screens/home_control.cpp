@@ -6,7 +6,7 @@
 #include "platform/input/input.h"
 #include "screens/bottom_control.h"
 #include "screens/scene_change.h"
-#include "services/ad_calls.h"
+#include "services/ads/ad_calls.h"
 
 namespace {
 void OpenRateLink(const std::string& link) {

@@ -4,7 +4,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 #include "screens/scene_change.h"
-#include "services/ad_calls.h"
+#include "services/ads/ad_calls.h"
 
 namespace {
 void Write(const Handle<Text>& label, std::string text) {

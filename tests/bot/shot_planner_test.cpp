@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "balls/ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "bot/shot_planner.h"
 #include "support/play_level_fixture.h"

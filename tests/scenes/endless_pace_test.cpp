@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "board/gameplay_control.h"
+#include "play/board/gameplay_control.h"
 #include "platform/core/step_clock.h"
 #include "support/play_level_fixture.h"
 

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "balls/ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "game_data/save_record_json.h"
-#include "level/level_control.h"
-#include "level/win_lose_popup.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
 #include "support/play_level_fixture.h"

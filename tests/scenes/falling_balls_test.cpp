@@ -1,8 +1,8 @@
 // Balls that leave the board fall into the jars from every column, whatever sideways push they
 // start with.
 
-#include "effects/drop_ball_effect.h"
-#include "level/level_control.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
 #include "scenes/play_templates.h"

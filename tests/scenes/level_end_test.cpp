@@ -8,15 +8,15 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/save_record_json.h"
-#include "level/item.h"
-#include "level/level_control.h"
-#include "level/win_lose_notification.h"
-#include "level/win_lose_popup.h"
+#include "play/level/item.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_notification.h"
+#include "play/level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -197,13 +197,13 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
 
   // Aiming, the back key, letting go: the dialog is open and nothing is shot.
   const Vec2 aim = Camera::main()->WorldToScreenPoint({0.5f, 1.0f, 0});
-  Input::SimulatePointerDown(aim);
+  Input::FeedPointerDown(aim);
   Step(3);
-  Input::SimulateBackKey();
+  Input::FeedBackKey();
   Step();
   ASSERT_TRUE(Shown(level().ExitDilog));
   EXPECT_EQ(Time::timeScale(), 0);
-  Input::SimulatePointerUp(aim);
+  Input::FeedPointerUp(aim);
   Step(30);
   EXPECT_EQ(level().numBall(), shots) << "no shot leaves while the game is frozen";
   const double gameTime = Time::time();
@@ -240,7 +240,7 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   EXPECT_EQ(level().numBall(), shots);
 
   // Leaving through the exit dialog fades out on real time to the classic mode's menu.
-  Input::SimulateBackKey();
+  Input::FeedBackKey();
   Step();
   ASSERT_TRUE(bot.Press("BYes", level().ExitDilog.get()));
   EXPECT_EQ(Time::timeScale(), 1);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "bot/level_bot.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "platform/base/screen.h"
 #include "platform/render/camera.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game_data/game_manager.h"
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "bot/level_bot.h"
 #include "support/play_level_fixture.h"
 

@@ -1,9 +1,9 @@
 // The "Clear All Top!" row stays in sight: while a deep board pushes row 0 under the top band,
 // the band shows the row's remaining stars.
 
-#include "balls/ball.h"
-#include "board/gameplay_control.h"
-#include "effects/top_row_echo.h"
+#include "play/balls/ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/top_row_echo.h"
 #include "platform/core/scene_object.h"
 #include "support/play_level_fixture.h"
 

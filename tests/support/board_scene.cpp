@@ -1,17 +1,17 @@
 #include "support/board_scene.h"
 
 #include "audio/sound_manager.h"
-#include "balls/ball.h"
-#include "balls/bullet_ball.h"
-#include "board/gameplay_control.h"
-#include "effects/bullet_ball_change_effect.h"
-#include "effects/direct_dot.h"
-#include "effects/drop_ball_effect.h"
-#include "effects/fan_ball_effect.h"
-#include "effects/next_bullet_ball.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/bullet_ball_change_effect.h"
+#include "play/effects/direct_dot.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/effects/fan_ball_effect.h"
+#include "play/effects/next_bullet_ball.h"
 #include "game_data/ball_sprite_define.h"
 #include "game_data/game_manager.h"
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -74,9 +74,9 @@ namespace {
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
 }  // namespace
 
-void BoardTest::PressAt(Vec3 world) { Input::SimulatePointerDown(ToScreen(world)); }
-void BoardTest::MoveTo(Vec3 world) { Input::SimulatePointerMove(ToScreen(world)); }
-void BoardTest::ReleaseAt(Vec3 world) { Input::SimulatePointerUp(ToScreen(world)); }
+void BoardTest::PressAt(Vec3 world) { Input::FeedPointerDown(ToScreen(world)); }
+void BoardTest::MoveTo(Vec3 world) { Input::FeedPointerMove(ToScreen(world)); }
+void BoardTest::ReleaseAt(Vec3 world) { Input::FeedPointerUp(ToScreen(world)); }
 
 void BoardTest::ShootAt(Vec3 world) {
   PressAt(world);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/audio_clip_type.h"
-#include "balls/ball_kind.h"
+#include "game_data/ball_kind.h"
 #include "platform/base/math.h"
 #include "platform/core/template.h"
 #include "support/ball_kind_printer.h"

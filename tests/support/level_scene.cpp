@@ -1,6 +1,6 @@
 #include "support/level_scene.h"
 
-#include "effects/get_star_effect.h"
+#include "play/effects/get_star_effect.h"
 #include "game_data/game_manager.h"
 #include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"

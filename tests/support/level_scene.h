@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game_data/level_data_module.h"
-#include "level/level_board.h"
-#include "level/level_control.h"
+#include "play/level/level_board.h"
+#include "play/level/level_control.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite.h"
 #include "support/engine_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "services/first_ad_sdk.h"
-#include "services/second_ad_sdk.h"
+#include "services/ads/first_ad_sdk.h"
+#include "services/ads/second_ad_sdk.h"
 
 enum class LoadAnswer { kLater, kFill, kNoFill };
 

@@ -4,7 +4,7 @@
 
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
-#include "level/level_control.h"
+#include "play/level/level_control.h"
 #include "platform/base/random.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"

@@ -108,10 +108,11 @@ const CurlLibrary* CurlOnce() {
 // The library, which every transfer in flight was started with.
 const CurlLibrary& Curl() { return *CurlOnce(); }
 
+// Whether `text` starts with the lower-case `prefix`, in any case ("HTTP://" is a web address).
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+    return std::tolower(static_cast<unsigned char>(c)) == lower;
   });
 }
 

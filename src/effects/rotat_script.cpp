@@ -1,5 +1,0 @@
-#include "effects/rotat_script.h"
-
-#include "platform/core/transform.h"
-
-void RotatScript::Update() { transform().localRotation(transform().localRotation() - 1); }

@@ -1,0 +1,74 @@
+// The level controller's dialogs: the out-of-balls offer's buttons, the pause button and the exit
+// dialog on the back key.
+
+#include <string>
+
+#include "play/board/gameplay_control.h"
+#include "game_data/game_manager.h"
+#include "play/level/level_control.h"
+#include "game_data/record_change.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "screens/bottom_control.h"
+#include "screens/scene_change.h"
+
+void LevelControl::Update() {
+  if (Input::GetBackKeyDown()) {
+    Time::timeScale(0);
+    if (ExitDilog) ExitDilog->SetActive(true);
+  }
+  // Coins bought or earned in the coin shop meanwhile show on the open offer.
+  if (outOffBall && outOffBall->activeSelf() && outOffBallCoinValue) {
+    outOffBallCoinValue->text(std::to_string(GameManager::coins()));
+  }
+}
+
+void LevelControl::BuyMoreBall() {
+  if (GameManager::coins() < kExtraShotsPrice) {
+    if (shopCoin) shopCoin->SetActive(true);
+    return;
+  }
+  if (!SaveRecordChange("extra shots", [](DataSaveModule& record) { record.AddCoins(-kExtraShotsPrice); })) {
+    return;  // nothing bought: the offer stays open
+  }
+  if (missionId == kMissionTimeAttack) {
+    targetValue(kExtraSeconds);
+    StartCountDown();
+  } else if (missionId != kMissionEndless) {
+    numBall(kExtraShots);
+    if (GameplayControl::instance) GameplayControl::instance->CreateNewBulletBall();
+  }
+  if (missionId != kMissionEndless) _isWarning = false;
+  if (outOffBallCoinValue) outOffBallCoinValue->text(std::to_string(GameManager::coins()));
+  if (outOffBall) outOffBall->SetActive(false);
+  Time::timeScale(1);
+  isBoughtBall = true;
+  _haveWinner = false;
+}
+
+void LevelControl::CloseOutOffBall() {
+  if (outOffBall) outOffBall->SetActive(false);
+  endSequences_.StartLoseSequence(*this);
+}
+
+void LevelControl::Pause() {
+  if (pausePopup) pausePopup->SetActive(true);
+}
+
+// Leaves as the settings bar's menu path does (a real-time fade to the mode's menu); a scene
+// without the bar leaves at once.
+void LevelControl::EXityes() {
+  Time::timeScale(1);
+  if (BottomControl::instance) {
+    BottomControl::instance->GotoMenu();
+  } else {
+    scene_change::LeaveLevel();
+  }
+}
+
+void LevelControl::ExitNo() {
+  if (ExitDilog) ExitDilog->SetActive(false);
+  Time::timeScale(1);
+}

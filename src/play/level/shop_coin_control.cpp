@@ -1,0 +1,18 @@
+#include "play/level/shop_coin_control.h"
+
+#include <string>
+
+#include "game_data/game_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/text.h"
+#include "services/ads/ad_calls.h"
+
+void ShopCoinControl::Update() {
+  if (Coinshow && GameManager::dataSave) Coinshow->text(std::to_string(GameManager::dataSave->coin));
+}
+
+void ShopCoinControl::Close() {
+  if (Shopcoin) Shopcoin->SetActive(false);
+}
+
+void ShopCoinControl::FreeCoinBtn() { ad_calls::ShowRewardedVideo(); }

@@ -1,0 +1,68 @@
+#include "platform/raster/text_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ui/text.h"
+#include "support/recording_draw_target.h"
+
+namespace {
+
+TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
+  RecordingDrawTarget target(540, 960);
+  TextRenderer renderer;  // the real font
+  const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0});
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(first->width(), first->height());
+  EXPECT_GT(first->height(), 30);
+  EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0}), first);
+  EXPECT_EQ(renderer.renderCount(), 1);
+
+  renderer.Get(target, {"LEVEL COMPLETED", 41, 0});
+  const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3});
+  ASSERT_NE(outlined, nullptr);
+  EXPECT_EQ(outlined->width(), first->width() + 6) << "the outline adds its thickness around";
+  EXPECT_EQ(renderer.renderCount(), 3);
+}
+
+// The cache holds texels: room for two one-letter labels of 1 x 10 texels (40 bytes each).
+TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
+  int renders = 0;
+  TextRenderer renderer(
+      [&](DrawTarget&, const TextKey& key) {
+        ++renders;
+        return std::make_unique<Texture>(static_cast<int>(key.text.size()), key.pixelSize);
+      },
+      80);
+  RecordingDrawTarget target(540, 960);
+  renderer.Get(target, {"a", 10, 0});
+  renderer.Get(target, {"b", 10, 0});
+  renderer.Get(target, {"a", 10, 0});  // "b" is now the oldest
+  renderer.Get(target, {"c", 10, 0});
+  EXPECT_EQ(renders, 3);
+  EXPECT_EQ(renderer.cachedCount(), 2u);
+  renderer.Get(target, {"a", 10, 0});
+  EXPECT_EQ(renders, 3) << "kept";
+  renderer.Get(target, {"b", 10, 0});
+  EXPECT_EQ(renders, 4) << "dropped and rendered again";
+  renderer.Get(target, {"abc", 10, 0});
+  EXPECT_EQ(renderer.cachedCount(), 1u) << "a label bigger than the whole budget is kept, alone";
+}
+
+TEST(TextRenderer, EmptyTextIsNotRendered) {
+  RecordingDrawTarget target(540, 960);
+  TextRenderer renderer;
+  EXPECT_EQ(renderer.Get(target, {"", 40, 0}), nullptr);
+  EXPECT_EQ(renderer.renderCount(), 0);
+}
+
+TEST(TextPlacement, AlignsTheBlockInItsRectangle) {
+  const ScreenRect rect{100, 100, 200, 100};
+  const Vec2 size{50, 20};
+  EXPECT_EQ(Text::Place(rect, size, TextAlignment::kUpperLeft), Vec2(100, 100));
+  EXPECT_EQ(Text::Place(rect, size, TextAlignment::kMiddleCenter), Vec2(175, 140));
+  EXPECT_EQ(Text::Place(rect, size, TextAlignment::kLowerRight), Vec2(250, 180));
+}
+
+}  // namespace
