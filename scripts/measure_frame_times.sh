@@ -197,9 +197,12 @@ for i in $(seq "$runs"); do
     run "fbidle$i" frozen idle
   fi
 done
-# Level 1 won by the demo bot, then the result's button back to the map (about 40 s of play).
+# Level 1 won by the demo bot, then the result's button back to the map (about 40 s of play):
+# a tap on it every half second once the bot is done, until the result shows it.
 won_seconds=60
-seconds=$won_seconds run won hexpop idle --level 1 --bot --tap BPlay
+won_taps=()
+for _ in $(seq 40); do won_taps+=(--tap BPlay); done
+seconds=$won_seconds run won hexpop idle --level 1 --bot "${won_taps[@]}"
 
 renderer=$(grep -ho 'renderer: .*' "$work/play1.data/hexpop.log" | head -n 1 || true)
 echo "runs:                          $runs x ${seconds} s at ${fps} fps, 540x960 (${game_args[*]})"
