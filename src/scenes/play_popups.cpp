@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "game_data/texts.h"
 #include "play/effects/rotat_script.h"
 #include "play/level/level_control.h"
 #include "play/level/pause_popup.h"
@@ -151,14 +152,14 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   popup.tTittle = CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, "");
   BuildResultStars(panel, popup);
   popup.starInstanceEffectPrefap = play_templates::StarBurst();
-  CreateCaption(panel, {0, 100}, "Score");
+  CreateCaption(panel, {0, 100}, texts::Get("result.score"));
   popup.tScore = CreateLabel("Score", panel, {0, 40}, {600, 80}, kValueFont, "0");
-  CreateCaption(panel, {0, -30}, "Best");
+  CreateCaption(panel, {0, -30}, texts::Get("result.best"));
   popup.tBest = CreateLabel("Best", panel, {0, -90}, {600, 80}, kValueFont, "0");
   popup.tCoin = CreateCoinCount("Coins", panel, {0, -190});
   Button& menu = CreateRoundButton("BMenu", panel, {-250, -350}, "button_home");
   OnPressOf(menu, popup, [](WinLosePopup& p) { p.GotoMenu(); });
-  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, "Continue", {300, 116});
+  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, texts::Get("result.continue"), {300, 116});
   popup.tBPlayText = play.label;
   OnPressOf(play.button, popup, [](WinLosePopup& p) { p.GotoNextLevel(); });
   Button& replay = CreateRoundButton("BReplay", panel, {250, -350}, "button_replay");
@@ -177,8 +178,8 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("PausePopup", canvas);
   auto& popup = object.AddComponent<PausePopup>();
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Paused");
-  WideButton resume = CreateWideButton("BResume", panel, {0, 100}, "Resume");
+  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, texts::Get("pause.title"));
+  WideButton resume = CreateWideButton("BResume", panel, {0, 100}, texts::Get("pause.resume"));
   OnPressOf(resume.button, popup, [](PausePopup& p) { p.Close(); });
   Button& replay = CreateRoundButton("BReplay", panel, {-180, -60}, "button_replay");
   OnPressOf(replay, popup, [](PausePopup& p) { p.Replay(); });
@@ -205,8 +206,8 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
   parts.outOfBallsTitle = CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90},
-                                      kTitleFont, "Out Of Ball");
-  CreateCaption(panel, {0, 120}, "Your coins");
+                                      kTitleFont, texts::Get("out_of_balls.title"));
+  CreateCaption(panel, {0, 120}, texts::Get("out_of_balls.your_coins"));
   parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 50});
   WideButton buy = CreateWideButton("BBuy", panel, {0, -130}, "50", {300, 116});
   SceneObject& price = CreateWidget("Coin", buy.button.object(), kCentre, {-90, 6}, {70, 70});
@@ -220,11 +221,11 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildExitDialog(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ExitDilog", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Exit");
-  CreateCaption(panel, {0, 60}, "Leave this level?");
-  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, "Yes", {300, 116});
+  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, texts::Get("exit.title"));
+  CreateCaption(panel, {0, 60}, texts::Get("exit.ask"));
+  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, texts::Get("common.yes"), {300, 116});
   OnPress(yes.button, [](LevelControl& lc) { lc.EXityes(); });
-  WideButton no = CreateWideButton("BNo", panel, {180, -130}, "No", {300, 116});
+  WideButton no = CreateWideButton("BNo", panel, {180, -130}, texts::Get("common.no"), {300, 116});
   OnPress(no.button, [](LevelControl& lc) { lc.ExitNo(); });
   parts.exitDialog = object;
 }
@@ -235,7 +236,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ShopPanel", canvas);
   auto& shop = object.AddComponent<ShopControl>();
   SceneObject& panel = CreatePanel(object, kPanelSize, "panel");
-  CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, "Boosters");
+  CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, texts::Get("shop.title"));
   shop.tCoinValue = CreateCoinCount("Coins", panel, {0, 310});
   constexpr const char* kArt[3] = {"booster_lightning", "booster_bomb", "booster_colour"};
   constexpr const char* kPrice[3] = {"150", "150", "100"};
@@ -254,9 +255,9 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
     Button& buy = CreateRoundButton(kBuyName[i], panel, {250, y}, "button_plus", 110);
     OnPressOf(buy, shop, [call = kBuy[i]](ShopControl& s) { (s.*call)(); });
   }
-  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, "Coins", {320, 116});
+  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, texts::Get("shop.coins"), {320, 116});
   OnPressOf(coins.button, shop, [](ShopControl& s) { s.BuyCoin(); });
-  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, "Free", {320, 116});
+  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, texts::Get("shop.free"), {320, 116});
   OnPressOf(free.button, shop, [](ShopControl& s) { s.GetMoreFreeCoins(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 440}, "button_close", kCloseButton);
   OnPressOf(close, shop, [](ShopControl& s) { s.Close(); });
@@ -268,9 +269,9 @@ void BuildCoinShop(SceneObject& canvas, PlayPopupParts& parts) {
   auto& shop = object.AddComponent<ShopCoinControl>();
   shop.Shopcoin = object;
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Coins");
+  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, texts::Get("coin_shop.title"));
   shop.Coinshow = CreateCoinCount("Coins", panel, {0, 110});
-  CreateCaption(panel, {0, 10}, "Watch a video for free coins");
+  CreateCaption(panel, {0, 10}, texts::Get("coin_shop.watch"));
   Button& video = CreateRoundButton("BFreeCoin", panel, {0, -140}, "button_video", 150);
   OnPressOf(video, shop, [](ShopCoinControl& s) { s.FreeCoinBtn(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 250}, "button_close", kCloseButton);

@@ -119,7 +119,7 @@ class LevelControl : public Component, public LevelRules {
   void SetUpEndless();
   // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowUnplayableLevel(const std::string& message);
+  void ShowUnplayableLevel(const std::string& logLine, const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;

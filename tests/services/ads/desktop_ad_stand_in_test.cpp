@@ -14,6 +14,7 @@
 #include "platform/raster/image_pixels.h"
 #include "platform/render/draw_target.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_calls.h"
 #include "services/ads/ad_manager_int.h"
@@ -55,8 +56,11 @@ TEST_F(DesktopAdTest, TheRewardedCardPays50CoinsWhenItsCountdownEndsEvenWhileThe
   ASSERT_TRUE(standIn().cardOpen());
   StepSeconds(AdStandIn::kCountdownSeconds - 0.5f);
   EXPECT_EQ(coins(), 0);
+  const Text* countdown = world().FindIncludingInactive("Countdown")->GetComponent<Text>();
+  EXPECT_EQ(countdown->text(), "Reward in 1");
   StepSeconds(0.6f);
   EXPECT_EQ(coins(), 50);
+  EXPECT_EQ(countdown->text(), "Reward earned!");
   standIn().CloseCard();
   EXPECT_FALSE(standIn().cardOpen());
   StepSeconds(5);
@@ -114,6 +118,8 @@ TEST_F(DesktopAdTest, TheBannerStripShowsAtTheBottomOnceReadyAndHides) {
   SceneObject* strip = world().FindIncludingInactive("Strip");
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->GetComponent<UiRect>()->anchorMin().y, 0);
+  ASSERT_NE(strip->GetComponent<Text>(), nullptr);
+  EXPECT_EQ(strip->GetComponent<Text>()->text(), "Banner ad (desktop stand-in)");
   ad_calls::HideBanner();
   EXPECT_FALSE(standIn().bannerShown());
 }
