@@ -14,6 +14,14 @@
 #include "platform/store/paths.h"
 
 namespace raster_cache {
+std::string Folder() { return Paths::dataDir() + "/raster-cache"; }
+
+#ifdef __EMSCRIPTEN__
+Cached Load(const std::string&, int) { return {}; }
+std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
+  return std::nullopt;
+}
+#else
 namespace {
 namespace fs = std::filesystem;
 
@@ -67,14 +75,6 @@ std::mutex g_notedMutex;
 std::string g_notedFolder;
 }  // namespace
 
-std::string Folder() { return Paths::dataDir() + "/raster-cache"; }
-
-#ifdef __EMSCRIPTEN__
-Cached Load(const std::string&, int) { return {}; }
-std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
-  return std::nullopt;
-}
-#else
 Cached Load(const std::string& svgText, int width) {
   const std::string path = FileOf(Folder(), svgText, width);
   std::error_code error;

@@ -14,6 +14,11 @@
 
 namespace raster_cache {
 inline constexpr size_t kMaxBytes = size_t{48} << 20;
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kKept = false;
+#else
+inline constexpr bool kKept = true;
+#endif
 
 // Safe to call from the picture-decoding worker threads: nothing here logs; the caller logs the
 // notes on the main thread.

@@ -63,7 +63,7 @@ DecodedImage DecodeSvg(const std::string& path, int width) {
     decoded.note = "raster cache: the kept copy of " + path + " was damaged; rasterised again";
   }
   decoded.surface = Rasterise(*svgText, width);
-  if (!decoded.surface) return decoded;
+  if (!decoded.surface || !raster_cache::kKept) return decoded;
   decoded.keep = [folder = raster_cache::Folder(), svgText = *svgText, width,
                   image = ImageOf(*decoded.surface)] {
     return raster_cache::Store(folder, svgText, width, image).value_or("");
