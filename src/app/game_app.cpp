@@ -110,7 +110,8 @@ void PrintResult(Engine& engine, int64_t frames) {
   std::fflush(stdout);
 }
 
-// Runs the frames of one game: paced by the clock in a window, back to back headless.
+// Runs the drawn frames of one game: paced by the clock in a window, back to back headless (each
+// as --dt seconds of real time). Each frame runs the game's steps due in its real time.
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options, InputScript script)
@@ -129,7 +130,7 @@ class GameLoop {
     const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
     script_.Feed(frames_);
-    engine_.Step(interval);
+    engine_.Frame(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
