@@ -12,6 +12,7 @@
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
+#include "bot/shot_planner.h"
 #include "game_data/game_manager.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
@@ -112,9 +113,9 @@ void BM_PlayShotFrames(benchmark::State& state) {
       play.Frame();
       ++shotFrames;
     });
-    const std::optional<LevelBot::Aim> aim =
-        LevelBot::BestAim(GameplayControl::instance->currentBulletBall->type());
-    if (aim) counting.Tap(aim->point);
+    const std::optional<ShotPlanner::Plan> aim =
+        ShotPlanner::Best(GameplayControl::instance->currentBulletBall->type());
+    if (aim) counting.Tap(aim->pointer);
     counting.WaitUntilReady(60 * 10);
     frames += shotFrames;
     pixels += play.damage().pixelsDrawn() - pixelsBefore;
