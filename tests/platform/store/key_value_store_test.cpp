@@ -25,6 +25,8 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "support/child_process.h"
+#include "support/file_size_limit.h"
 #include "support/saved_paths.h"
 #include "support/store_file.h"
 #include "support/scratch_folder.h"
@@ -130,24 +132,6 @@ TEST_F(KeyValueStoreTest, ReopensWhenTheDataFolderChanges) {
   EXPECT_EQ(KeyValueStore::instance().filePath(), other / KeyValueStore::kFileName);
   Paths::dataDir(folder.path().string());
   EXPECT_EQ(KeyValueStore::instance().GetString("where"), "first");
-}
-
-// A child process that never returns into the test: runs `body`, then ends without cleanup.
-template <class Body>
-pid_t Fork(Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    debug::SetLogSink(nullptr);
-    body();
-    _exit(0);
-  }
-  return pid;
-}
-
-void Kill(pid_t pid) {
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
 }
 
 TEST_F(KeyValueStoreTest, UnflushedValuesDoNotSurviveAKilledProcess) {
@@ -283,26 +267,6 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotOpenKeepsValuesInMemory) {
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(store.GetString("coins"), "12");
 }
-
-// Files may not grow past `bytes` while it lives (writes beyond fail with EFBIG).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_;
-};
 
 TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesAndTheNextFlushSavesThem) {
   KeyValueStore& store = KeyValueStore::instance();
