@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 constexpr size_t kBigBody = 50u << 20;
@@ -51,6 +52,14 @@ std::string ReadRequestPath(int fd) {
   const size_t end = request.find(' ', start + 1);
   if (start == std::string::npos || end == std::string::npos) return {};
   return request.substr(start + 1, end - start - 1);
+}
+
+// The number after `prefix` in a path such as "/hops/5", or -1 when the path is not one of those.
+long NumberAfter(const std::string& path, const std::string& prefix) {
+  if (path.compare(0, prefix.size(), prefix) != 0 || path.size() == prefix.size()) return -1;
+  const std::string digits = path.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stol(digits);
 }
 
 std::string Reply(const std::string& status, const std::string& body,
@@ -129,6 +138,16 @@ void LocalHttpServer::Serve(int client) {
     for (size_t sent = 0; open && sent < kBigBody && !stopping_; sent += chunk.size()) {
       open = SendAll(client, chunk);
     }
+  } else if (const long hops = NumberAfter(path, "/hops/"); hops > 0) {
+    SendAll(client, Reply("302 Found", "", "Location: /hops/" + std::to_string(hops - 1) + "\r\n"));
+  } else if (hops == 0) {
+    SendAll(client, Reply("200 OK", GoodPng(), "Content-Type: image/png\r\n"));
+  } else if (const long bytes = NumberAfter(path, "/bytes/"); bytes >= 0) {
+    SendAll(client, Reply("200 OK", std::string(static_cast<size_t>(bytes), 'x')));
+  } else if (const long streamed = NumberAfter(path, "/stream/"); streamed >= 0) {
+    SendAll(client, "HTTP/1.0 200 OK\r\n\r\n" + std::string(static_cast<size_t>(streamed), 'x'));
+  } else if (const long status = NumberAfter(path, "/status/"); status >= 0) {
+    SendAll(client, Reply(std::to_string(status) + " Status", ""));
   } else if (path == "/stall") {
     while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   } else {

@@ -5,6 +5,9 @@
 //   /garbage.png  200 with text      /big        200 with 50 MB and no length
 //   /stall     reads the request and never answers (until the server stops)
 //   /loop      302 to /loop forever  /to_file   302 to a file: address
+//   /hops/N    302 to /hops/N-1; /hops/0 is /good.png
+//   /bytes/N   200 with N bytes and their length   /stream/N   200 with N bytes and no length
+//   /status/N  an empty answer with status N
 // It counts the requests it received per path.
 
 #include <atomic>
