@@ -289,6 +289,33 @@ TEST_F(LevelEndTest, ABoosterBoughtLoadedAndUsedChangesExactlyOneCount) {
   EXPECT_EQ(level().numBall(), LevelControl::levelData->numBubble - 1);
 }
 
+// Each way out of the pause popup leads to its own scene; a second press while the screen fades
+// out changes nothing.
+TEST_F(LevelEndTest, EachWayOutOfThePausePopupLeadsToItsSceneAndASecondPressIsIgnored) {
+  struct Way {
+    const char* button;
+    const char* scene;
+    const char* pressedDuringTheFade;
+  };
+  const Way ways[] = {{"BReplay", "scn_play", "BHome"}, {"BLevels", "scn_selectLevel", "BReplay"},
+                      {"BHome", "scn_home", "BLevels"}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.button);
+    ASSERT_TRUE(StartLevel(1, 1234));
+    ASSERT_TRUE(bot.WaitUntilReady(600));
+    const Handle<LevelControl> before(LevelControl::instance);
+    ASSERT_TRUE(bot.Press("BPause"));
+    ASSERT_TRUE(bot.Press(way.button, level().pausePopup.get()));
+    Step(2);
+    ASSERT_TRUE(before) << "the screen fades out first";
+    bot.Press(way.pressedDuringTheFade, level().pausePopup.get());
+    ASSERT_TRUE(StepUntil([&] { return !before; }, 90));
+    Step(30);
+    EXPECT_EQ(world().sceneName(), way.scene);
+    EXPECT_EQ(Time::timeScale(), 1);
+  }
+}
+
 // A purchase that cannot be written to disk does not happen: coins and counts stay as they were.
 TEST_F(LevelEndTest, APurchaseThatCannotBeSavedLeavesCoinsAndCountsAsTheyWere) {
   PrepareRecord([](DataSaveModule& record) {
