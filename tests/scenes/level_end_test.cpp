@@ -353,6 +353,18 @@ TEST_F(LevelEndTest, WinningTheTimedMissionFiresEightBonusBalls) {
   EXPECT_EQ(level().numBall(), 0);
 }
 
+// Time running out with balls still on the board loses the timed mission (the offer of more comes first).
+TEST_F(LevelEndTest, TheTimedMissionIsLostWhenTimeRunsOutWithBallsLeft) {
+  ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
+  ASSERT_TRUE(StartLevel(FirstLevelOf(LevelControl::kMissionTimeAttack), 1234));
+  const int seconds = level().targetValue();
+  ASSERT_GT(seconds, 0);
+  for (int i = 0; i < (seconds + 5) * 10 && !level()._haveWinner; ++i) Step(1, 0.1f);
+  EXPECT_TRUE(level()._haveWinner) << "decided once the time is up";
+  EXPECT_EQ(level().endSequences().outOfBallsOffers(), 1) << "lost: more time is offered first";
+  EXPECT_EQ(level().endSequences().winSequenceStarts(), 0);
+}
+
 struct CountCase {
   int count;
   const char* shown;
@@ -364,8 +376,8 @@ TEST_F(LevelEndTest, BoosterCountsShowANumberOrAPlus) {
   ASSERT_TRUE(StartLevel(1, 1234));
   Item& bomb = *world().Find("booster_bomb")->GetComponent<Item>();
   EXPECT_EQ(bomb.tNumValue->text(), "2") << "a new player's two bombs";
-  for (const CountCase& c : {CountCase{12, "12", Item::kCountFont}, CountCase{1, "1", Item::kCountFont},
-                             CountCase{0, "+", Item::kBuyFont}, CountCase{-1, "+", Item::kBuyFont}}) {
+  for (const CountCase& c : {CountCase{12, "12", 32}, CountCase{1, "1", 32}, CountCase{0, "+", 46},
+                             CountCase{-1, "+", 46}}) {
     bomb.num(c.count);
     EXPECT_EQ(bomb.tNumValue->text(), c.shown) << c.count;
     EXPECT_EQ(bomb.tNumValue->fontSize(), c.font) << c.count;
