@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -17,6 +18,7 @@
 #include "play/level/level_control.h"
 #include "play/level/win_lose_notification.h"
 #include "play/level/win_lose_popup.h"
+#include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -88,6 +90,12 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(stored.stageDatas[1].star, level().star());
   EXPECT_EQ(stored.stageDatas[1].bestScore, level().score());
   EXPECT_EQ(stored.coin, WinLosePopup::kWinReward);
+  // The run's summary line reports the result as shown.
+  std::map<std::string, std::string> summary(RunSummary::entries().begin(), RunSummary::entries().end());
+  EXPECT_EQ(summary["outcome"], "win");
+  EXPECT_EQ(summary["score"], std::to_string(level().score()));
+  EXPECT_EQ(summary["stars"], std::to_string(level().star()));
+  EXPECT_EQ(summary["coins"], std::to_string(stored.coin));
 
   // Frozen game, running popup: game time stands while stars pop in and the coins count up.
   EXPECT_EQ(Time::timeScale(), 0);

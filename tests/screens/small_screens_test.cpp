@@ -70,6 +70,8 @@ TEST_F(ListViewTest, RowsStandOnePitchApartAndRemovingTheFirstMovesTheOthersUp) 
   list.RemoveItemIndex(5);
   list.RemoveItem(world().CreateObject("Stranger"));
   EXPECT_EQ(list.listItem.size(), 2u) << "positions and items outside the list are ignored";
+  EXPECT_TRUE(Logged("list view: no item at position 5"));
+  EXPECT_TRUE(Logged("list view: the item to remove is not in the list"));
 }
 
 TEST_F(ListViewTest, AddedItemsFollowOneAnotherFromTheTop) {
