@@ -14,9 +14,10 @@ the lines you changed, then either add a test that kills each survivor or say wh
 Each folder given to --files gets its own -n mutants, so one run samples several folders evenly. It builds
 the `release` preset incrementally and runs the tests whose name starts with one of the mutated file's
 folders under src/ (src/play/level/x.cpp: `play.`), plus `scenes.` (override with --tests REGEX), stopping
-at the first failing test. Builds and tests keep to --jobs (default 4: the machine is shared). Every file is
+at the first failing test; it builds only their test programs. Builds and tests keep to --jobs (default 4: the machine is shared). Every file is
 restored after each mutant, also on Ctrl-C. Mutants that do not compile are skipped. The summary counts
-tried, killed and survived per folder; --log appends one JSON line per mutant.
+tried, killed and survived per folder; --log appends one JSON line per mutant, and a run given the log of
+one that stopped part way skips the mutants already in it.
 """
 import argparse, collections, json, pathlib, random, re, signal, subprocess, sys, time
 
@@ -131,6 +132,14 @@ def tests_for(path, a):
     return f"-R '{regex}' -E '^(soak|bench)\\.'"
 
 
+def build_targets(path, a):
+    """The test programs the mutant's tests are in (tests/<folder> is tests_<folder>); all with --all or --tests."""
+    if a.all or a.tests:
+        return ""
+    folders = list(pathlib.Path(path).parts[1:-1]) + ["scenes"]
+    return " ".join(f"--target tests_{f}" for f in dict.fromkeys(folders) if pathlib.Path("tests", f).is_dir())
+
+
 def summary(results):
     per = collections.OrderedDict()
     for r in results:
@@ -175,8 +184,15 @@ def main():
     results, original = [], {}
     restore = lambda: [pathlib.Path(p).write_text(t) for p, t in original.items()]
     signal.signal(signal.SIGINT, lambda *_: (restore(), summary(results), sys.exit(130)))
+    done = set()
+    if a.log and pathlib.Path(a.log).exists() and not a.recheck:  # a run stopped part way goes on where it stopped
+        earlier = [json.loads(line) for line in pathlib.Path(a.log).read_text().splitlines() if line.strip()]
+        done = {(e["path"], e["line"], e["new"]) for e in earlier}
+        results += [e for e in earlier if (e["path"], e["line"], e["new"]) in {(p, n, m) for p, n, _, _, m in picked}]
     log = open(a.log, "a") if a.log else None
     for i, (path, n, name, src, new) in enumerate(picked, 1):
+        if (path, n, new) in done:
+            continue
         p = pathlib.Path(path)
         original[path] = text = p.read_text()
         lines = text.split("\n")
@@ -188,12 +204,13 @@ def main():
         t0 = time.time()
         failed = []
         try:
-            if sh(build).returncode != 0:
+            if sh(f"{build} {build_targets(path, a)}").returncode != 0:
                 verdict = "no build"
             else:
                 r = sh(f"ctest --preset {a.preset} {tests_for(path, a)} -j {a.jobs} --stop-on-failure --timeout 300")
-                failed = re.findall(r"^\s*\d+ - (\S+)", r.stdout, re.M)
-                verdict = "killed" if failed or r.returncode else "survived"
+                # Only the tests listed as failed: ctest lists skipped tests in the same form.
+                failed = re.findall(r"^\s*\d+ - (\S+)", r.stdout.partition("tests FAILED:")[2], re.M)
+                verdict = "killed" if r.returncode else "survived"
         finally:
             p.write_text(text)
         result = dict(path=path, line=n, name=name, src=src, new=new, verdict=verdict, by=failed[:1])
