@@ -130,6 +130,8 @@ void LocalHttpServer::Serve(int client) {
     SendAll(client, Reply("200 OK", "this is no picture at all", "Content-Type: image/png\r\n"));
   } else if (path == "/to_file") {
     SendAll(client, Reply("302 Found", "", "Location: file:///etc/hostname\r\n"));
+  } else if (path == "/to_ftp") {
+    SendAll(client, Reply("302 Found", "", "Location: ftp://127.0.0.1:" + std::to_string(RefusedPort()) + "/x\r\n"));
   } else if (path == "/loop") {
     SendAll(client, Reply("302 Found", "", "Location: /loop\r\n"));
   } else if (path == "/big") {

@@ -55,6 +55,7 @@ TEST_F(HttpClientTest, EachLimitHoldsToTheByte) {
       {"ftp", "ftp" + good, "not an https: or http: address", 0, 0},
       {"https without slashes", "https:127.0.0.1/good.png", "not an https: or http: address", 0, 0},
       {"redirect to a file", "/to_file", "Unsupported protocol", 302, 0},
+      {"redirect to ftp", "/to_ftp", "Unsupported protocol", 302, 0},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,5 +73,30 @@ TEST_F(HttpClientTest, EachLimitHoldsToTheByte) {
   }
   EXPECT_EQ(server.RequestsFor("/hops/0"), 1) << "the sixth redirect is never followed";
   EXPECT_EQ(server.RequestsFor("/hops/1"), 2);
+}
+// The network counts as unreachable only when no server answered at all: a refused connection,
+// not a server that answered and then stalled.
+TEST_F(HttpClientTest, OnlyARequestThatReachedNoServerMarksTheNetworkUnreachable) {
+  HttpLimits limits;
+  limits.totalTimeoutSeconds = 1;
+  client().limits(limits);
+  struct ReachCase {
+    std::string url;
+    const char* error;
+    bool reachableAfter;
+  };
+  const ReachCase cases[] = {
+      {"http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusedPort()) + "/x", "connect", false},
+      {server.Url("/good.png"), "", true},
+      {server.Url("/stall"), "Timeout", true},
+  };
+  for (const ReachCase& c : cases) {
+    SCOPED_TRACE(c.url);
+    NetReachability::Connected();
+    if (c.reachableAfter) NetReachability::ConnectionFailed();  // the answer must set it back
+    const HttpResponse answer = Fetch(c.url);
+    EXPECT_NE(answer.error.find(c.error), std::string::npos) << answer.error;
+    EXPECT_EQ(NetReachability::lastConnectionFailed(), !c.reachableAfter);
+  }
 }
 }  // namespace
