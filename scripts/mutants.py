@@ -165,6 +165,7 @@ def main():
     ap.add_argument("--jobs", type=int, default=4, help="build and test jobs (default 4)")
     ap.add_argument("--tests", help="ctest -R regex (default: the file's folders and scenes)")
     ap.add_argument("--all", action="store_true", help="run every test (slow)")
+    ap.add_argument("--timeout", type=int, default=60, help="seconds a test may take before it counts as failed (default 60)")
     ap.add_argument("--log", help="append one JSON line per mutant to this file")
     ap.add_argument("--list", action="store_true", help="list candidate sites and stop")
     a = ap.parse_args()
@@ -207,7 +208,7 @@ def main():
             if sh(f"{build} {build_targets(path, a)}").returncode != 0:
                 verdict = "no build"
             else:
-                r = sh(f"ctest --preset {a.preset} {tests_for(path, a)} -j {a.jobs} --stop-on-failure --timeout 300")
+                r = sh(f"ctest --preset {a.preset} {tests_for(path, a)} -j {a.jobs} --stop-on-failure --timeout {a.timeout}")
                 # Only the tests listed as failed: ctest lists skipped tests in the same form.
                 failed = re.findall(r"^\s*\d+ - (\S+)", r.stdout.partition("tests FAILED:")[2], re.M)
                 verdict = "killed" if r.returncode else "survived"
