@@ -129,6 +129,13 @@ class GameLoop {
     sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
+  // Taps the named widgets one after another from now on, `every` frames apart, as "press"
+  // lines of the input script do.
+  void QueuePresses(const std::vector<std::string>& names, int every) {
+    int64_t at = frames_;
+    for (const std::string& name : names) script_.AddPress(at += every, name);
+  }
+  bool ScriptPlayed() const { return script_.PlayedBy(frames_); }
   int64_t frames() const { return frames_; }
   const FrameLog& frameLog() const { return frameLog_; }
 
@@ -181,13 +188,12 @@ void SettleForThePicture(GameLoop& loop) {
   loop.Stop();
 }
 
-// Taps named widgets one after another, as a player would (for pictures of popups and panels).
-void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
-    if (!loop.Running()) return;
-    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
-  }
+// Taps named widgets one after another, as a player would (for pictures of popups and panels):
+// `--tap NAME` is the input script's "press NAME", the first a while after the start or the bot.
+void TapWidgets(GameLoop& loop, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  loop.QueuePresses(names, kFramesBeforeATap);
+  while (loop.Running() && !loop.ScriptPlayed()) loop.Frame();
 }
 
 // A desktop window gets the desktop stand-ins of the ad SDKs (the Android build installs the real
@@ -246,7 +252,7 @@ int RunGame(const CommandLine& options) {
   GameLoop& loop = run->loop;
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
-  TapWidgets(bot, loop, options.taps);
+  TapWidgets(loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   frame_loop::Run(
       [run] {

@@ -6,6 +6,7 @@
 #include "platform/base/screen.h"
 #include "platform/input/input.h"
 #include "platform/store/file_bytes.h"
+#include "platform/ui/widget_finder.h"
 
 namespace {
 Vec2 ToPixels(Vec2 fraction) {
@@ -52,8 +53,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
       ok = ok && (words >> a.x >> a.y >> b.x >> b.y >> frames) && IsFraction(a) && IsFraction(b) &&
            frames > 0;
       if (ok) script.AddDrag(frame, a, b, frames);
+    } else if (verb == "press") {
+      std::string name;
+      ok = ok && (words >> name);
+      if (ok) script.AddPress(frame, name);
     } else if (verb == "back") {
-      if (ok) script.events_.push_back({frame, Kind::kBack, {}});
+      if (ok) script.events_.push_back({frame, Kind::kBack, {}, {}});
     } else if (verb == "repeat") {
       ok = ok && (words >> script.repeatEvery_) && script.repeatEvery_ > 0;
       script.repeatFrom_ = frame;
@@ -69,17 +74,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 void InputScript::AddTap(int64_t frame, Vec2 at) {
-  events_.push_back({frame, Kind::kDown, at});
-  events_.push_back({frame + 1, Kind::kUp, at});
+  events_.push_back({frame, Kind::kDown, at, {}});
+  events_.push_back({frame + 1, Kind::kUp, at, {}});
+}
+
+void InputScript::AddPress(int64_t frame, const std::string& name) {
+  events_.push_back({frame, Kind::kPressDown, {}, name});
+  events_.push_back({frame + 1, Kind::kPressUp, {}, name});
 }
 
 void InputScript::AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames) {
-  events_.push_back({frame, Kind::kDown, from});
+  events_.push_back({frame, Kind::kDown, from, {}});
   for (int i = 1; i <= frames; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(frames);
-    events_.push_back({frame + i, Kind::kMove, from + (to - from) * t});
+    events_.push_back({frame + i, Kind::kMove, from + (to - from) * t, {}});
   }
-  events_.push_back({frame + frames + 1, Kind::kUp, to});
+  events_.push_back({frame + frames + 1, Kind::kUp, to, {}});
 }
 
 // After the repeat point, frames map back into the repeated stretch of the script.
@@ -88,7 +98,15 @@ int64_t InputScript::LocalFrame(int64_t frame) const {
   return repeatFrom_ - repeatEvery_ + (frame - repeatFrom_) % repeatEvery_;
 }
 
-void InputScript::Feed(int64_t frame) const {
+bool InputScript::PlayedBy(int64_t frame) const {
+  if (repeatFrom_ >= 0) return false;
+  for (const Event& event : events_) {
+    if (event.frame >= frame) return false;
+  }
+  return true;
+}
+
+void InputScript::Feed(int64_t frame) {
   const int64_t local = LocalFrame(frame);
   for (const Event& event : events_) {
     if (event.frame != local) continue;
@@ -97,6 +115,18 @@ void InputScript::Feed(int64_t frame) const {
       case Kind::kMove: Input::FeedPointerMove(ToPixels(event.at)); break;
       case Kind::kUp: Input::FeedPointerUp(ToPixels(event.at)); break;
       case Kind::kBack: Input::FeedBackKey(); break;
+      case Kind::kPressDown:
+        pressedAt_ = WidgetCentre(event.name);
+        if (pressedAt_) {
+          Input::FeedPointerDown(*pressedAt_);
+        } else {
+          debug::LogWarning("nothing to tap named " + event.name);
+        }
+        break;
+      case Kind::kPressUp:
+        if (pressedAt_) Input::FeedPointerUp(*pressedAt_);
+        pressedAt_.reset();
+        break;
     }
   }
 }

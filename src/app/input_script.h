@@ -5,6 +5,8 @@
 // comment; positions are fractions of the window (0..1 from the top-left corner):
 //
 //   FRAME tap X Y                   press at X Y, release one frame later
+//   FRAME press NAME                tap the middle of the shown widget NAME (the game's own
+//                                   names: "BPlay", "BClose", ...); logged when none is shown
 //   FRAME drag X1 Y1 X2 Y2 FRAMES   press at the first point, move to the second over FRAMES
 //                                   frames, release there
 //   FRAME back                      the back key
@@ -24,16 +26,21 @@ class InputScript {
   static InputScript Load(const std::string& path);
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
 
+  // Taps the shown widget `name` at `frame`, as a "press" line does.
+  void AddPress(int64_t frame, const std::string& name);
   // Feeds the events due in this frame of the run (counted from 0) to the input.
-  void Feed(int64_t frame) const;
+  void Feed(int64_t frame);
   bool empty() const { return events_.empty(); }
+  // Every event is due before `frame` (a repeating script is never played out).
+  bool PlayedBy(int64_t frame) const;
 
  private:
-  enum class Kind { kDown, kMove, kUp, kBack };
+  enum class Kind { kDown, kMove, kUp, kBack, kPressDown, kPressUp };
   struct Event {
     int64_t frame = 0;
     Kind kind = Kind::kDown;
-    Vec2 at;  // fractions of the window
+    Vec2 at;           // fractions of the window
+    std::string name;  // the widget of a press
   };
   void AddTap(int64_t frame, Vec2 at);
   void AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames);
@@ -42,4 +49,5 @@ class InputScript {
   std::vector<Event> events_;
   int64_t repeatFrom_ = -1;
   int64_t repeatEvery_ = 0;
+  std::optional<Vec2> pressedAt_;  // where the latest press went down, in pixels
 };

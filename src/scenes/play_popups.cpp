@@ -22,13 +22,13 @@
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 constexpr int kPopupOrder = 10;  // above the interface canvas
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kDim{0.07f, 0.03f, 0.13f, 0.7f};
 constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};
 constexpr Vec2 kPanelSize{800, 1000};
 constexpr Vec2 kSmallPanelSize{800, 620};
@@ -45,12 +45,7 @@ float HeadY(Vec2 panelSize) { return panelSize.y / 2 - 80; }
 
 // A hidden popup: the dimmed screen (taking every press) with a panel in its middle.
 SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
-  SceneObject& popup = SceneObject::Create(name, &canvas);
-  popup.AddComponent<UiRect>().Stretch();
-  auto& dim = popup.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
-  return popup;
+  return CreateBackdrop(name, canvas);
 }
 
 SceneObject& CreatePanel(SceneObject& popup, Vec2 size, const char* art) {

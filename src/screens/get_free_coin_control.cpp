@@ -39,15 +39,13 @@ void GetFreeCoinControl::Close() {
 
 void GetFreeCoinControl::RateApp() {
   OpenStorePage();
-  auto& rated = GameManager::dataSave->listPakagesInstalled;
-  if (!RatePopup::AlreadyRated()) rated.push_back(Device::applicationId());
+  if (!RatePopup::MarkRated()) return;
   if (listView) {
     for (const Handle<SceneObject>& row : std::vector(listView->listItem)) {
       if (row && row->name() == kRateEntryName) listView->RemoveItem(*row);
     }
   }
   ShowNoDataIfEmpty();
-  GameManager::SaveData();
 }
 
 void GetFreeCoinControl::OpenStorePage() const {

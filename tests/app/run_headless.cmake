@@ -119,6 +119,21 @@ execute_process(COMMAND ${HEXPOP} --headless --frames 90 --scene scn_home --data
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=90")
   message(FATAL_ERROR "the scripted tap on classic did not reach the level selection (${rc}): ${out}")
 endif()
+# "press NAME" taps a widget by its name, as --tap NAME does; a name not shown is logged.
+file(WRITE ${WORK}/press.input "30 press NoSuchWidget\n40 press BClassic\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 100 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/press.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=100"
+   OR NOT err MATCHES "nothing to tap named NoSuchWidget")
+  message(FATAL_ERROR "the scripted press on classic did not reach the level selection (${rc}): ${out} ${err}")
+endif()
+execute_process(COMMAND ${HEXPOP} --headless --frames 100 --scene scn_home --data-dir ${WORK}/menus
+  --tap BClassic
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=100")
+  message(FATAL_ERROR "--tap BClassic did not reach the level selection (${rc}): ${out} ${err}")
+endif()
 file(WRITE ${WORK}/broken.input "30 pinch 0.5 0.5\n")
 execute_process(COMMAND ${HEXPOP} --headless --frames 5 --scene scn_home --data-dir ${WORK}/menus
   --input ${WORK}/broken.input

@@ -19,6 +19,7 @@
 #include "platform/ui/text.h"
 #include "scenes/free_coins_panel.h"
 #include "screens/list_view.h"
+#include "screens/rate_popup.h"
 #include "screens/get_free_coins_item.h"
 #include "support/services_fixtures.h"
 #include "support/engine_fixture.h"
@@ -97,6 +98,17 @@ TEST_F(FreeCoinsPanelTest, TheRateEntryIsOfferedUntilUsedAndUsingItRecordsTheRat
   EXPECT_TRUE(panel.listView->listItem.empty());
   EXPECT_FALSE(panel.tNoData->activeSelf()) << "the watch-video entry is still there";
   EXPECT_TRUE(StoredRated());
+}
+
+TEST_F(FreeCoinsPanelTest, ARatingThatCannotBeSavedKeepsTheRateEntry) {
+  GetFreeCoinControl& panel = Open();
+  ASSERT_NE(RateEntry(panel), nullptr);
+  services_test::BreakSaving();
+  RateEntry(panel)->GetComponent<GetFreeCoinsItem>()->bGet->Press();
+  Step();
+  EXPECT_NE(RateEntry(panel), nullptr) << "still offered: the rating is not kept";
+  EXPECT_FALSE(RatePopup::AlreadyRated());
+  EXPECT_TRUE(Logged("rating not saved"));
 }
 
 TEST_F(FreeCoinsPanelTest, ARatedPlayerSeesNoRateEntryAndAnEmptyPanelSaysSo) {

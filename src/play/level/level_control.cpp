@@ -20,6 +20,8 @@
 #include "platform/ui/text.h"
 
 LevelControl* LevelControl::instance = nullptr;
+
+LevelRules* LevelRules::current() { return LevelControl::instance; }
 const LevelDataModule* LevelControl::levelData = nullptr;
 
 namespace {
