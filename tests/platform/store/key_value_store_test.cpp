@@ -406,6 +406,24 @@ TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree)
   }
 }
 
+// Another program holding the write lock while a value is set: the value waits in memory and the
+// first flush once the lock is free writes it.
+TEST_F(KeyValueStoreTest, AValueSetWhileAnotherProgramWritesIsSavedByTheNextFlush) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(store.Flush());
+  {
+    RawDatabase writer(storeFile());
+    ASSERT_EQ(writer.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+    errors.clear();
+    store.SetString("Data", "{\"coin\":8}");
+    EXPECT_FALSE(errors.empty()) << "the write found the file locked";
+    ASSERT_EQ(writer.Run("ROLLBACK"), SQLITE_OK);
+  }
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "Data"), "{\"coin\":8}");
+}
+
 TEST_F(KeyValueStoreTest, AStoreOnAFullDiskIsRead) {
   KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
   ASSERT_TRUE(KeyValueStore::instance().Flush());
