@@ -195,11 +195,18 @@ def main():
         if (path, n, new) in done:
             continue
         p = pathlib.Path(path)
+        if not p.exists():
+            print(f"[{i}/{len(picked)}] {path}:{n} {name}: the file is gone, skipped", flush=True)
+            continue
         original[path] = text = p.read_text()
         lines = text.split("\n")
-        if lines[n - 1] != src:
-            print(f"[{i}/{len(picked)}] {path}:{n} {name}: the line changed since, skipped", flush=True)
-            continue
+        if n > len(lines) or lines[n - 1] != src:
+            # The file changed since the log was written: the same line, if it is there once, moved.
+            same = [k for k, line in enumerate(lines, 1) if line == src]
+            if len(same) != 1:
+                print(f"[{i}/{len(picked)}] {path}:{n} {name}: the line changed since, skipped", flush=True)
+                continue
+            n = same[0]
         lines[n - 1] = new
         p.write_text("\n".join(lines))
         t0 = time.time()
