@@ -137,7 +137,7 @@ def build_targets(path, a):
     if a.all or a.tests:
         return ""
     folders = list(pathlib.Path(path).parts[1:-1]) + ["scenes"]
-    return " ".join(f"--target tests_{f}" for f in dict.fromkeys(folders) if pathlib.Path("tests", f).is_dir())
+    return " ".join(f"--target tests_{f}" for f in dict.fromkeys(folders) if any(pathlib.Path("tests", f).rglob("*_test.cpp")))
 
 
 def summary(results):
