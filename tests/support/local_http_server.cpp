@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -60,6 +61,17 @@ long NumberAfter(const std::string& path, const std::string& prefix) {
   const std::string digits = path.substr(prefix.size());
   if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
   return std::stol(digits);
+}
+
+// The good PNG with its header saying `width` x `height`: a picture of that size to anything that
+// reads only the header, and one that does not decode.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string png = LocalHttpServer::GoodPng();
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  return png;
 }
 
 std::string Reply(const std::string& status, const std::string& body,
@@ -150,6 +162,12 @@ void LocalHttpServer::Serve(int client) {
     SendAll(client, "HTTP/1.0 200 OK\r\n\r\n" + std::string(static_cast<size_t>(streamed), 'x'));
   } else if (const long status = NumberAfter(path, "/status/"); status >= 0) {
     SendAll(client, Reply(std::to_string(status) + " Status", ""));
+  } else if (path.rfind("/png/", 0) == 0 && path.find('x') != std::string::npos) {
+    const size_t x = path.find('x');
+    const long width = NumberAfter(path.substr(0, x), "/png/");
+    const long height = NumberAfter("/" + path.substr(x + 1), "/");
+    SendAll(client, Reply("200 OK", PngClaiming(static_cast<uint32_t>(width), static_cast<uint32_t>(height)),
+                          "Content-Type: image/png\r\n"));
   } else if (path == "/stall") {
     while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   } else {

@@ -8,6 +8,7 @@
 //   /hops/N    302 to /hops/N-1; /hops/0 is /good.png
 //   /bytes/N   200 with N bytes and their length   /stream/N   200 with N bytes and no length
 //   /status/N  an empty answer with status N
+//   /png/WxH   /good.png with a header that claims W x H pixels (it does not decode)
 // It counts the requests it received per path.
 
 #include <atomic>
