@@ -37,6 +37,8 @@ TEST(Utf8ToUtf16Test, OneUnitPerCodePointAndReplacementForMalformedBytes) {
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\xF5\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\x80", u"\uFFFD"},
+      {"\x81\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead: never the start of a sequence
+      {"\xC1\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"\xE2\x82", u"\uFFFD\uFFFD"},             // cut short by the end
       {"\xE2\x82\xAC" "a", u"\u20ac" "a"},       // a whole one, then more
       {"a\xE2\x82\xAC", u"a\u20ac"},             // a whole one ending the text
