@@ -51,7 +51,9 @@ def sh(cmd, **kw):
 
 
 def changed_lines(since):
-    out = sh(f"git diff -U0 {since} -- src").stdout
+    # From where this branch left `since`: what others landed there since is not this change.
+    base = sh(f"git merge-base {since} HEAD").stdout.strip() or since
+    out = sh(f"git diff -U0 {base} -- src").stdout
     sites, path = {}, None
     for line in out.splitlines():
         if line.startswith("+++ "):
