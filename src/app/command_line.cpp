@@ -129,5 +129,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option: " + arg};
     }
   }
+  if (options.endless && options.level) return {std::nullopt, "--endless and --level cannot be used together"};
   return {options, ""};
 }

@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
@@ -23,6 +26,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
 #include "services/ads/ad_sdks.h"
@@ -108,10 +112,12 @@ void PrintResult(Engine& engine, int64_t frames) {
 // Runs the frames of one game: paced by the clock in a window, back to back headless.
 class GameLoop {
  public:
-  GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {
-    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
-  }
+  GameLoop(Engine& engine, const CommandLine& options, InputScript script)
+      : engine_(engine),
+        options_(options),
+        frameLog_(options.frameLog),
+        script_(std::move(script)),
+        sampler_(options.sampleEvery) {}
 
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
@@ -211,7 +217,8 @@ void InstallAds(const CommandLine& options) {
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
 // calls (in a browser, after RunGame has returned).
 struct GameRun {
-  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {}
+  GameRun(const CommandLine& options, InputScript script)
+      : engine(MakeConfig(options)), loop(engine, options, std::move(script)) {}
 
   // Writes what the command line asked for and the result line; the run's exit code.
   int Finish(const CommandLine& options) {
@@ -228,14 +235,36 @@ struct GameRun {
   Engine engine;
   GameLoop loop;
   int exitCode = 0;
+  std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
 
+// The files and folders the command line names must be there before anything starts.
+bool NamedFilesAreThere(const CommandLine& options, InputScript& script) {
+  std::error_code error;
+  if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, error)) {
+    debug::LogError("no assets folder " + debug::Shortened(options.assetDir));
+    return false;
+  }
+  if (options.inputScript.empty()) return true;
+  std::optional<InputScript> loaded = InputScript::Load(options.inputScript);
+  if (loaded) script = std::move(*loaded);
+  return loaded.has_value();
+}
 }  // namespace
 
 int RunGame(const CommandLine& options) {
   OpenLogFile(options);
   RunSummary::Clear();
-  auto run = std::make_shared<GameRun>(options);
+  InputScript script;
+  if (!NamedFilesAreThere(options, script)) return kBadStart;
+  std::string lockError;
+  std::unique_ptr<DataFolderLock> folderLock = DataFolderLock::Take(Paths::dataDir(), lockError);
+  if (!folderLock) {
+    debug::LogError(lockError);
+    return kFailedRun;
+  }
+  auto run = std::make_shared<GameRun>(options, std::move(script));
+  run->folderLock = std::move(folderLock);
   InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {

@@ -17,19 +17,19 @@ Vec2 ToPixels(Vec2 fraction) {
 bool IsFraction(Vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
 }  // namespace
 
-InputScript InputScript::Load(const std::string& path) {
+std::optional<InputScript> InputScript::Load(const std::string& path) {
   const std::optional<std::string> text = ReadFileBytes(path);
   if (!text) {
     debug::LogError("input script " + path + " cannot be read");
-    return {};
+    return std::nullopt;
   }
   std::string error;
   std::optional<InputScript> script = Parse(*text, error);
   if (!script) {
     debug::LogError("input script " + path + ": " + error);
-    return {};
+    return InputScript{};
   }
-  return *script;
+  return script;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {

@@ -22,8 +22,9 @@
 
 class InputScript {
  public:
-  // Reads the file; an empty script (and a log line) when it cannot be read or a line is wrong.
-  static InputScript Load(const std::string& path);
+  // Reads the file: nothing (logged) when it cannot be read, an empty script (logged) when a line
+  // is wrong.
+  static std::optional<InputScript> Load(const std::string& path);
   static std::optional<InputScript> Parse(const std::string& text, std::string& error);
 
   // Taps the shown widget `name` at `frame`, as a "press" line does.

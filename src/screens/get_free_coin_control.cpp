@@ -17,7 +17,7 @@ void GetFreeCoinControl::OnEnable() { Time::timeScale(0); }
 void GetFreeCoinControl::Start() {
   Time::timeScale(0);
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  if (!RatePopup::AlreadyRated()) AddRateEntry();
+  if (offersRating && !RatePopup::AlreadyRated()) AddRateEntry();
 }
 
 void GetFreeCoinControl::AddRateEntry() {
@@ -82,7 +82,8 @@ void GetFreeCoinControl::Update() {
     tCoinValue->text(std::to_string(GameManager::dataSave->coin));
   }
   SceneObject* watchRow = WatchVideoRow();
-  if (!GameManager::isShowWatchVideo && watchRow && watchRow->activeSelf()) {
+  const bool videoShown = offersVideo && GameManager::isShowWatchVideo;
+  if (!videoShown && watchRow && watchRow->activeSelf()) {
     watchRow->SetActive(false);
     ShowNoDataIfEmpty();
   }

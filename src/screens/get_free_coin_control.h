@@ -1,13 +1,14 @@
 #pragma once
 // The free-coins panel: a watch-video entry placed with the scene (listItems[0]) and a rate
-// entry that the panel adds to its list until the player has rated the game. The game is paused
-// while the panel is open; Close() resumes it.
+// entry that the panel adds to its list until the player has rated the game, each only where the
+// build can offer it. The game is paused while the panel is open; Close() resumes it.
 
 #include <string>
 #include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "platform/device/device.h"
 #include "screens/store_page.h"
 
 class Button;
@@ -40,6 +41,9 @@ class GetFreeCoinControl : public Component {
   // application identifier, and the iOS page (a stand-in id; the shipped game sets its own).
   std::string storePageAndroid = store_page::Android();
   std::string iosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
+  // What this build can offer: a browser has no rewarded video and no store page to rate in.
+  bool offersVideo = !Device::runsInBrowser();
+  bool offersRating = !Device::runsInBrowser();
 
   // Resumes the game and hides the panel's root (the parent of the panel object).
   void Close();

@@ -70,7 +70,7 @@ void AdManagervideo::OnRewarded() {
   if (Adschek) return;
   Adschek = true;
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  if (SaveRecordChange("rewarded video", [](DataSaveModule& record) { record.coin += kRewardCoins; })) {
+  if (SaveRecordChange("rewarded video", [](DataSaveModule& record) { record.AddCoins(kRewardCoins); })) {
     debug::Log("rewarded video: +" + std::to_string(kRewardCoins) + " coins");
   }
 }
