@@ -38,7 +38,7 @@ struct LimitCase {
 
 // Each limit just met and just passed: five redirects are followed and a sixth fails; a body of
 // exactly 8 MB is taken, one byte more fails, whether its length is announced or not; only 2xx
-// answers and only web addresses succeed.
+// answers and only web addresses (in any case) succeed.
 TEST_F(HttpClientTest, EachLimitHoldsToTheByte) {
   const std::string good = server.Url("/good.png").substr(std::string("http").size());  // "://127.0.0.1:port/..."
   const std::vector<LimitCase> cases = {
@@ -52,6 +52,7 @@ TEST_F(HttpClientTest, EachLimitHoldsToTheByte) {
       {"204", "/status/204", "", 204, 0},
       {"299", "/status/299", "", 299, 0},
       {"300", "/status/300", "HTTP 300", 300, 0},
+      {"upper case scheme", "HTTP" + good, "", 200, LocalHttpServer::GoodPng().size()},
       {"ftp", "ftp" + good, "not an https: or http: address", 0, 0},
       {"https without slashes", "https:127.0.0.1/good.png", "not an https: or http: address", 0, 0},
       {"redirect to a file", "/to_file", "Unsupported protocol", 302, 0},
