@@ -139,7 +139,10 @@ def build_targets(path, a):
     if a.all or a.tests:
         return ""
     folders = list(pathlib.Path(path).parts[1:-1]) + ["scenes"]
-    return " ".join(f"--target tests_{f}" for f in dict.fromkeys(folders) if any(pathlib.Path("tests", f).rglob("*_test.cpp")))
+    targets = [f"tests_{f}" for f in dict.fromkeys(folders) if any(pathlib.Path("tests", f).rglob("*_test.cpp"))]
+    if "app" in folders:
+        targets.append("hexpop")  # the app's tests run the game itself
+    return " ".join(f"--target {t}" for t in targets)
 
 
 def summary(results):
