@@ -15,7 +15,8 @@ namespace {
 class ShotRatingTest : public BoardTest {
  protected:
   // Builds the rows, loads a shot of `kind`, plans it, fires the plan and lets the board settle.
-  ShotPlanner::Plan PlanAndShoot(const std::vector<std::string>& rows, BallSpriteType kind, int mission = 1) {
+  ShotPlanner::Plan PlanAndShoot(const std::vector<std::string>& rows, BallSpriteType kind,
+                                 int mission = 1) {
     BuildLevel(rows, mission);
     WaitUntilReady();
     Shot()->type(kind);
@@ -40,26 +41,34 @@ struct RatingCase {
   int value;
   int fallen;  // balls the board then really drops (a rescued bird or dragon flies off instead)
 };
-void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RatingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A pair of colour 2 under the ceiling holds three balls below it (row 0 is the ceiling's). A ball
 // cleared is worth 100, one that falls 150, a top-row cell cleared in "clear the top" 500, a bird
 // that falls in "rescue the birds" and a dragon that falls in "rescue the dragon" 700, each ball of
-// the shot's kind beside the landing cell 30, and each row the landing lies above row 22 is worth 3.
-const std::vector<std::string> kPairHoldingThree = {"00000200000", "0000200000", "00003300000", "0000300000"};
-const std::vector<std::string> kPairHoldingABird = {"00000200000", "0000200000", "00003300000", "0000b00000"};
-const std::vector<std::string> kPairHoldingADragon = {"00000200000", "0000200000", "00003300000", "0000i00000"};
+// the shot's kind beside the landing cell 30, and each row the landing lies above row 22 is
+// worth 3.
+const std::vector<std::string> kPairHoldingThree = {"00000200000", "0000200000", "00003300000",
+                                                    "0000300000"};
+const std::vector<std::string> kPairHoldingABird = {"00000200000", "0000200000", "00003300000",
+                                                    "0000b00000"};
+const std::vector<std::string> kPairHoldingADragon = {"00000200000", "0000200000", "00003300000",
+                                                      "0000i00000"};
 // Clearing a group beside a row-0 ball leaves it alone under the ceiling, where it falls too.
 const std::vector<std::string> kGroupBesideALoneTopBall = {"32000000000", "2000000000"};
 const RatingCase kRatings[] = {
-    {"ClearingThePairDropsTheThreeBelow", kPairHoldingThree, BallSpriteType::b_2, 2, 0, 3, 3, 300 + 450 + 66, 3},
+    {"ClearingThePairDropsTheThreeBelow", kPairHoldingThree, BallSpriteType::b_2, 2, 0, 3, 3,
+     300 + 450 + 66, 3},
     {"InClearTheTopTheTopCellCountsToo", kPairHoldingThree, BallSpriteType::b_2, 1, 0, 3, 3,
      300 + 450 + 500 + 66, 3},
     {"InRescueTheBirdsAFallingBirdCountsToo", kPairHoldingABird, BallSpriteType::b_2, 2, 0, 3, 3,
      300 + 450 + 700 + 66, 2},
-    {"InRescueTheDragonAFallingDragonCountsToo", kPairHoldingADragon, BallSpriteType::b_2, 4, 0, 3, 3,
-     300 + 450 + 700 + 66, 2},
-    {"ATopBallLeftAloneFalls", kGroupBesideALoneTopBall, BallSpriteType::b_2, 2, 0, 3, 1, 300 + 150 + 66, 1},
+    {"InRescueTheDragonAFallingDragonCountsToo", kPairHoldingADragon, BallSpriteType::b_2, 4, 0, 3,
+     3, 300 + 450 + 700 + 66, 2},
+    {"ATopBallLeftAloneFalls", kGroupBesideALoneTopBall, BallSpriteType::b_2, 2, 0, 3, 1,
+     300 + 150 + 66, 1},
     {"NoGroupNoDrop", {"11111111111"}, BallSpriteType::b_4, 2, 1, 0, 0, 63, 0},
 };
 

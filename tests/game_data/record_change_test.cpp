@@ -26,7 +26,8 @@ class RecordChangeTest : public EngineTest {
   }
   // The record committed to the store's file, read through a connection of its own.
   DataSaveModule OnDisk() {
-    const auto text = store_file::CommittedValue(KeyValueStore::instance().filePath(), GameManager::kSaveKey);
+    const auto text =
+        store_file::CommittedValue(KeyValueStore::instance().filePath(), GameManager::kSaveKey);
     EXPECT_TRUE(text) << "no record on disk";
     const auto read = ReadSaveRecord(text.value_or(""));
     return read.record ? *read.record : DataSaveModule{};

@@ -16,7 +16,8 @@
 
 namespace {
 // A player's record well into the game, cut off in the middle: it cannot be read.
-const std::string kUnreadable = "{\"coin\":4200,\"levelMax\":37,\"stageDatas\":[{\"bestScore\":9000,\"star\":3},";
+const std::string kUnreadable =
+    "{\"coin\":4200,\"levelMax\":37,\"stageDatas\":[{\"bestScore\":9000,\"star\":3},";
 const std::string kAside = GameManager::kUnreadableSaveKey + std::string(".1");
 
 class UnreadableRecordKillTest : public EngineTest {
@@ -49,7 +50,8 @@ class UnreadableRecordKillTest : public EngineTest {
   template <class Arm>
   int LoadInAChildThatDies(Arm arm) {
     return AwaitChild(Fork([&] {
-      KeyValueStore::instance();  // the store is open (and its shared memory made) before the kill is armed
+      KeyValueStore::instance();  // the store is open (and its shared memory made) before the kill
+                                  // is armed
       arm();
       GameManager::LoadSavedData();
     }));
@@ -64,8 +66,8 @@ class UnreadableRecordKillTest : public EngineTest {
     const std::string aside = store.GetString(kAside);
     KeyValueStore::Close();
     EXPECT_TRUE(data == kUnreadable || aside == kUnreadable)
-        << when << ": the record's text is gone (under the key: \"" << data.substr(0, 40) << "\", aside: \""
-        << aside.substr(0, 40) << "\")";
+        << when << ": the record's text is gone (under the key: \"" << data.substr(0, 40)
+        << "\", aside: \"" << aside.substr(0, 40) << "\")";
     if (data != kUnreadable) {
       EXPECT_EQ(data, freshRecord) << when;
     }
@@ -83,7 +85,8 @@ TEST_F(UnreadableRecordKillTest, KilledBetweenSettingTheRecordAsideAndTheFreshSa
       if (line.find("unreadable") != std::string_view::npos) _exit(3);
     });
   });
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the child never logged the unreadable record";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3)
+      << "the child never logged the unreadable record";
   ExpectTheTextSurvived("killed after setting aside");
 }
 

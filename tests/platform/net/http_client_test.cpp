@@ -30,8 +30,8 @@ class HttpClientTest : public WebRequestTest {
 
 struct LimitCase {
   const char* name;
-  std::string path;       // on the local server, or a whole address when it has a scheme
-  const char* error;      // the expected error text; empty for success
+  std::string path;   // on the local server, or a whole address when it has a scheme
+  const char* error;  // the expected error text; empty for success
   long status;
   size_t bodyBytes;
 };
@@ -40,14 +40,17 @@ struct LimitCase {
 // exactly 8 MB is taken, one byte more fails, whether its length is announced or not; only 2xx
 // answers and only web addresses (in any case) succeed.
 TEST_F(HttpClientTest, EachLimitHoldsToTheByte) {
-  const std::string good = server.Url("/good.png").substr(std::string("http").size());  // "://127.0.0.1:port/..."
+  const std::string good =
+      server.Url("/good.png").substr(std::string("http").size());  // "://127.0.0.1:port/..."
   const std::vector<LimitCase> cases = {
       {"five redirects", "/hops/5", "", 200, LocalHttpServer::GoodPng().size()},
       {"six redirects", "/hops/6", "too many redirects", 302, 0},
       {"8 MB announced", "/bytes/" + std::to_string(kMaxBody), "", 200, kMaxBody},
-      {"8 MB + 1 announced", "/bytes/" + std::to_string(kMaxBody + 1), "body larger than 8388608 bytes", 200, 0},
+      {"8 MB + 1 announced", "/bytes/" + std::to_string(kMaxBody + 1),
+       "body larger than 8388608 bytes", 200, 0},
       {"8 MB streamed", "/stream/" + std::to_string(kMaxBody), "", 200, kMaxBody},
-      {"8 MB + 1 streamed", "/stream/" + std::to_string(kMaxBody + 1), "body larger than 8388608 bytes", 200, 0},
+      {"8 MB + 1 streamed", "/stream/" + std::to_string(kMaxBody + 1),
+       "body larger than 8388608 bytes", 200, 0},
       {"empty body", "/bytes/0", "", 200, 0},
       {"204", "/status/204", "", 204, 0},
       {"299", "/status/299", "", 299, 0},
@@ -87,7 +90,8 @@ TEST_F(HttpClientTest, OnlyARequestThatReachedNoServerMarksTheNetworkUnreachable
     bool reachableAfter;
   };
   const ReachCase cases[] = {
-      {"http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusedPort()) + "/x", "connect", false},
+      {"http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusedPort()) + "/x", "connect",
+       false},
       {server.Url("/good.png"), "", true},
       {server.Url("/stall"), "Timeout", true},
   };

@@ -8,11 +8,11 @@
 
 #include "game_data/game_manager.h"
 #include "game_data/save_record_json.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
+#include "play/level/level_control.h"
 #include "support/level_scene.h"
 
 namespace {
@@ -22,7 +22,9 @@ struct PriceCase {
   int32_t DataSaveModule::*count;
   int price;
 };
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.booster; }
+void PrintTo(const PriceCase& c, std::ostream* os) {
+  *os << c.booster;
+}
 
 const PriceCase kPrices[] = {
     {"electric", &ShopControl::BuyElectric, &DataSaveModule::numItemElectric, 150},
@@ -48,7 +50,8 @@ class ShopPriceTest : public LevelSceneTest, public ::testing::WithParamInterfac
   }
   static DataSaveModule OnDisk() {
     KeyValueStore::Close();
-    return ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey)).record.value_or(DataSaveModule{});
+    return ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey))
+        .record.value_or(DataSaveModule{});
   }
 };
 
