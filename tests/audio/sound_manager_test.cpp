@@ -117,10 +117,13 @@ TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
   }
   EXPECT_TRUE(manager->AS_MUSIC->loop());
   EXPECT_NE(manager->AS_SOUND.get(), manager->AS_SOUND_VOLUME.get());
+  const Handle<SoundManager> kept(manager);
   world().LoadScene("scn_next");
   Step();
+  EXPECT_TRUE(kept) << "a scene without a manager of its own keeps the one there is";
   world().LoadScene("scn_first");
   Step();
+  EXPECT_TRUE(kept);
   EXPECT_EQ(SoundManager::instance, manager);
   int count = 0;
   for (const auto& object : world().objects())
