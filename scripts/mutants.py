@@ -47,7 +47,8 @@ SKIP_LINE = re.compile(r"^\s*(//|\*|/\*|#)|static_assert|\bassert\(|LogInfo|LogD
 
 
 def sh(cmd, **kw):
-    return subprocess.run(cmd, shell=True, capture_output=True, text=True, **kw)
+    # errors="replace": a failing test may print the bytes it was given (a UTF-8 test's do not decode)
+    return subprocess.run(cmd, shell=True, capture_output=True, text=True, errors="replace", **kw)
 
 
 def changed_lines(since):
