@@ -14,6 +14,7 @@
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
+#include "game_data/languages.h"
 #include "game_data/load_game_data.h"
 #include "play/level/level_control.h"
 #include "play/level/win_lose_popup.h"
@@ -109,7 +110,8 @@ void PrintResult(Engine& engine, int64_t frames) {
   std::fflush(stdout);
 }
 
-// Runs the frames of one game: paced by the clock in a window, back to back headless.
+// Runs the drawn frames of one game: paced by the clock in a window, back to back headless (each
+// as --dt seconds of real time). Each frame runs the game's steps due in its real time.
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options, InputScript script)
@@ -128,7 +130,7 @@ class GameLoop {
     const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
     script_.Feed(frames_);
-    engine_.Step(interval);
+    engine_.Frame(interval);
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
@@ -275,6 +277,7 @@ int RunGame(const CommandLine& options) {
     debug::LogError("level " + std::to_string(*options.level) + " is not in the level file");
     return kBadStart;
   }
+  languages::Start(options.language);
   scenes::Prepare(MakeStartOptions(options));
   run->engine.world().LoadSceneNow(StartScene(options));
 

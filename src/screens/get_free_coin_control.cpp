@@ -1,8 +1,8 @@
 #include "screens/get_free_coin_control.h"
 
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,10 +12,10 @@
 #include "screens/store_page.h"
 #include "screens/get_free_coins_item.h"
 
-void GetFreeCoinControl::OnEnable() { Time::timeScale(0); }
+void GetFreeCoinControl::OnEnable() { freeze_.Freeze(); }
 
 void GetFreeCoinControl::Start() {
-  Time::timeScale(0);
+  freeze_.Freeze();
   if (!GameManager::dataSave) GameManager::LoadSavedData();
   if (offersRating && !RatePopup::AlreadyRated()) AddRateEntry();
 }
@@ -26,14 +26,14 @@ void GetFreeCoinControl::AddRateEntry() {
   row.name(kRateEntryName);
   auto* entry = row.GetComponent<GetFreeCoinsItem>();
   if (!entry) return;
-  if (entry->itemName) entry->itemName->text("Rate App");
-  if (entry->itemDescription) entry->itemDescription->text("Get free coins");
+  if (entry->itemName) entry->itemName->text(texts::Get("free_coins.rate_app"));
+  if (entry->itemDescription) entry->itemDescription->text(texts::Get("free_coins.rate_reward"));
   if (entry->itemIcon) entry->itemIcon->sprite(RateAppSpr);
   if (entry->bGet) entry->bGet->AddListener([this] { RateApp(); });
 }
 
 void GetFreeCoinControl::Close() {
-  Time::timeScale(1);
+  freeze_.Release();
   if (Transform* parent = transform().parent()) parent->object().SetActive(false);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The free-coins panel: a watch-video entry placed with the scene (listItems[0]) and a rate
 // entry that the panel adds to its list until the player has rated the game, each only where the
-// build can offer it. The game is paused while the panel is open; Close() resumes it.
+// build can offer it. The game is paused while the panel is open; Close() gives back what was
+// beneath (play, or a frozen shop).
 
 #include <string>
 #include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "platform/core/time_freeze.h"
 #include "platform/device/device.h"
 #include "screens/store_page.h"
 
@@ -45,7 +47,7 @@ class GetFreeCoinControl : public Component {
   bool offersVideo = !Device::runsInBrowser();
   bool offersRating = !Device::runsInBrowser();
 
-  // Resumes the game and hides the panel's root (the parent of the panel object).
+  // Gives back the time scale found when the panel opened and hides the panel's root (the parent of the panel object).
   void Close();
   // The rate entry's action: opens the store page, records the game as rated, removes the entry
   // and saves. Pays no coins.
@@ -56,6 +58,7 @@ class GetFreeCoinControl : public Component {
   void Update() override;
 
  private:
+  TimeFreeze freeze_;
   void AddRateEntry();
   void OpenStorePage() const;
   SceneObject* WatchVideoRow() const;

@@ -76,6 +76,8 @@ class GameplayControl : public Component, public BoardGrid {
   // Shooting.
   void CreateNewBulletBall();
   void ChangeBallClick();
+  // The shot ball sits in the shooter, ready to be fired: not flying, not still sliding in.
+  bool ShotBallInHand() const;
 
   // Settling after a shot.
   void MoveBoard();

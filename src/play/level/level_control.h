@@ -16,6 +16,7 @@
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/template.h"
+#include "platform/core/time_freeze.h"
 
 class Graphic;
 class Image;
@@ -36,6 +37,8 @@ class LevelControl : public Component, public LevelRules {
   bool _haveWinner = false;
   Handle<Text> outOffBallCoinValue;
   Handle<Text> outOffBallTitle;
+  // What the offer gives: the extra shots, or the extra seconds of the timed mission.
+  Handle<Text> outOffBallGift;
   bool isBoughtBall = false;
   Handle<SceneObject> shopCoin;
   Handle<SceneObject> outOffBall;
@@ -114,12 +117,13 @@ class LevelControl : public Component, public LevelRules {
 
  private:
   void isWarning(bool value);
+  void WithdrawOutOfBallsOffer();
   // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
   static bool HasCountedGoal(int mission);
   void SetUpEndless();
   // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowUnplayableLevel(const std::string& message);
+  void ShowUnplayableLevel(const std::string& logLine, const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;
@@ -135,4 +139,6 @@ class LevelControl : public Component, public LevelRules {
   RepeatingCallId countDownCall_;
   std::unique_ptr<LevelBoard> board_;
   LevelEndSequences endSequences_;
+  // The exit dialog gives back the time scale it found: frozen over a popup, running over play.
+  TimeFreeze exitFreeze_;
 };

@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "play/level/level_control.h"
 #include "game_data/record_change.h"
 #include "platform/base/log.h"
@@ -19,10 +20,6 @@
 #include "services/ads/ad_calls.h"
 
 namespace {
-constexpr const char* kWonTitle = "LEVEL COMPLETED";
-constexpr const char* kLostTitle = "LEVEL FAILED";
-constexpr const char* kContinue = "Continue";
-constexpr const char* kReplay = "Replay";
 constexpr AudioClipType kStarSounds[3] = {AudioClipType::AC_STAR_GIVE_1, AudioClipType::AC_STAR_GIVE_2,
                                           AudioClipType::AC_STAR_GIVE_3};
 constexpr Vec3 kPopInFrom{20, 20, 1};
@@ -45,6 +42,10 @@ void PlaySound(AudioClipType type) {
 void WinLosePopup::Awake() {
   Instance = this;
   Time::timeScale(0);
+}
+
+void WinLosePopup::Update() {
+  if (!leaving_ && Time::timeScale() > 0) Time::timeScale(0);
 }
 
 void WinLosePopup::OnDestroy() {
@@ -70,7 +71,7 @@ void WinLosePopup::StoreWin() {
   const int number = GameManager::curretnLevel;
   const int score = level.score();
   const int earned = level.star();
-  const bool saved = SaveRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
+  const bool saved = KeepRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
     if (StageData* stage = record.FindStage(number)) {
       stage->bestScore = std::max(stage->bestScore, score);
       stage->star = std::max(stage->star, earned);
@@ -80,13 +81,18 @@ void WinLosePopup::StoreWin() {
     }
     record.AddCoins(kWinReward);
   });
-  if (saved && level.bestScore < score) level.bestScore = score;
+  if (GameManager::dataSave && level.bestScore < score) level.bestScore = score;
+  ShowSavingOff(!saved);
+}
+
+void WinLosePopup::ShowSavingOff(bool off) {
+  if (savingOff) savingOff->SetActive(off);
 }
 
 void WinLosePopup::FillAsWon() {
   if (SoundManager::instance) SoundManager::instance->PlaySoundVolume(AudioClipType::AC_WIN, kWinVolume);
-  SetLabel(tBPlayText, kContinue);
-  SetLabel(tTittle, kWonTitle);
+  SetLabel(tBPlayText, texts::Get("result.continue"));
+  SetLabel(tTittle, texts::Get("result.won"));
   if (lightEffect) lightEffect->SetActive(true);
   LevelControl* level = LevelControl::instance;
   coin = GameManager::coins();
@@ -108,18 +114,18 @@ void WinLosePopup::FillAsLost() {
                                           : 0;
   SetLabel(tScore, std::to_string(score));
   SetLabel(tBest, std::to_string(best));
-  SetLabel(tTittle, kLostTitle);
+  SetLabel(tTittle, texts::Get("result.lost"));
   SetLabel(tCoin, std::to_string(GameManager::coins()));
-  SetLabel(tBPlayText, kReplay);
-  debug::Log(kLostTitle);
+  SetLabel(tBPlayText, texts::Get("result.replay"));
+  debug::Log("LEVEL FAILED");
   if (lightEffect) lightEffect->SetActive(false);
   if (!Endless()) return;
-  if (score > best && SaveRecordChange("endless best score", [score](DataSaveModule& record) {
-        record.bestScoreEndlessMode = score;
-      })) {
+  if (score > best) {
+    ShowSavingOff(!KeepRecordChange("endless best score",
+                                    [score](DataSaveModule& record) { record.bestScoreEndlessMode = score; }));
     SetLabel(tBest, std::to_string(score));
   }
-  SetLabel(tBPlayText, kContinue);
+  SetLabel(tBPlayText, texts::Get("result.continue"));
 }
 
 // The result as the run's summary line names it.
