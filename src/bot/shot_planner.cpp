@@ -103,14 +103,16 @@ std::vector<Ball*> GroupAt(Ball& landing, BallSpriteType kind) {
   return group;
 }
 
-// The balls still hanging from row 0 once `gone` have left and `landing` holds a ball.
+// The balls still hanging from row 0 once `gone` have left and `landing` holds a ball: those
+// reached through present neighbours from a row-0 ball, as the board's drop check finds them. A
+// row-0 ball is reached back from its neighbours, so one left with none falls.
 std::unordered_set<Ball*> Hanging(const std::unordered_set<Ball*>& gone, Ball& landing) {
   const auto holds = [&](Ball* b) { return b && (b == &landing || !b->isEmpty) && !gone.count(b); };
   std::vector<Ball*> todo;
   std::unordered_set<Ball*> hanging;
   for (int column = 0; column < GameplayControl::kColumns; ++column) {
     Ball* top = GameplayControl::instance->CellAt(0, column);
-    if (holds(top) && hanging.insert(top).second) todo.push_back(top);
+    if (holds(top)) todo.push_back(top);
   }
   while (!todo.empty()) {
     Ball* b = todo.back();

@@ -58,6 +58,41 @@ class SoundManagerTest : public EngineTest {
   Sprite musicOn = soundOff;
 };
 
+// Each sound keeps its fixed number, and its name (the clip's file) is the one at that number.
+TEST(AudioClipTypeTest, EachSoundHasItsFixedNumberAndName) {
+  using A = AudioClipType;
+  const std::pair<A, std::string_view> sounds[] = {
+      {A::AC_BOMB, "AC_BOMB"},
+      {A::AC_BREAK, "AC_BREAK"},
+      {A::AC_CLICK, "AC_CLICK"},
+      {A::AC_CLOUD_BREAK, "AC_CLOUD_BREAK"},
+      {A::AC_COIN, "AC_COIN"},
+      {A::AC_DRAGON_RESCURE, "AC_DRAGON_RESCURE"},
+      {A::AC_DROP, "AC_DROP"},
+      {A::AC_GET_STAR, "AC_GET_STAR"},
+      {A::AC_ICE_BREAK, "AC_ICE_BREAK"},
+      {A::AC_LIGHTING_1, "AC_LIGHTING_1"},
+      {A::AC_LOSE, "AC_LOSE"},
+      {A::AC_MAIN_MUSIC, "AC_MAIN_MUSIC"},
+      {A::AC_POWER_FULL, "AC_POWER_FULL"},
+      {A::AC_POWER_SHOT, "AC_POWER_SHOT"},
+      {A::AC_SAME_SOUND, "AC_SAME_SOUND"},
+      {A::AC_SHOOT_DRAGON, "AC_SHOOT_DRAGON"},
+      {A::AC_STAR_GIVE_1, "AC_STAR_GIVE_1"},
+      {A::AC_STAR_GIVE_2, "AC_STAR_GIVE_2"},
+      {A::AC_STAR_GIVE_3, "AC_STAR_GIVE_3"},
+      {A::AC_SWAP_BALL, "AC_SWAP_BALL"},
+      {A::AC_TOUCH_BALL, "AC_TOUCH_BALL"},
+      {A::AC_USE_ITEM, "AC_USE_ITEM"},
+      {A::AC_WIN, "AC_WIN"},
+  };
+  ASSERT_EQ(std::size(sounds), static_cast<size_t>(kAudioClipTypeCount));
+  for (size_t number = 0; number < std::size(sounds); ++number) {
+    EXPECT_EQ(static_cast<size_t>(sounds[number].first), number) << sounds[number].second;
+    EXPECT_EQ(kAudioClipTypeNames[number], sounds[number].second);
+  }
+}
+
 // The browser's download packs the effects as Ogg only; every other build ships WAVs.
 TEST(ClipPathTest, AnEffectIsItsWavOrItsOggWhereOnlyThatShips) {
   ScratchFolder assets;
@@ -84,10 +119,13 @@ TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
   }
   EXPECT_TRUE(manager->AS_MUSIC->loop());
   EXPECT_NE(manager->AS_SOUND.get(), manager->AS_SOUND_VOLUME.get());
+  const Handle<SoundManager> kept(manager);
   world().LoadScene("scn_next");
   Step();
+  EXPECT_TRUE(kept) << "a scene without a manager of its own keeps the one there is";
   world().LoadScene("scn_first");
   Step();
+  EXPECT_TRUE(kept);
   EXPECT_EQ(SoundManager::instance, manager);
   int count = 0;
   for (const auto& object : world().objects())

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "game_data/ball_kind.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
@@ -13,6 +14,26 @@
 #include "support/ball_kind_printer.h"
 
 namespace {
+// Every kind by its value, in the families the board and the shot test: the colours 1 to 5, the
+// covered colours 6 to 10, the birds 12 to 16, the animals 21 to 23, the blasts (bomb 27,
+// lightning 28) and the boosters (those and same-colour 20, power 29).
+TEST(BallKindTest, EachKindIsInExactlyItsFamilies) {
+  for (int value = 0; value < BallSpriteDefine::kTypeCount; ++value) {
+    SCOPED_TRACE(value);
+    const BallSpriteType kind = ball_kind::FromValue(value);
+    EXPECT_EQ(ball_kind::IsColour(kind), value >= 1 && value <= 5);
+    EXPECT_EQ(ball_kind::IsCovered(kind), value >= 6 && value <= 10);
+    EXPECT_EQ(ball_kind::IsBird(kind), value >= 12 && value <= 16);
+    EXPECT_EQ(ball_kind::IsAnimal(kind), value >= 21 && value <= 23);
+    EXPECT_EQ(ball_kind::IsProtected(kind), (value >= 12 && value <= 16) || (value >= 21 && value <= 23));
+    EXPECT_EQ(ball_kind::IsBlast(kind), value == 27 || value == 28);
+    EXPECT_EQ(ball_kind::IsBooster(kind), value == 20 || value == 27 || value == 28 || value == 29);
+    if (value >= 6 && value <= 10) {
+      EXPECT_EQ(ball_kind::Value(ball_kind::Uncovered(kind)), value - 5);
+    }
+  }
+}
+
 TEST(ConvertDataCharToTypeTest, CodesEachCharacter) {
   using T = BallSpriteType;
   const std::map<char16_t, T> table = {

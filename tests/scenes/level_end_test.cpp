@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -17,6 +18,7 @@
 #include "play/level/level_control.h"
 #include "play/level/win_lose_notification.h"
 #include "play/level/win_lose_popup.h"
+#include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
@@ -91,6 +93,12 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(stored.stageDatas[1].star, level().star());
   EXPECT_EQ(stored.stageDatas[1].bestScore, level().score());
   EXPECT_EQ(stored.coin, WinLosePopup::kWinReward);
+  // The run's summary line reports the result as shown.
+  std::map<std::string, std::string> summary(RunSummary::entries().begin(), RunSummary::entries().end());
+  EXPECT_EQ(summary["outcome"], "win");
+  EXPECT_EQ(summary["score"], std::to_string(level().score()));
+  EXPECT_EQ(summary["stars"], std::to_string(level().star()));
+  EXPECT_EQ(summary["coins"], std::to_string(stored.coin));
 
   // Frozen game, running popup: game time stands while stars pop in and the coins count up.
   EXPECT_EQ(Time::timeScale(), 0);
@@ -298,6 +306,33 @@ TEST_F(LevelEndTest, ABoosterBoughtLoadedAndUsedChangesExactlyOneCount) {
   EXPECT_EQ(level().numBall(), LevelControl::levelData->numBubble - 1);
 }
 
+// Each way out of the pause popup leads to its own scene; a second press while the screen fades
+// out changes nothing.
+TEST_F(LevelEndTest, EachWayOutOfThePausePopupLeadsToItsSceneAndASecondPressIsIgnored) {
+  struct Way {
+    const char* button;
+    const char* scene;
+    const char* pressedDuringTheFade;
+  };
+  const Way ways[] = {{"BReplay", "scn_play", "BHome"}, {"BLevels", "scn_selectLevel", "BReplay"},
+                      {"BHome", "scn_home", "BLevels"}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.button);
+    ASSERT_TRUE(StartLevel(1, 1234));
+    ASSERT_TRUE(bot.WaitUntilReady(600));
+    const Handle<LevelControl> before(LevelControl::instance);
+    ASSERT_TRUE(bot.Press("BPause"));
+    ASSERT_TRUE(bot.Press(way.button, level().pausePopup.get()));
+    Step(2);
+    ASSERT_TRUE(before) << "the screen fades out first";
+    bot.Press(way.pressedDuringTheFade, level().pausePopup.get());
+    ASSERT_TRUE(StepUntil([&] { return !before; }, 90));
+    Step(30);
+    EXPECT_EQ(world().sceneName(), way.scene);
+    EXPECT_EQ(Time::timeScale(), 1);
+  }
+}
+
 // A purchase that cannot be written to disk does not happen: coins and counts stay as they were.
 TEST_F(LevelEndTest, APurchaseThatCannotBeSavedLeavesCoinsAndCountsAsTheyWere) {
   PrepareRecord([](DataSaveModule& record) {
@@ -335,6 +370,18 @@ TEST_F(LevelEndTest, WinningTheTimedMissionFiresEightBonusBalls) {
   EXPECT_EQ(level().numBall(), 0);
 }
 
+// Time running out with balls still on the board loses the timed mission (the offer of more comes first).
+TEST_F(LevelEndTest, TheTimedMissionIsLostWhenTimeRunsOutWithBallsLeft) {
+  ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
+  ASSERT_TRUE(StartLevel(FirstLevelOf(LevelControl::kMissionTimeAttack), 1234));
+  const int seconds = level().targetValue();
+  ASSERT_GT(seconds, 0);
+  for (int i = 0; i < (seconds + 5) * 10 && !level()._haveWinner; ++i) Step(1, 0.1f);
+  EXPECT_TRUE(level()._haveWinner) << "decided once the time is up";
+  EXPECT_EQ(level().endSequences().outOfBallsOffers(), 1) << "lost: more time is offered first";
+  EXPECT_EQ(level().endSequences().winSequenceStarts(), 0);
+}
+
 struct CountCase {
   int count;
   const char* shown;
@@ -346,8 +393,8 @@ TEST_F(LevelEndTest, BoosterCountsShowANumberOrAPlus) {
   ASSERT_TRUE(StartLevel(1, 1234));
   Item& bomb = *world().Find("booster_bomb")->GetComponent<Item>();
   EXPECT_EQ(bomb.tNumValue->text(), "2") << "a new player's two bombs";
-  for (const CountCase& c : {CountCase{12, "12", Item::kCountFont}, CountCase{1, "1", Item::kCountFont},
-                             CountCase{0, "+", Item::kBuyFont}, CountCase{-1, "+", Item::kBuyFont}}) {
+  for (const CountCase& c : {CountCase{12, "12", 32}, CountCase{1, "1", 32}, CountCase{0, "+", 46},
+                             CountCase{-1, "+", 46}}) {
     bomb.num(c.count);
     EXPECT_EQ(bomb.tNumValue->text(), c.shown) << c.count;
     EXPECT_EQ(bomb.tNumValue->fontSize(), c.font) << c.count;

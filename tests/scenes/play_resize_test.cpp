@@ -19,7 +19,8 @@ TEST_F(PlayLevelTest, AResizedWindowMovesTheShooterJarsAndCameraToTheNewShape) {
     int width;
     int height;
   };
-  for (const Shape shape : {Shape{900, 1950}, Shape{1200, 1600}, Shape{540, 960}}) {
+  // The last two change only the height, then only the width.
+  for (const Shape shape : {Shape{900, 1950}, Shape{1200, 1600}, Shape{540, 960}, Shape{540, 1170}, Shape{720, 1170}}) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
     Screen::SetSize(shape.width, shape.height);
     Step(2);

@@ -70,6 +70,8 @@ TEST_F(ListViewTest, RowsStandOnePitchApartAndRemovingTheFirstMovesTheOthersUp) 
   list.RemoveItemIndex(5);
   list.RemoveItem(world().CreateObject("Stranger"));
   EXPECT_EQ(list.listItem.size(), 2u) << "positions and items outside the list are ignored";
+  EXPECT_TRUE(Logged("list view: no item at position 5"));
+  EXPECT_TRUE(Logged("list view: the item to remove is not in the list"));
 }
 
 TEST_F(ListViewTest, AddedItemsFollowOneAnotherFromTheTop) {
@@ -150,11 +152,28 @@ TEST_F(ScreenWalkTest, TheListLayoutShowsLockStarsAndWalksTheAvatarToTheNextOpen
   EXPECT_TRUE(RunUntilScene("scn_home", 31));
 }
 
+// A button is active while its depth in the content lies strictly between 200 and 1500 below
+// the content's scroll position, checked at both edges.
 TEST_F(ScreenWalkTest, TheListLayoutKeepsOnlyButtonsNearTheViewActive) {
   Open("scn_selectLevelList");
-  for (const Handle<ButtonLevel>& button : SelectLevelControl::instance->btLevel) {
-    const float depth = -button->Y;
-    EXPECT_EQ(button->object().activeSelf(), depth > 200 && depth < 1500) << button->level;
+  SelectLevelControl& list = *SelectLevelControl::instance;
+  const ButtonLevel& probe = *Find<ButtonLevel>("Level_10");
+  const float depth = -probe.Y;
+  struct ScrollCase {
+    float scroll;
+    bool probeShown;
+  };
+  const ScrollCase cases[] = {{0, depth > 200 && depth < 1500}, {depth - 200, false}, {depth - 201, true},
+                              {depth - 1500, false}, {depth - 1499, true}, {depth + 100, false}};
+  for (const ScrollCase& c : cases) {
+    SCOPED_TRACE(c.scroll);
+    list.contentRect->anchoredPosition({list.contentRect->anchoredPosition().x, c.scroll});
+    Step();
+    EXPECT_EQ(probe.object().activeSelf(), c.probeShown);
+    for (const Handle<ButtonLevel>& button : list.btLevel) {
+      const float d = -button->Y;
+      EXPECT_EQ(button->object().activeSelf(), c.scroll + 200 < d && d < c.scroll + 1500) << button->level;
+    }
   }
 }
 

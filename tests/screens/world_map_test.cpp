@@ -138,6 +138,36 @@ TEST_F(WorldMapTest, TheMissionTextFollowsTheLevelsMission) {
   EXPECT_EQ(SelectLevelPopup::MissionText(5), "Time Attack");
 }
 
+// The popup shows the stored stars (a count outside 0 to 3 leaves the last ones) and, once the
+// level has a score, the best one.
+TEST_F(WorldMapTest, TheLevelPopupShowsTheLevelsStarsAndBestScore) {
+  struct StageCase {
+    int level;
+    int star;
+    int bestScore;
+    int starsShown;
+    const char* best;
+  };
+  const StageCase cases[] = {{1, 0, 0, 0, ""},         {2, 1, 1, 1, "Best 1"},   {3, 2, 4321, 2, "Best 4321"},
+                             {4, 3, 90000, 3, "Best 90000"}, {5, 4, 0, 3, ""}, {6, -1, 0, 3, ""}};
+  GameManager::LoadSavedData();
+  for (const StageCase& c : cases) *GameManager::dataSave->FindStage(c.level) = {c.bestScore, c.star};
+  OpenMap(1000, 1);
+  Step(40);
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.level);
+    TapWorld(Button(c.level).transform().position());
+    ASSERT_TRUE(ActiveObject("SelectLevelPopup"));
+    int shown = 0;
+    for (const auto& star : SelectLevelControler::instance->selectLevelPopupScript->stars) shown += star->activeSelf();
+    EXPECT_EQ(shown, c.starsShown);
+    EXPECT_EQ(Find<Text>("TBest")->text(), c.best);
+    Press("BClose");
+    View().targetPosition = {0, Button(c.level).transform().position().y, -10};
+    Step(30);
+  }
+}
+
 TEST_F(WorldMapTest, DigitsAreCentredOnTheButton) {
   GameManager::LoadSavedData();
   GameManager::dataDic = {{1, {}}, {12, {}}, {123, {}}};

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 namespace {
 constexpr size_t kBigBody = 50u << 20;
@@ -51,6 +53,25 @@ std::string ReadRequestPath(int fd) {
   const size_t end = request.find(' ', start + 1);
   if (start == std::string::npos || end == std::string::npos) return {};
   return request.substr(start + 1, end - start - 1);
+}
+
+// The number after `prefix` in a path such as "/hops/5", or -1 when the path is not one of those.
+long NumberAfter(const std::string& path, const std::string& prefix) {
+  if (path.compare(0, prefix.size(), prefix) != 0 || path.size() == prefix.size()) return -1;
+  const std::string digits = path.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stol(digits);
+}
+
+// The good PNG with its header saying `width` x `height`: a picture of that size to anything that
+// reads only the header, and one that does not decode.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string png = LocalHttpServer::GoodPng();
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  return png;
 }
 
 std::string Reply(const std::string& status, const std::string& body,
@@ -121,6 +142,8 @@ void LocalHttpServer::Serve(int client) {
     SendAll(client, Reply("200 OK", "this is no picture at all", "Content-Type: image/png\r\n"));
   } else if (path == "/to_file") {
     SendAll(client, Reply("302 Found", "", "Location: file:///etc/hostname\r\n"));
+  } else if (path == "/to_ftp") {
+    SendAll(client, Reply("302 Found", "", "Location: ftp://127.0.0.1:" + std::to_string(RefusedPort()) + "/x\r\n"));
   } else if (path == "/loop") {
     SendAll(client, Reply("302 Found", "", "Location: /loop\r\n"));
   } else if (path == "/big") {
@@ -129,6 +152,22 @@ void LocalHttpServer::Serve(int client) {
     for (size_t sent = 0; open && sent < kBigBody && !stopping_; sent += chunk.size()) {
       open = SendAll(client, chunk);
     }
+  } else if (const long hops = NumberAfter(path, "/hops/"); hops > 0) {
+    SendAll(client, Reply("302 Found", "", "Location: /hops/" + std::to_string(hops - 1) + "\r\n"));
+  } else if (hops == 0) {
+    SendAll(client, Reply("200 OK", GoodPng(), "Content-Type: image/png\r\n"));
+  } else if (const long bytes = NumberAfter(path, "/bytes/"); bytes >= 0) {
+    SendAll(client, Reply("200 OK", std::string(static_cast<size_t>(bytes), 'x')));
+  } else if (const long streamed = NumberAfter(path, "/stream/"); streamed >= 0) {
+    SendAll(client, "HTTP/1.0 200 OK\r\n\r\n" + std::string(static_cast<size_t>(streamed), 'x'));
+  } else if (const long status = NumberAfter(path, "/status/"); status >= 0) {
+    SendAll(client, Reply(std::to_string(status) + " Status", ""));
+  } else if (path.rfind("/png/", 0) == 0 && path.find('x') != std::string::npos) {
+    const size_t x = path.find('x');
+    const long width = NumberAfter(path.substr(0, x), "/png/");
+    const long height = NumberAfter("/" + path.substr(x + 1), "/");
+    SendAll(client, Reply("200 OK", PngClaiming(static_cast<uint32_t>(width), static_cast<uint32_t>(height)),
+                          "Content-Type: image/png\r\n"));
   } else if (path == "/stall") {
     while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   } else {

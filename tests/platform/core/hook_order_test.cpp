@@ -66,6 +66,24 @@ TEST_F(HookOrderTest, SceneObjectsWakeTogetherAndExecutionOrderWinsOverCreationO
   EXPECT_EQ(g_calls, expected);
 }
 
+// A component that waited to start (disabled) and one made later start in the same frame by
+// execution order, not by which came first.
+TEST_F(HookOrderTest, ComponentsThatWaitedToStartStillStartByExecutionOrder) {
+  Recorder& late = SceneObject::Create("late").AddComponent<Recorder>(10);
+  late.enabled(false);
+  Step();
+  g_calls.clear();
+  SceneObject::Create("early").AddComponent<Recorder>(-10);
+  late.enabled(true);
+  Step();
+  const std::vector<std::string> starts = {"early.Start", "late.Start"};
+  std::vector<std::string> seen;
+  for (const std::string& call : g_calls) {
+    if (call.ends_with(".Start")) seen.push_back(call);
+  }
+  EXPECT_EQ(seen, starts);
+}
+
 TEST_F(HookOrderTest, TemplateInstantiatedMidFrameWakesBeforeReturningAndStartsNextFrame) {
   SceneObject::Create("spawner").AddComponent<Spawner>();
   Step();

@@ -52,6 +52,12 @@ TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
       EXPECT_EQ(small, 7) << c.key << " left untouched";
     }
   }
+  // Only a string reads as one; anything else leaves the text untouched.
+  for (const char* key : {"ok", "s", "f", "a"}) {
+    std::string text = "untouched";
+    EXPECT_EQ(json.Find(key)->AsString(text), std::string(key) == "s") << key;
+    EXPECT_EQ(text, std::string(key) == "s" ? "1" : "untouched") << key;
+  }
   std::optional<JsonValue> array;
   EXPECT_EQ(json.ReadArray("a", array), JsonRead::kOk);
   EXPECT_EQ(json.ReadArray("s", array), JsonRead::kWrongType);

@@ -25,6 +25,8 @@
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
+#include "support/child_process.h"
+#include "support/file_size_limit.h"
 #include "support/saved_paths.h"
 #include "support/store_file.h"
 #include "support/scratch_folder.h"
@@ -131,24 +133,6 @@ TEST_F(KeyValueStoreTest, ReopensWhenTheDataFolderChanges) {
   EXPECT_EQ(KeyValueStore::instance().filePath(), other / KeyValueStore::kFileName);
   Paths::dataDir(folder.path().string());
   EXPECT_EQ(KeyValueStore::instance().GetString("where"), "first");
-}
-
-// A child process that never returns into the test: runs `body`, then ends without cleanup.
-template <class Body>
-pid_t Fork(Body body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    debug::SetLogSink(nullptr);
-    body();
-    _exit(0);
-  }
-  return pid;
-}
-
-void Kill(pid_t pid) {
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
 }
 
 TEST_F(KeyValueStoreTest, UnflushedValuesDoNotSurviveAKilledProcess) {
@@ -278,26 +262,6 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotOpenKeepsValuesInMemory) {
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(store.GetString("coins"), "12");
 }
-
-// Files may not grow past `bytes` while it lives (writes beyond fail with EFBIG).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_;
-};
 
 TEST_F(KeyValueStoreTest, AFailedFlushKeepsTheValuesAndTheNextFlushSavesThem) {
   KeyValueStore& store = KeyValueStore::instance();
@@ -478,6 +442,24 @@ TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree)
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
   }
+}
+
+// Another program holding the write lock while a value is set: the value waits in memory and the
+// first flush once the lock is free writes it.
+TEST_F(KeyValueStoreTest, AValueSetWhileAnotherProgramWritesIsSavedByTheNextFlush) {
+  KeyValueStore& store = KeyValueStore::instance();
+  store.SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(store.Flush());
+  {
+    RawDatabase writer(storeFile());
+    ASSERT_EQ(writer.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+    errors.clear();
+    store.SetString("Data", "{\"coin\":8}");
+    EXPECT_FALSE(errors.empty()) << "the write found the file locked";
+    ASSERT_EQ(writer.Run("ROLLBACK"), SQLITE_OK);
+  }
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store_file::CommittedValue(storeFile(), "Data"), "{\"coin\":8}");
 }
 
 // A run killed after its saves leaves them in the write-ahead log, not yet in the file itself.

@@ -78,9 +78,14 @@ TEST(ReadWholeFileTest, RefusesAFileLargerThanItsLimitAndReadsOneThatFits) {
   EXPECT_EQ(ReadWholeFile(folder / "eleven", 11), "hello world");
   // The prefix reader still reads the head of a long file.
   EXPECT_EQ(ReadFileBytes(folder / "eleven", 5), "hello");
-  // A file past the game's largest is refused without reading it (sparse: no disk used).
+  // The game's largest file is 64 MiB: one of exactly that is read, one byte more is refused
+  // without reading it (sparse files: no disk used).
+  constexpr size_t kLargest = size_t{64} << 20;
+  std::ofstream(folder / "largest").put('x');
+  std::filesystem::resize_file(folder / "largest", kLargest);
+  EXPECT_EQ(ReadWholeFile(folder / "largest").value_or("").size(), kLargest);
   std::ofstream(folder / "huge").put('x');
-  std::filesystem::resize_file(folder / "huge", kLargestWholeFile + 1);
+  std::filesystem::resize_file(folder / "huge", kLargest + 1);
   EXPECT_FALSE(ReadWholeFile(folder / "huge"));
   EXPECT_TRUE(MayOpenAsFile(folder / "missing"));  // unknown paths are left to SDL (APK assets)
 }

@@ -31,9 +31,9 @@ class SpecialBallsTest : public BoardTest {
     int column;
     char kind;
   };
-  void Build(std::initializer_list<Put> cells, int rowCount = 2) {
+  void Build(std::initializer_list<Put> cells, int rowCount = 2, char fill = '0') {
     std::vector<std::string> rows;
-    for (int r = 0; r < rowCount; ++r) rows.emplace_back(r % 2 ? 10 : 11, '0');
+    for (int r = 0; r < rowCount; ++r) rows.emplace_back(r % 2 ? 10 : 11, fill);
     rows[0][5] = '5';
     for (const Put& p : cells) rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
     BuildLevel(rows);
@@ -125,6 +125,26 @@ const SpecialCase kCases[] = {
        EXPECT_FALSE(t.Empty(0, 1));
        EXPECT_EQ(t.level().score(), 15);  // three balls of colour 2 at 5 points, none for b_e
        EXPECT_EQ(t.Sounds(AudioClipType::AC_SAME_SOUND), 1);
+     }},
+    // A full board of eleven rows (0 to 10): the lowest rows are counted up from the deepest.
+    {"AColourShotClearsItsKindInTheLowestNineRowsOnly",
+     [](SpecialBallsTest& t) {
+       t.Build({{10, 5, 'e'}, {1, 0, '2'}, {2, 0, '2'}, {3, 0, '2'}, {10, 0, '2'}}, 11, '1');
+       t.ShootUp(BallSpriteType::b_2);  // settles in row 11: rows 3 to 11 are the lowest nine
+       EXPECT_TRUE(t.Empty(10, 0));
+       EXPECT_TRUE(t.Empty(3, 0));
+       EXPECT_FALSE(t.Empty(2, 0));
+       EXPECT_FALSE(t.Empty(1, 0));
+     }},
+    {"SameColourSetOffOnTheBoardClearsTheLowestEightRowsOnly",
+     [](SpecialBallsTest& t) {
+       t.Build({{10, 5, 'e'}, {1, 0, 'e'}, {2, 0, 'e'}, {3, 0, 'e'}, {4, 0, 'e'}}, 11, '1');
+       t.SetOff(10, 5);  // rows 3 to 10 are the lowest eight
+       EXPECT_TRUE(t.Empty(10, 5));
+       EXPECT_TRUE(t.Empty(4, 0));
+       EXPECT_TRUE(t.Empty(3, 0));
+       EXPECT_FALSE(t.Empty(2, 0));
+       EXPECT_FALSE(t.Empty(1, 0));
      }},
     {"SameColourSetOffOnTheBoardClearsOnlySameColourBalls",
      [](SpecialBallsTest& t) {

@@ -80,4 +80,14 @@ TEST_F(ImageCachingTest, APictureOverThePixelLimitIsRefusedBeforeDecoding) {
   EXPECT_EQ(sprites[0], nullptr);
   EXPECT_TRUE(Logged("picture of 3x2 pixels is over the limit of 5 - " + server.Url("/good.png")));
 }
+// The game takes pictures of up to 2048 x 2048 pixels: one that claims that many passes the check
+// (and then fails to decode), one column more is refused before decoding.
+TEST_F(ImageCachingTest, TheLimitIs2048By2048Pixels) {
+  EXPECT_EQ(Load(server.Url("/png/2049x2048"))[0], nullptr);
+  EXPECT_TRUE(Logged("picture of 2049x2048 pixels is over the limit of 4194304"));
+  logLines.clear();
+  EXPECT_EQ(Load(server.Url("/png/2048x2048"))[0], nullptr);
+  EXPECT_FALSE(Logged("over the limit"));
+  EXPECT_TRUE(Logged(server.Url("/png/2048x2048"))) << "its decoding failed, logged";
+}
 }  // namespace

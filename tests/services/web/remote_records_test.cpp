@@ -43,6 +43,7 @@ TEST_F(RemoteRecordsTest, AFaultyOfferRecordKeepsDefaultsAndLogsEachFault) {
       {"not json", "AppInfoJSON: cannot read the document", 0, 0},
       {"[1,2]", "AppInfoJSON: the document is not an object", 0, 0},
       {"{}", "AppInfoJSON: videoCoin is missing; keeping the default", 0, 0},
+      {R"({"videoCoin":{"coins":5}})", "AppInfoJSON: installApps is missing; keeping the default", 5, 0},
       {R"({"videoCoin":{"coins":"many"}})", "AppInfoJSON: videoCoin.coins is not a whole number", 0, 0},
       {R"({"videoCoin":{"coins":1e30}})", "videoCoin.coins is not a whole number", 0, 0},
       {R"({"videoCoin":7})", "AppInfoJSON: videoCoin is not an object", 0, 0},

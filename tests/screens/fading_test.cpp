@@ -1,0 +1,46 @@
+// The fade drawn over a real scene in a window under SDL's dummy driver: a scene starts covered
+// and fades in.
+#include "screens/fading.h"
+
+#include <gtest/gtest.h>
+
+#include "game_data/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/raster/image_pixels.h"
+#include "scenes/scenes.h"
+#include "screens/scene_change.h"
+#include "support/services_fixtures.h"
+
+namespace {
+float Brightness(const RgbaImage& image) {
+  float sum = 0;
+  for (int y = 100; y < 900; y += 100) {
+    for (int x = 60; x < 540; x += 120) {
+      const Color c = image.At(x, y);
+      sum += c.r + c.g + c.b;
+    }
+  }
+  return sum;
+}
+
+TEST(FadingPicture, AScenesFirstFrameIsCoveredAndItFadesIn) {
+  const auto owned = services_test::PictureEngine();
+  Engine& engine = *owned;
+  GameManager::Reset();
+  GameManager::LoadSavedData();
+  scenes::RegisterAll();
+  ASSERT_TRUE(engine.world().LoadSceneNow(scene_names::kHome));
+  engine.Step(1.0f / 60);
+  const auto covered = services_test::SaveAndReadPicture("fade_covered.png");
+  ASSERT_TRUE(covered);
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+  ASSERT_EQ(Fading::instance->alpha, 0);
+  const auto shown = services_test::SaveAndReadPicture("fade_shown.png");
+  ASSERT_TRUE(shown);
+  EXPECT_LT(Brightness(*covered), Brightness(*shown) / 4) << "the first frame is all but black";
+  Time::timeScale(1);
+  GameManager::Reset();
+}
+}  // namespace
