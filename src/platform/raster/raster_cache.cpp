@@ -17,7 +17,7 @@ namespace raster_cache {
 std::string Folder() { return Paths::dataDir() + "/raster-cache"; }
 
 #ifdef __EMSCRIPTEN__
-Cached Load(const std::string&, int) { return {}; }
+Cached Load(const std::string&, const std::string&, int) { return {}; }
 std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
   return std::nullopt;
 }
@@ -75,8 +75,8 @@ std::mutex g_notedMutex;
 std::string g_notedFolder;
 }  // namespace
 
-Cached Load(const std::string& svgText, int width) {
-  const std::string path = FileOf(Folder(), svgText, width);
+Cached Load(const std::string& folder, const std::string& svgText, int width) {
+  const std::string path = FileOf(folder, svgText, width);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return {};
   const std::optional<std::string> bytes = ReadWholeFile(path);

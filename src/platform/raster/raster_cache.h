@@ -26,12 +26,13 @@ struct Cached {
   std::optional<RgbaImage> image;  // the texels, when a matching file is there
   bool mismatched = false;         // a file was there but did not match: it is replaced
 };
-// The cached texels of `svgText` rasterised `width` texels wide.
-Cached Load(const std::string& svgText, int width);
+// The cached texels of `svgText` rasterised `width` texels wide, from `folder` (a Folder()).
+Cached Load(const std::string& folder, const std::string& svgText, int width);
 // Keeps `image` as `svgText` rasterised `width` wide in `folder` (the Folder() of when it was
 // rasterised). The first failure to write into a folder gives a line to log; later ones nothing.
 std::optional<std::string> Store(const std::string& folder, const std::string& svgText, int width,
                                  const RgbaImage& image);
-// The folder the files live in: raster-cache/ in the data folder.
+// The folder the files live in: raster-cache/ in the data folder. Read it on the main loop (the
+// data folder may change there): workers get it passed.
 std::string Folder();
 }  // namespace raster_cache

@@ -11,6 +11,7 @@
 
 #include "platform/base/log.h"
 #include "platform/raster/memory_images.h"
+#include "platform/raster/raster_cache.h"
 #include "platform/raster/sdl_image_decoder.h"
 #include "platform/render/image_header.h"
 #include "platform/store/file_bytes.h"
@@ -246,11 +247,13 @@ bool SdlDrawTarget::EndImageBatch() {
   batching_ = false;
   standIns_.clear();
   if (wanted_.empty()) return false;
-  // Decoding and rasterising run on worker threads; textures are made here, on the renderer's.
+  // Decoding and rasterising run on worker threads, which read nothing the loop may change (the
+  // cache folder is read here); textures are made here, on the renderer's.
+  const std::string cacheFolder = raster_cache::Folder();
   std::vector<std::future<DecodedImage>> decoded;
   decoded.reserve(wanted_.size());
   for (const auto& [path, width] : wanted_) {
-    decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width));
+    decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width, cacheFolder));
   }
   NoteKeptCopies(false);
   for (size_t i = 0; i < wanted_.size(); ++i) {

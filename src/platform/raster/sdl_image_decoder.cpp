@@ -50,11 +50,11 @@ SDL_Surface* Rasterise(const std::string& svgText, int width) {
   return rgba;
 }
 
-DecodedImage DecodeSvg(const std::string& path, int width) {
+DecodedImage DecodeSvg(const std::string& path, int width, const std::string& cacheFolder) {
   const std::optional<std::string> svgText = ReadWholeFile(path);
   if (!svgText) return {};
   DecodedImage decoded;
-  const raster_cache::Cached cached = raster_cache::Load(*svgText, width);
+  const raster_cache::Cached cached = raster_cache::Load(cacheFolder, *svgText, width);
   if (cached.image) {
     decoded.surface = SurfaceOf(*cached.image);
     if (decoded.surface) return decoded;
@@ -64,7 +64,7 @@ DecodedImage DecodeSvg(const std::string& path, int width) {
   }
   decoded.surface = Rasterise(*svgText, width);
   if (!decoded.surface || !raster_cache::kKept) return decoded;
-  decoded.keep = [folder = raster_cache::Folder(), svgText = *svgText, width,
+  decoded.keep = [folder = cacheFolder, svgText = *svgText, width,
                   image = ImageOf(*decoded.surface)] {
     return raster_cache::Store(folder, svgText, width, image).value_or("");
   };
@@ -72,7 +72,7 @@ DecodedImage DecodeSvg(const std::string& path, int width) {
 }
 }  // namespace
 
-DecodedImage DecodeImage(const std::string& path, int width) {
+DecodedImage DecodeImage(const std::string& path, int width, const std::string& cacheFolder) {
   // A folder or FIFO under an image's name crashes or blocks the decoders: the placeholder shows.
   if (!MayOpenAsFile(path)) return {};
   if (!image_header::IsSvgPath(path)) {
@@ -80,11 +80,11 @@ DecodedImage DecodeImage(const std::string& path, int width) {
     decoded.surface = IMG_Load(path.c_str());
     return decoded;
   }
-  return DecodeSvg(path, width);
+  return DecodeSvg(path, width, cacheFolder);
 }
 
 DecodedImage DecodeAndKeepImage(const std::string& path, int width) {
-  DecodedImage decoded = DecodeImage(path, width);
+  DecodedImage decoded = DecodeImage(path, width, raster_cache::Folder());
   if (!decoded.keep) return decoded;
   const std::string failure = decoded.keep();
   decoded.keep = nullptr;

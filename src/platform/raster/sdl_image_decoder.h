@@ -19,6 +19,7 @@ struct DecodedImage {
   std::function<std::string()> keep;
 };
 
-DecodedImage DecodeImage(const std::string& path, int width);
+// Safe on a worker thread: `cacheFolder` is the raster cache's folder, read on the main loop.
+DecodedImage DecodeImage(const std::string& path, int width, const std::string& cacheFolder);
 // Decodes and runs the keeping at once (where nothing waits for the picture).
 DecodedImage DecodeAndKeepImage(const std::string& path, int width);
