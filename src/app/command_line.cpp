@@ -75,6 +75,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          c.renderer = v;
          return v == "software" || v == "accelerated";
        }},
+      {"--monkey",
+       [](CommandLine& c, const std::string& v) { return c.monkey = ParseNumber(v, c.monkeySeed); }},
       {"--sample-every",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
@@ -103,6 +105,10 @@ const char* Usage() {
          "  --renderer KIND     draw with the software or the accelerated renderer\n"
          "                      (default: accelerated where there is a GPU)\n"
          "  --verbose           print every log line, not only warnings and errors\n"
+         "  --monkey SEED       play the whole game at random from the loading screen, checking\n"
+         "                      every frame; a failure prints a shortened input script that\n"
+         "                      reproduces it (exit code 10 + the failed check's number)\n"
+         "  --check             the monkey's checks without the monkey (to replay its --input)\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
@@ -117,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.endless = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--check") {
+      options.check = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -128,6 +136,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else {
       return {std::nullopt, "unknown option: " + arg};
     }
+  }
+  // The monkey's seed seeds the game too, unless a seed of its own is given.
+  if (options.monkey && !options.seedGiven) {
+    options.seed = options.monkeySeed;
+    options.seedGiven = true;
   }
   return {options, ""};
 }

@@ -27,6 +27,9 @@ struct CommandLine {
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
   std::string renderer;  // "software" or "accelerated"; empty: chosen by the machine
   bool verbose = false;  // every log line on the terminal, not only warnings and errors
+  bool monkey = false;    // the monkey plays the whole game at random and checks it every frame
+  uint32_t monkeySeed = 0;
+  bool check = false;     // the monkey's checks every frame, without the monkey (replays)
   int64_t sampleEvery = 0;  // frames between "sample:" lines of object count and memory; 0: none
   bool help = false;
 };

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
 #include "app/input_script.h"
+#include "app/monkey_session.h"
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
@@ -113,6 +115,9 @@ class GameLoop {
     if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
   }
 
+  // The monkey (or its checks) joins every frame from now on.
+  void Watch(MonkeySession& monkey) { monkey_ = &monkey; }
+
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
   }
@@ -121,8 +126,10 @@ class GameLoop {
     const bool paced = !frame_loop::hostPacesFrames();
     const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
+    if (monkey_) monkey_->BeforeFrame(frames_, script_);
     script_.Feed(frames_);
     engine_.Step(interval);
+    if (monkey_ && !monkey_->AfterFrame(frames_)) stopped_ = true;
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
@@ -139,6 +146,7 @@ class GameLoop {
   FrameLog frameLog_;
   InputScript script_;
   RunSampler sampler_;
+  MonkeySession* monkey_ = nullptr;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
@@ -197,7 +205,8 @@ void InstallAds(const CommandLine& options) {
 #ifdef __EMSCRIPTEN__
   (void)options;
 #else
-  if (options.headless || options.bot) return;
+  // The monkey plays with them in every run: their cards are covers it must meet.
+  if ((options.headless || options.bot) && !options.monkey && !options.check) return;
   ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 #endif
 }
@@ -205,7 +214,12 @@ void InstallAds(const CommandLine& options) {
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
 // calls (in a browser, after RunGame has returned).
 struct GameRun {
-  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {}
+  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {
+    if (options.monkey || options.check) {
+      monkey.emplace(engine, options);
+      loop.Watch(*monkey);
+    }
+  }
 
   // Writes what the command line asked for and the result line; the run's exit code.
   int Finish(const CommandLine& options) {
@@ -213,20 +227,31 @@ struct GameRun {
     bool ok = !engine.failed();
     ok = loop.frameLog().Write() && ok;
     if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
+    const int monkeyCode = monkey ? monkey->Finish() : 0;
     PrintResult(engine, loop.frames());
     if (!ok) debug::LogError("the run failed: see the lines above");
     debug::SetLogFile("");
+    if (monkeyCode != 0) return monkeyCode;
     return ok ? 0 : kFailedRun;
   }
 
   Engine engine;
   GameLoop loop;
+  std::optional<MonkeySession> monkey;
   int exitCode = 0;
 };
 
+
+// A monkey never plays on a player's saves: without a data folder of its own it gets a fresh one.
+CommandLine WithMonkeyFolder(CommandLine options) {
+  if ((options.monkey || options.check) && options.dataDir.empty()) options.dataDir = FreshDataFolder();
+  return options;
+}
+
 }  // namespace
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& givenOptions) {
+  const CommandLine options = WithMonkeyFolder(givenOptions);
   OpenLogFile(options);
   RunSummary::Clear();
   auto run = std::make_shared<GameRun>(options);

@@ -8,13 +8,16 @@
 //   FRAME drag X1 Y1 X2 Y2 FRAMES   press at the first point, move to the second over FRAMES
 //                                   frames, release there
 //   FRAME back                      the back key
+//   FRAME focus out|in              the game loses or regains the player's focus
+//   FRAME resize W H                the window becomes W x H pixels (headless runs)
 //   FRAME repeat EVERY              from FRAME on, the EVERY frames before FRAME play again and
 //                                   again
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
-#include <vector>
+#include <sstream>
 
 #include "platform/base/math.h"
 
@@ -27,19 +30,22 @@ class InputScript {
   // Feeds the events due in this frame of the run (counted from 0) to the input.
   void Feed(int64_t frame) const;
   bool empty() const { return events_.empty(); }
+  // Adds the events of `more` (events of one frame keep their order, this script's first).
+  void Append(const InputScript& more);
 
  private:
-  enum class Kind { kDown, kMove, kUp, kBack };
+  enum class Kind { kDown, kMove, kUp, kBack, kFocusOut, kFocusIn, kResize };
   struct Event {
-    int64_t frame = 0;
     Kind kind = Kind::kDown;
-    Vec2 at;  // fractions of the window
+    Vec2 at;  // fractions of the window; a resize's width and height in pixels
   };
+  bool ParseLine(int64_t frame, const std::string& verb, std::istringstream& words);
   void AddTap(int64_t frame, Vec2 at);
   void AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames);
   int64_t LocalFrame(int64_t frame) const;
 
-  std::vector<Event> events_;
+  // By frame; a multimap keeps the events of one frame in the order they were added.
+  std::multimap<int64_t, Event> events_;
   int64_t repeatFrom_ = -1;
   int64_t repeatEvery_ = 0;
 };
