@@ -35,6 +35,11 @@ std::string Join(const std::vector<std::string>& lines) {
 
 // Runs this program with `args` (its output to the file `output`) and returns its exit code, or -1.
 int RunSelf(const std::vector<std::string>& args, const std::string& output) {
+#ifdef __EMSCRIPTEN__
+  (void)args;
+  (void)output;
+  return -1;  // a page runs no other process
+#else
   std::vector<char*> argv;
   std::string self = "/proc/self/exe";
   argv.push_back(self.data());
@@ -52,6 +57,7 @@ int RunSelf(const std::vector<std::string>& args, const std::string& output) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+#endif
 }
 }  // namespace
 

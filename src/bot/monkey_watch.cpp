@@ -10,18 +10,20 @@
 // drawing stage.
 class MonkeyWatch::Hook : public EngineSystem {
  public:
-  explicit Hook(MonkeyWatch& watch) : watch_(watch) {}
+  explicit Hook(MonkeyWatch& watch) : watch_(&watch) {}
   void DispatchPointer() override {
-    if (Input::GetPointerDown()) watch_.covers_.OnPress(Input::pointerPosition());
+    if (watch_ && Input::GetPointerDown()) watch_->covers_.OnPress(Input::pointerPosition());
   }
   void Draw() override {
-    if (!watch_.draws_) return;
-    watch_.screen_.Draw();
-    watch_.drewThisFrame_ = true;
+    if (!watch_ || !watch_->draws_) return;
+    watch_->screen_.Draw();
+    watch_->drewThisFrame_ = true;
   }
+  // The engine keeps its systems: a watch that ends before it lets go of its hook.
+  void Forget() { watch_ = nullptr; }
 
  private:
-  MonkeyWatch& watch_;
+  MonkeyWatch* watch_;
 };
 
 const char* MonkeyWatch::Name(Invariant invariant) {
@@ -35,13 +37,18 @@ const char* MonkeyWatch::Name(Invariant invariant) {
 }
 
 MonkeyWatch::MonkeyWatch(Engine& engine, bool draws) : draws_(draws) {
-  engine.AddSystem(std::make_unique<Hook>(*this));
+  auto hook = std::make_unique<Hook>(*this);
+  hook_ = hook.get();
+  engine.AddSystem(std::move(hook));
   debug::SetLogSink([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::kError && !errorLine_) errorLine_ = std::string(line);
   });
 }
 
-MonkeyWatch::~MonkeyWatch() { debug::SetLogSink(nullptr); }
+MonkeyWatch::~MonkeyWatch() {
+  hook_->Forget();
+  debug::SetLogSink(nullptr);
+}
 
 void MonkeyWatch::Fail(Invariant invariant, int64_t frame, std::string what) {
   if (!failure_) failure_ = Failure{invariant, frame, std::move(what)};

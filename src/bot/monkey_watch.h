@@ -45,6 +45,7 @@ class MonkeyWatch {
   class Hook;
   friend class Hook;
 
+  Hook* hook_ = nullptr;  // owned by the engine
   CoverWatch covers_;
   RecordWatch record_;
   ScreenWatch screen_;
