@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev locales
+  clang clang-format libclang-rt-14-dev locales
   vorbis-tools
 )
 

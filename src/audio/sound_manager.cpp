@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_switches.h"
 #include "game_data/game_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
@@ -27,9 +28,18 @@ void SoundManager::Awake() {
   instance = this;
   object().KeepAcrossLoads();
   BuildAudioDic();
-  isSoundOn = true;
-  isMusicOn = true;
+  ApplySwitches(AudioSwitches::Load());
 }
+
+// The switches as the player left them at the last run.
+void SoundManager::ApplySwitches(const AudioSwitches& switches) {
+  isSoundOn = switches.sound;
+  isMusicOn = switches.music;
+  if (AS_SOUND) AS_SOUND->volume(isSoundOn ? 1.0f : 0.0f);
+  if (AS_MUSIC) AS_MUSIC->volume(isMusicOn ? 1.0f : 0.0f);
+}
+
+void SoundManager::SaveSwitches() const { AudioSwitches{isSoundOn, isMusicOn}.Save(); }
 
 void SoundManager::OnDestroy() {
   if (instance == this) instance.reset();
@@ -64,11 +74,15 @@ void SoundManager::PlayMusic(AudioClipType type) {
 }
 
 const Sprite* SoundManager::ChangeSoundStatus() {
-  return Toggle(isSoundOn, AS_SOUND.get(), soundSprites);
+  const Sprite* shown = Toggle(isSoundOn, AS_SOUND.get(), soundSprites);
+  SaveSwitches();
+  return shown;
 }
 
 const Sprite* SoundManager::ChangeMusicStatus() {
-  return Toggle(isMusicOn, AS_MUSIC.get(), musicSprites);
+  const Sprite* shown = Toggle(isMusicOn, AS_MUSIC.get(), musicSprites);
+  SaveSwitches();
+  return shown;
 }
 
 const Sprite* SoundManager::GetSoundStatus() const {

@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 
 class AudioClip;
+struct AudioSwitches;
 class AudioSource;
 class Sprite;
 
@@ -46,7 +47,8 @@ class SoundManager : public Component {
   // Makes the clip AS_MUSIC's and starts it from the beginning.
   void PlayMusic(AudioClipType type);
 
-  // Flip a switch (muting or restoring its source) and return the sprite for its new state.
+  // Flip a switch (muting or restoring its source), keep both switches for the next start and
+  // return the sprite for its new state.
   const Sprite* ChangeSoundStatus();
   const Sprite* ChangeMusicStatus();
   const Sprite* GetSoundStatus() const;
@@ -62,6 +64,9 @@ class SoundManager : public Component {
   void OnDestroy() override;
 
  private:
+  void ApplySwitches(const AudioSwitches& switches);
+  // Keeps both switches for the next start (under their own key, apart from the save record).
+  void SaveSwitches() const;
   void BuildAudioDic();
   // The clip of the type, or nullptr (logged) when the list gave none.
   const AudioClip* ClipOf(AudioClipType type) const;

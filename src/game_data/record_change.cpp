@@ -21,3 +21,14 @@ bool SaveRecordChange(const std::string& what, const std::function<void(DataSave
   debug::LogError(what + " not saved: coins and counts stay as they were");
   return false;
 }
+
+bool KeepRecordChange(const std::string& what, const std::function<void(DataSaveModule&)>& change) {
+  if (!GameManager::dataSave) {
+    debug::LogError(what + ": no save record");
+    return false;
+  }
+  change(*GameManager::dataSave);
+  if (GameManager::SaveData()) return true;
+  debug::LogError(what + " not saved: saving is off; kept for the next save that works");
+  return false;
+}

@@ -10,3 +10,9 @@ struct DataSaveModule;
 
 // False (logged with `what`) when there is no record or the changed record could not be saved.
 bool SaveRecordChange(const std::string& what, const std::function<void(DataSaveModule&)>& change);
+
+// A result the player has earned (a won level, a best score) is theirs whether or not it can be
+// saved now: the change is made on the record and saved; when saving is off it stays in memory
+// (logged with `what`) and goes to disk with the next save that works. False when it was not
+// saved now (or there is no record).
+bool KeepRecordChange(const std::string& what, const std::function<void(DataSaveModule&)>& change);

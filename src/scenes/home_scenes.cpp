@@ -80,8 +80,9 @@ void BuildHomeScene() {
   SceneObject& canvas = BuildCanvas();
   BuildTitle(canvas);
   auto& home = SceneObject::Create("HomeControl").AddComponent<HomeControl>();
-  BuildHomeButtons(canvas, home);
-  BuildSettingsBar(canvas, {.levels = true});
+  SceneObject& aboveBanner = BuildAboveBanner(canvas);
+  BuildHomeButtons(aboveBanner, home);
+  BuildSettingsBar(aboveBanner, {.levels = true});
   BuildFader();
   ad_wrappers::AddPersistent();
   ad_wrappers::AddBanner();

@@ -8,7 +8,6 @@
 #include "play/effects/rotat_script.h"
 #include "play/level/level_control.h"
 #include "play/level/pause_popup.h"
-#include "play/level/shop_coin_control.h"
 #include "play/level/shop_control.h"
 #include "play/level/win_lose_notification.h"
 #include "play/level/win_lose_popup.h"
@@ -19,104 +18,26 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/coin_shop_panel.h"
+#include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
+#include "scenes/popup_kit.h"
 #include "scenes/widget_kit.h"
 
 namespace scenes {
 namespace {
+using namespace popup_kit;
+
 constexpr int kPopupOrder = 10;  // above the interface canvas
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kDim{0.07f, 0.03f, 0.13f, 0.7f};
-constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};
-constexpr Vec2 kPanelSize{800, 1000};
-constexpr Vec2 kSmallPanelSize{800, 620};
-constexpr Vec2 kWideButtonSize{360, 116};
-constexpr float kRoundButton = 130;
-constexpr float kCloseButton = 100;
-constexpr int kTitleFont = 60;
-constexpr int kValueFont = 60;
-constexpr int kCaptionFont = 42;
-constexpr int kButtonFont = 50;
-
-// The title sits in the panel's coloured head.
-float HeadY(Vec2 panelSize) { return panelSize.y / 2 - 80; }
-
-// A hidden popup: the dimmed screen (taking every press) with a panel in its middle.
-SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
-  SceneObject& popup = SceneObject::Create(name, &canvas);
-  popup.AddComponent<UiRect>().Stretch();
-  auto& dim = popup.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
-  return popup;
-}
-
-SceneObject& CreatePanel(SceneObject& popup, Vec2 size, const char* art) {
-  SceneObject& panel = CreateWidget("Panel", popup, kCentre, {}, size);
-  AddImage(panel, UiArt(art));
-  return panel;
-}
-
-Text& CreateLabel(const std::string& name, SceneObject& parent, Vec2 at, Vec2 size, int font,
-                  const std::string& text) {
-  SceneObject& object = CreateWidget(name, parent, kCentre, at, size);
-  return AddLabel(object, font, text);
-}
-
-Text& CreateCaption(SceneObject& parent, Vec2 at, const std::string& text) {
-  SceneObject& object = CreateWidget("Caption", parent, kCentre, at, {600, 60});
-  auto& caption = object.AddComponent<Text>();
-  caption.fontSize(kCaptionFont);
-  caption.color(kCaptionColour);
-  caption.text(text);
-  return caption;
-}
-
-Button& CreateRoundButton(const std::string& name, SceneObject& parent, Vec2 at, const char* art,
-                          float size = kRoundButton) {
-  SceneObject& object = CreateWidget(name, parent, kCentre, at, {size, size});
-  AddImage(object, UiArt(art));
-  return object.AddComponent<Button>();
-}
-
-struct WideButton {
-  Button& button;
-  Text& label;
-};
-
-WideButton CreateWideButton(const std::string& name, SceneObject& parent, Vec2 at,
-                            const std::string& text, Vec2 size = kWideButtonSize) {
-  SceneObject& object = CreateWidget(name, parent, kCentre, at, size);
-  AddImage(object, UiArt("button_wide"));
-  Button& button = object.AddComponent<Button>();
-  SceneObject& label = CreateWidget("Label", object, kCentre, {0, 6}, size);
-  return {button, AddLabel(label, kButtonFont, text)};
-}
-
-// A coin picture with a number beside it.
-Text& CreateCoinCount(const std::string& name, SceneObject& parent, Vec2 at) {
-  SceneObject& icon = CreateWidget("Coin", parent, kCentre, at + Vec2{-90, 0}, {80, 80});
-  AddImage(icon, UiArt("coin"));
-  SceneObject& value = CreateWidget(name, parent, kCentre, at + Vec2{60, 0}, {220, 80});
-  Text& label = AddLabel(value, kValueFont, "0");
-  label.alignment(TextAlignment::kMiddleLeft);
-  return label;
-}
+constexpr int kNoteFont = 34;
 
 // The level controller's operations, looked up at press time.
 template <class Call>
 void OnPress(Button& button, Call call) {
   button.AddListener([call] {
     if (LevelControl::instance) call(*LevelControl::instance);
-  });
-}
-
-template <class T, class Call>
-void OnPressOf(Button& button, T& target, Call call) {
-  button.AddListener([handle = Handle<T>(&target), call] {
-    if (handle) call(*handle);
   });
 }
 
@@ -127,6 +48,8 @@ void BuildResultBanner(SceneObject& canvas, PlayPopupParts& parts) {
   auto& notification = banner.AddComponent<WinLoseNotification>();
   notification.img = AddImage(banner, UiArt("banner_won"));
   notification.spr = {UiArt("banner_won"), UiArt("banner_lost")};
+  // Offered by the banner at every result until the player has rated the game.
+  notification.popupRate = BuildRatePopup(canvas);
   parts.resultBanner = banner;
 }
 
@@ -153,7 +76,7 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   light.AddComponent<RotatScript>();  // turns a degree a frame, also while the game is frozen
   light.SetActive(false);
   popup.lightEffect = light;
-  popup.tTittle = CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, "");
+  popup.tTittle = CreateTitle(panel, kPanelSize, "");
   BuildResultStars(panel, popup);
   popup.starInstanceEffectPrefap = play_templates::StarBurst();
   CreateCaption(panel, {0, 100}, "Score");
@@ -161,6 +84,10 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   CreateCaption(panel, {0, -30}, "Best");
   popup.tBest = CreateLabel("Best", panel, {0, -90}, {600, 80}, kValueFont, "0");
   popup.tCoin = CreateCoinCount("Coins", panel, {0, -190});
+  Text& savingOff = CreateLabel("SavingOff", panel, {0, -262}, {720, 50}, kNoteFont,
+                                "Saving is off: this result is kept for now");
+  savingOff.object().SetActive(false);
+  popup.savingOff = savingOff.object();
   Button& menu = CreateRoundButton("BMenu", panel, {-250, -350}, "button_home");
   OnPressOf(menu, popup, [](WinLosePopup& p) { p.GotoMenu(); });
   WideButton play = CreateWideButton("BPlay", panel, {0, -350}, "Continue", {300, 116});
@@ -182,7 +109,7 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("PausePopup", canvas);
   auto& popup = object.AddComponent<PausePopup>();
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Paused");
+  CreateTitle(panel, kSmallPanelSize, "Paused");
   WideButton resume = CreateWideButton("BResume", panel, {0, 100}, "Resume");
   OnPressOf(resume.button, popup, [](PausePopup& p) { p.Close(); });
   Button& replay = CreateRoundButton("BReplay", panel, {-180, -60}, "button_replay");
@@ -209,8 +136,7 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  parts.outOfBallsTitle = CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90},
-                                      kTitleFont, "Out Of Ball");
+  parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, "Out Of Ball");
   CreateCaption(panel, {0, 120}, "Your coins");
   parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 50});
   WideButton buy = CreateWideButton("BBuy", panel, {0, -130}, "50", {300, 116});
@@ -225,7 +151,7 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildExitDialog(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ExitDilog", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Exit");
+  CreateTitle(panel, kSmallPanelSize, "Exit");
   CreateCaption(panel, {0, 60}, "Leave this level?");
   WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, "Yes", {300, 116});
   OnPress(yes.button, [](LevelControl& lc) { lc.EXityes(); });
@@ -240,7 +166,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ShopPanel", canvas);
   auto& shop = object.AddComponent<ShopControl>();
   SceneObject& panel = CreatePanel(object, kPanelSize, "panel");
-  CreateLabel("Title", panel, {0, HeadY(kPanelSize)}, {720, 90}, kTitleFont, "Boosters");
+  CreateTitle(panel, kPanelSize, "Boosters");
   shop.tCoinValue = CreateCoinCount("Coins", panel, {0, 310});
   constexpr const char* kArt[3] = {"booster_lightning", "booster_bomb", "booster_colour"};
   constexpr const char* kPrice[3] = {"150", "150", "100"};
@@ -269,18 +195,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
 }
 
 void BuildCoinShop(SceneObject& canvas, PlayPopupParts& parts) {
-  SceneObject& object = CreatePopup("ShopCoin", canvas);
-  auto& shop = object.AddComponent<ShopCoinControl>();
-  shop.Shopcoin = object;
-  SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateLabel("Title", panel, {0, HeadY(kSmallPanelSize)}, {720, 90}, kTitleFont, "Coins");
-  shop.Coinshow = CreateCoinCount("Coins", panel, {0, 110});
-  CreateCaption(panel, {0, 10}, "Watch a video for free coins");
-  Button& video = CreateRoundButton("BFreeCoin", panel, {0, -140}, "button_video", 150);
-  OnPressOf(video, shop, [](ShopCoinControl& s) { s.FreeCoinBtn(); });
-  Button& close = CreateRoundButton("BClose", panel, {340, 250}, "button_close", kCloseButton);
-  OnPressOf(close, shop, [](ShopCoinControl& s) { s.Close(); });
-  parts.coinShop = object;
+  parts.coinShop = BuildCoinShopPanel(canvas);
 }
 }  // namespace
 

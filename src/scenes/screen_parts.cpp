@@ -7,11 +7,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/cover_view.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/relayout_on_resize.h"
 #include "screens/fading.h"
+#include "services/ads/ads_banner.h"
 
 namespace scenes {
 namespace {
@@ -47,6 +49,15 @@ void BuildScreenGuards(std::function<void()> relayout) {
   SceneObject& guards = SceneObject::Create("ScreenGuards");
   guards.AddComponent<PauseOnFocusLoss>();
   if (relayout) guards.AddComponent<RelayoutOnResize>().relayout = std::move(relayout);
+}
+
+SceneObject& BuildAboveBanner(SceneObject& canvas) {
+  SceneObject& area = SceneObject::Create("AboveBanner", &canvas);
+  auto& rect = area.AddComponent<UiRect>();
+  rect.Stretch();
+  rect.sizeDelta({0, -AdsBanner::kReservedHeight});
+  rect.anchoredPosition({0, AdsBanner::kReservedHeight / 2});
+  return area;
 }
 
 SceneObject& BuildCanvas(int sortingOrder) {

@@ -23,4 +23,7 @@ void BuildFader();
 // shape.
 void BuildScreenGuards(std::function<void()> relayout = {});
 SceneObject& BuildCanvas(int sortingOrder = 0);
+// The part of `canvas` above the ad banner's band at the bottom edge: the widgets of a screen
+// that shows the banner go here, so none is covered by it.
+SceneObject& BuildAboveBanner(SceneObject& canvas);
 }  // namespace scenes

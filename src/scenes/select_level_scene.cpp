@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "scenes/coin_shop_panel.h"
 #include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_art.h"
@@ -165,9 +166,11 @@ void BuildSelectLevelScene() {
   BuildTopBar(canvas, controler);
   controler.selectLevelPopup = BuildLevelPopup(canvas);
   controler.moreFreeCoin = BuildFreeCoinsPanel(canvas);
+  controler.moreCoin = BuildCoinShopPanel(canvas);
   BuildFader();
   ad_wrappers::AddPersistent();
   ad_wrappers::AddBanner();
+  ad_wrappers::AddRewardedVideo();  // the panels' free-coins video
   BuildScreenGuards([generator = Handle<MapGenerator>(map.GetComponent<MapGenerator>()),
                      camera = Handle<WorldCameraBehaviour>(view)] { Relayout(generator, camera); });
 }

@@ -2,7 +2,6 @@
 
 #include "game_data/game_manager.h"
 #include "platform/core/scene_object.h"
-#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,10 +11,10 @@
 #include "screens/store_page.h"
 #include "screens/get_free_coins_item.h"
 
-void GetFreeCoinControl::OnEnable() { Time::timeScale(0); }
+void GetFreeCoinControl::OnEnable() { freeze_.Freeze(); }
 
 void GetFreeCoinControl::Start() {
-  Time::timeScale(0);
+  freeze_.Freeze();
   if (!GameManager::dataSave) GameManager::LoadSavedData();
   if (!RatePopup::AlreadyRated()) AddRateEntry();
 }
@@ -33,7 +32,7 @@ void GetFreeCoinControl::AddRateEntry() {
 }
 
 void GetFreeCoinControl::Close() {
-  Time::timeScale(1);
+  freeze_.Release();
   if (Transform* parent = transform().parent()) parent->object().SetActive(false);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The free-coins panel: a watch-video entry placed with the scene (listItems[0]) and a rate
 // entry that the panel adds to its list until the player has rated the game. The game is paused
-// while the panel is open; Close() resumes it.
+// while the panel is open; Close() gives back what was beneath (play, or a frozen shop).
 
 #include <string>
 #include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "platform/core/time_freeze.h"
 #include "screens/store_page.h"
 
 class Button;
@@ -41,7 +42,7 @@ class GetFreeCoinControl : public Component {
   std::string storePageAndroid = store_page::Android();
   std::string iosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
 
-  // Resumes the game and hides the panel's root (the parent of the panel object).
+  // Gives back the time scale found when the panel opened and hides the panel's root (the parent of the panel object).
   void Close();
   // The rate entry's action: opens the store page, records the game as rated, removes the entry
   // and saves. Pays no coins.
@@ -52,6 +53,7 @@ class GetFreeCoinControl : public Component {
   void Update() override;
 
  private:
+  TimeFreeze freeze_;
   void AddRateEntry();
   void OpenStorePage() const;
   SceneObject* WatchVideoRow() const;

@@ -10,8 +10,10 @@
 #include "platform/ui/text.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
+#include "screens/get_free_coin_control.h"
 #include "screens/scene_change.h"
 #include "screens/select_level_popup.h"
+#include "screens/shop_coin_control.h"
 
 namespace {
 constexpr Vec3 kAboveButton{0, 1, 0};
@@ -33,9 +35,28 @@ void SelectLevelControler::Start() {
   StartRoutine(WalkToNextLevel());
 }
 
+// The back key closes the panel on top first, as a phone's back key does: leaving for home from
+// under a panel that froze the game would fade out and wait for ever.
 void SelectLevelControler::Update() {
   ShowCoins();
-  if (Input::GetBackKeyDown()) bBackClick();
+  if (Input::GetBackKeyDown() && !ClosePanelOnTop()) bBackClick();
+}
+
+bool SelectLevelControler::ClosePanelOnTop() {
+  if (moreCoin && moreCoin->activeSelf()) {
+    if (auto* shop = moreCoin->GetComponent<ShopCoinControl>()) shop->Close();
+    return true;
+  }
+  if (moreFreeCoin && moreFreeCoin->activeSelf()) {
+    if (auto* panel = moreFreeCoin->GetComponentInChildren<GetFreeCoinControl>()) panel->Close();
+    return true;
+  }
+  if (selectLevelPopupScript && selectLevelPopupScript->object().activeSelf()) {
+    // Once play is pressed the popup stays and the scene change runs on.
+    selectLevelPopupScript->bCloseClick();
+    return true;
+  }
+  return false;
 }
 
 void SelectLevelControler::ShowCoins() {

@@ -44,6 +44,9 @@ class SelectLevelControler : public Component {
   void Update() override;
 
  private:
+  // Closes the coin shop, the free-coins panel or the level popup, the topmost open one; false
+  // when none is open.
+  bool ClosePanelOnTop();
   Routine WalkToNextLevel();
   void ShowCoins();
 };

@@ -37,6 +37,8 @@ void SelectLevelPopup::bPlayClick() {
   if (loadSceneReward) return;
   ad_calls::HideBanner();
   ad_calls::ShowInterstitial();
+  // A level picked on the map is played as a classic level, whatever mode was played before.
+  GameManager::gameMode = GameModeType::CLASSIC;
   GameManager::curretnLevel = level;
   loadSceneReward = StartRoutine(scene_change::FadeThenLoad(scene_names::kPlay));
 }

@@ -79,6 +79,9 @@ Vec2 Input::pressPosition() {
 bool Input::GetBackKeyDown() {
   return State().backThisFrame;
 }
+void Input::ConsumeBackKey() {
+  State().backThisFrame = false;
+}
 bool Input::GetKey(Key key) {
   return State().keysHeld[static_cast<size_t>(key)];
 }

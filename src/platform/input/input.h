@@ -21,6 +21,9 @@ class Input {
   static Vec2 pressPosition();
   // The back key was pressed in this frame.
   static bool GetBackKeyDown();
+  // Takes this frame's back key, so code that reads it later in the frame does not see it (a
+  // full-screen view that holds all input does this).
+  static void ConsumeBackKey();
   // The key is held down.
   static bool GetKey(Key key);
 

@@ -4,9 +4,9 @@
 
 #include "play/balls/ball_rewards.h"
 #include "play/balls/ball_sound.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 #include "play/effects/drop_ball_effect.h"
-#include "play/level/level_control.h"
+#include "play/level/level_rules.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -30,8 +30,8 @@ void Ball::Awake() {
 }
 
 void Ball::Start() {
-  const LevelControl* lc = LevelControl::instance;
-  if (y == 0 && lc && lc->missionId == LevelControl::kMissionClearTop && fourStarPrefaps) {
+  const LevelRules* lc = LevelRules::current();
+  if (y == 0 && lc && lc->missionId == LevelRules::kMissionClearTop && fourStarPrefaps) {
     fourStar = fourStarPrefaps.Instantiate(worldPosition(), 0, &object());
     haveFourStar = true;
   }
@@ -47,8 +47,8 @@ void Ball::type(BallSpriteType kind) {
 
 void Ball::Init() {
   if (_type == BallSpriteType::b_0) {
-    if (GameplayControl* gc = GameplayControl::instance) {
-      GameplayControl::Remove(gc->listEnabledBalls, this);
+    if (BoardGrid* gc = BoardGrid::current()) {
+      BoardGrid::Remove(gc->listEnabledBalls, this);
     }
     if (render) render->enabled(false);
     if (c_collider) c_collider->enabled(false);
@@ -71,7 +71,7 @@ void Ball::Init() {
 
 void Ball::GetSatelliteBalls() {
   satelliteBalls.clear();
-  const GameplayControl& gc = *GameplayControl::instance;
+  const BoardGrid& gc = *BoardGrid::current();
   const Vec3 here = boardPosition();
   // Cells are children of the board, so board positions measure the same distances as world
   // ones; and a row's index in the grid is its cells' row, so only the rows beside it can touch.
@@ -99,11 +99,11 @@ void Ball::GetSatelliteBalls() {
 }
 
 void Ball::CheckMatch() {
-  GameplayControl& gc = *GameplayControl::instance;
+  BoardGrid& gc = *BoardGrid::current();
   gc.clearAllMatchedTimer = kMatchDelay;
   for (const Handle<Ball>& neighbour : satelliteBalls) {
     Ball* other = neighbour.get();
-    if (!other || other->_type != _type || GameplayControl::Contains(gc.listMatchingBalls, other)) {
+    if (!other || other->_type != _type || BoardGrid::Contains(gc.listMatchingBalls, other)) {
       continue;
     }
     gc.listMatchingBalls.emplace_back(neighbour);
@@ -112,10 +112,10 @@ void Ball::CheckMatch() {
 }
 
 void Ball::AddToNoDropList() {
-  GameplayControl& gc = *GameplayControl::instance;
+  BoardGrid& gc = *BoardGrid::current();
   for (const Handle<Ball>& neighbour : satelliteBalls) {
     Ball* other = neighbour.get();
-    if (!other || other->isEmpty || GameplayControl::Contains(gc.listNoDropBalls, other)) continue;
+    if (!other || other->isEmpty || BoardGrid::Contains(gc.listNoDropBalls, other)) continue;
     gc.listNoDropBalls.emplace_back(neighbour);
     if (gc.isTestDrop) other->type(BallSpriteType::b_9);
     other->AddToNoDropList();
@@ -128,7 +128,7 @@ bool Ball::CheckIsSatelliteWithBall(const Ball& ball1, const Ball& ball2) {
 }
 
 void Ball::Clear(float time, bool haveEffect) {
-  GameplayControl::instance->moveBoardTimer = kClearBoardMoveDelay;
+  BoardGrid::current()->moveBoardTimer = kClearBoardMoveDelay;
   if (birdWiggleCall) CancelInvoke(birdWiggleCall);
   birdWiggleCall = {};
   if (dragon) World::current().Destroy(*dragon);
@@ -153,7 +153,7 @@ Routine Ball::ClearRoutine(float time, bool haveEffect) {
   if (haveEffect) ScoreClear();
   _type = BallSpriteType::b_0;
   Init();
-  GameplayControl::Remove(GameplayControl::instance->listEnabledBalls, this);
+  BoardGrid::Remove(BoardGrid::current()->listEnabledBalls, this);
   isPaidFor = false;
   haveFourStar = false;
 }
@@ -167,12 +167,12 @@ void Ball::UncoverNeighbours() {
 }
 
 void Ball::ScoreClear() {
-  GameplayControl& gc = *GameplayControl::instance;
+  BoardGrid& gc = *BoardGrid::current();
   PlayBallSound(AudioClipType::AC_BREAK);
   const int points = 5 * gc.combo + 5;
   const Vec3 at = worldPosition();
   if (scoreEffectNumberPrefap) ShowScoreNumber(scoreEffectNumberPrefap, at, points);
-  if (LevelControl* lc = LevelControl::instance) lc->score(lc->score() + points);
+  if (LevelRules* lc = LevelRules::current()) lc->score(lc->score() + points);
   gc.power(gc.power() + points);
   if (ballClearEffect) World::current().Destroy(ballClearEffect.Instantiate(at), kBurstLifetime);
 }
@@ -181,11 +181,11 @@ void Ball::Drop() {
   // A ball that is already leaving with points, or already falling, does not fall (again).
   if (isPaidFor || isEmpty) return;
   isPaidFor = true;
-  const int mission = LevelControl::instance ? LevelControl::instance->missionId : 0;
+  const int mission = LevelRules::current() ? LevelRules::current()->missionId : 0;
   const Vec3 at = worldPosition();
-  if (mission == LevelControl::kMissionRescueBirds && ball_kind::IsBird(_type)) {
+  if (mission == LevelRules::kMissionRescueBirds && ball_kind::IsBird(_type)) {
     LaunchTarget(targetEggBallPrefap, at, _type);
-  } else if (mission == LevelControl::kMissionRescueDragon && _type == BallSpriteType::b_i) {
+  } else if (mission == LevelRules::kMissionRescueDragon && _type == BallSpriteType::b_i) {
     PlayBallSound(AudioClipType::AC_DRAGON_RESCURE);
     LaunchTarget(targetDragonPrefap, at + Vec3{0, kDragonRaise, 0});
   } else if (mission != 2 && mission != 4 &&

@@ -2,7 +2,7 @@
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
 #include "play/balls/special_blasts.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -30,7 +30,7 @@ void Ball::ActiveSpecialEffect() {
       break;
     case BallSpriteType::b_e: {
       // Every same-colour ball in the lowest rows; this one among them when it lies there.
-      GameplayControl& gc = *GameplayControl::instance;
+      BoardGrid& gc = *BoardGrid::current();
       const int maxY = gc.GetMaxY();
       for (size_t i = 0; i < gc.listEnabledBalls.size(); ++i) {
         Ball* ball = gc.listEnabledBalls[i].get();

@@ -4,7 +4,7 @@
 #include "play/balls/ball_sound.h"
 #include "play/balls/bullet_ball.h"
 #include "play/balls/special_blasts.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -43,7 +43,7 @@ void BulletBall::PowerBlast(Ball& landing) {
     n->Clear(0, false);
   }
   ShowFor(bombPrefap, landing.worldPosition());
-  GameplayControl::instance->clearAllMatchedTimer = kPowerMatchDelay;
+  BoardGrid::current()->clearAllMatchedTimer = kPowerMatchDelay;
   PlayBallSound(AudioClipType::AC_POWER_SHOT);
   landing.Clear(0, false);
 }
@@ -86,7 +86,7 @@ bool BulletBall::ReactNeighbour(Ball& neighbour, Ball& landing) {
 
 void BulletBall::SameColourBurst(Ball& sameColourBall, Ball& landing) {
   PlayBallSound(AudioClipType::AC_SAME_SOUND);
-  GameplayControl& gc = *GameplayControl::instance;
+  BoardGrid& gc = *BoardGrid::current();
   const int maxY = gc.GetMaxY();
   for (size_t i = 0; i < gc.listEnabledBalls.size(); ++i) {
     Ball* ball = gc.listEnabledBalls[i].get();

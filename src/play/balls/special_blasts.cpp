@@ -6,7 +6,7 @@
 
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 #include "play/effects/clear_feedback.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
@@ -87,7 +87,7 @@ void Lightning(Ball& bolt, const BlastSource& source) {
   const bool onBoard = source.landing == nullptr;
   // Effects set off here never empty a cell at once, so the list keeps its length; it is walked
   // by index all the same, since chained effects walk it too.
-  const auto& enabled = GameplayControl::instance->listEnabledBalls;
+  const auto& enabled = BoardGrid::current()->listEnabledBalls;
   for (size_t i = 0; i < enabled.size(); ++i) {
     Ball* e = enabled[i].get();
     if (!e) continue;

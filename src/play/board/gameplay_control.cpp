@@ -25,6 +25,8 @@
 
 GameplayControl* GameplayControl::instance = nullptr;
 
+BoardGrid* BoardGrid::current() { return GameplayControl::instance; }
+
 namespace {
 // Puts an object at a world point: a widget through its layout rectangle, anything else directly.
 void PlaceAt(SceneObject& object, Vec3 world) {
@@ -275,11 +277,11 @@ bool GameplayControl::CheckHaveColorInBoard(BallSpriteType kind) const {
                      [kind](const Handle<Ball>& ball) { return ball && ball->type() == kind; });
 }
 
-bool GameplayControl::Contains(const std::vector<Handle<Ball>>& list, const Ball* ball) {
+bool BoardGrid::Contains(const std::vector<Handle<Ball>>& list, const Ball* ball) {
   return std::any_of(list.begin(), list.end(), [ball](const Handle<Ball>& h) { return h.get() == ball; });
 }
 
-void GameplayControl::Remove(std::vector<Handle<Ball>>& list, const Ball* ball) {
+void BoardGrid::Remove(std::vector<Handle<Ball>>& list, const Ball* ball) {
   const auto found = std::find_if(list.begin(), list.end(), [ball](const Handle<Ball>& h) { return h.get() == ball; });
   if (found != list.end()) list.erase(found);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The board controller of the play scene: builds the hexagonal board, runs aiming and shooting,
 // resolves matches, drops cut-off balls, checks the board-based ends of a level and moves the
-// board. Other parts reach the board through `instance`.
+// board. The balls and effects see its grid through BoardGrid; the rest reach it through
+// `instance`.
 
 #include <string>
 #include <vector>
 
 #include "game_data/ball_kind.h"
+#include "play/board/board_grid.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
@@ -20,17 +22,13 @@ class NextBulletBall;
 class SceneObject;
 class Sprite;
 
-class GameplayControl : public Component {
+class GameplayControl : public Component, public BoardGrid {
  public:
   // Scene-set fields and templates.
-  bool isTestDrop = false;
-  // Columns of an even row; odd rows have one cell fewer.
-  static constexpr int kColumns = 11;
   int maxLine = 50;
   int EndlessModeUpdateBoardCount = 0;
   std::vector<const Sprite*> backgrounds;
   Handle<Image> iBackground;
-  bool endGame = false;
   bool canShot = true;
   bool isCheckingDrop = false;
   static GameplayControl* instance;
@@ -41,12 +39,6 @@ class GameplayControl : public Component {
   Template endlessDragonPrefap;
   Handle<SceneObject> lastPosEndlessMode;
   Handle<SceneObject> changeBallButton;
-  // listAllBalls[row][column]; odd rows hold an empty handle at column 10.
-  std::vector<std::vector<Handle<Ball>>> listAllBalls;
-  std::vector<Handle<Ball>> listEnabledBalls;
-  std::vector<Handle<Ball>> listMatchingBalls;
-  std::vector<Handle<Ball>> listNoDropBalls;
-  Handle<BulletBall> currentBulletBall;
   Handle<NextBulletBall> nextBulletBallscr;
   Template bulletBallPrefap;
   Template moveBulletBallEffectPrefap;
@@ -57,26 +49,21 @@ class GameplayControl : public Component {
   Vec3 nextBulletBallPos;
   Template directDotPrefap;
   std::vector<Handle<DirectDot>> directDotList;
-  float clearAllMatchedTimer = 0;
-  float moveBoardTimer = 0;
-  Handle<SceneObject> Board;
   float maxYPos = 0.75f;
   float minBoardYPos = 4.2f;
   float currentBoardY = 0;
   bool isMovingBoard = false;
   bool isPressed = false;
-  int combo = 0;
 
-  int power() const { return _power; }
-  void power(int value);
+  int power() const override { return _power; }
+  void power(int value) override;
 
   // Board building and questions about the board.
   void CreateTable(const std::vector<std::u16string>& listLines);
-  int GetMaxY() const;
+  int GetMaxY() const override;
   Ball* GetMaxYBall() const;
-  bool CheckHaveColorInBoard(BallSpriteType kind) const;
-  // The cell at (row, column), or nullptr outside the board or where a row has no cell.
-  Ball* CellAt(int row, int column) const;
+  bool CheckHaveColorInBoard(BallSpriteType kind) const override;
+  Ball* CellAt(int row, int column) const override;
   // Moves the board object (and with it every cell).
   void PlaceBoard(Vec3 position);
   // Appends one row of empty cells under the last row.
@@ -89,6 +76,8 @@ class GameplayControl : public Component {
   // Shooting.
   void CreateNewBulletBall();
   void ChangeBallClick();
+  // The shot ball sits in the shooter, ready to be fired: not flying, not still sliding in.
+  bool ShotBallInHand() const;
 
   // Settling after a shot.
   void MoveBoard();
@@ -100,10 +89,6 @@ class GameplayControl : public Component {
   // Endless mode: one frame of the creeping board, and a new dragon.
   void MoveBoardEndlessMode();
   void CreateEndlessDragon();
-
-  // Board lists keep each ball once.
-  static bool Contains(const std::vector<Handle<Ball>>& list, const Ball* ball);
-  static void Remove(std::vector<Handle<Ball>>& list, const Ball* ball);
 
   // Runs after the level controller has set the level up.
   int executionOrder() const override { return 0; }
@@ -117,9 +102,6 @@ class GameplayControl : public Component {
   static constexpr int kDotCount = 16;
   static constexpr float kDotHitDistance = 0.4f;
   static constexpr float kShotSpeed = 15.0f;
-  // Where the shot's centre meets a side wall and bounces; the aim dots mirror there too, so
-  // they lie on the path the shot takes and never beyond the wall.
-  static constexpr float kWallLine = 2.7852f;
 
  private:
   // Building.

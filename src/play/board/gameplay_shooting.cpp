@@ -99,7 +99,11 @@ void GameplayControl::HideDots() {
 bool GameplayControl::ReadyToShoot() const {
   // No shot leaves while the game is frozen, also when aiming began before it froze.
   if (Time::timeScale() <= 0) return false;
-  if (!isPressed || !canShot || !currentBulletBall || isMovingBoard) return false;
+  return isPressed && canShot && !isMovingBoard && ShotBallInHand();
+}
+
+bool GameplayControl::ShotBallInHand() const {
+  if (!currentBulletBall) return false;
   const BulletBall& shot = *currentBulletBall;
   return shot.rig2D && shot.rig2D->velocity().Length() == 0 && shot.object().activeInHierarchy();
 }

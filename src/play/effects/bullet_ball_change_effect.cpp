@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 #include "play/effects/next_bullet_ball.h"
-#include "play/level/level_control.h"
+#include "play/level/level_rules.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -32,7 +32,7 @@ Routine BulletBallChangeEffect::Slide(Vec3 start, Vec3 end) {
   type(KindShownBy(*startObj));
   float t = 0;
   while (t < 1) {
-    const GameplayControl* gc = GameplayControl::instance;
+    const BoardGrid* gc = BoardGrid::current();
     t += (gc && gc->endGame) ? 1.0f : kSpeed * Time::deltaTime();
     const float blend = math::Clamp01(t);
     transform().position(Vec3::Lerp(start, end, blend) +
@@ -43,7 +43,7 @@ Routine BulletBallChangeEffect::Slide(Vec3 start, Vec3 end) {
 }
 
 void BulletBallChangeEffect::Finish() {
-  const LevelControl* lc = LevelControl::instance;
+  const LevelRules* lc = LevelRules::current();
   if (startObj && lc && lc->numBall() >= 2) {
     startObj->SetActive(true);
     RefillNextBall(*startObj);
@@ -62,7 +62,7 @@ void BulletBallChangeEffect::Finish() {
 void BulletBallChangeEffect::RefillNextBall(SceneObject& display) {
   auto* next = display.GetComponent<NextBulletBall>();
   if (!next) return;
-  const GameplayControl* gc = GameplayControl::instance;
+  const BoardGrid* gc = BoardGrid::current();
   BallSpriteType colour = ball_kind::RandomColour();
   for (int draw = 1; draw < kColourDraws && gc && !gc->CheckHaveColorInBoard(colour); ++draw) {
     colour = ball_kind::RandomColour();

@@ -1,12 +1,12 @@
 #include "play/effects/direct_dot.h"
 
 #include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
+#include "play/board/board_grid.h"
 
 void DirectDot::Awake() { renderer(); }
 
 void DirectDot::OnEnable() {
-  const GameplayControl* gc = GameplayControl::instance;
+  const BoardGrid* gc = BoardGrid::current();
   if (gc && gc->currentBulletBall) type(gc->currentBulletBall->type());
 }
 

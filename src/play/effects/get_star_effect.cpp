@@ -5,7 +5,7 @@
 #include "audio/sound_manager.h"
 #include "play/effects/phase.h"
 #include "play/effects/world_point.h"
-#include "play/level/level_control.h"
+#include "play/level/level_rules.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -53,7 +53,7 @@ Routine GetStarEffect::FlyToSlot(int starId) {
   co_await Grow(2.0f, 1.7f, kSettleSpeed, true);
   co_await WaitForSeconds(static_cast<float>(starId + 1) * kDepartureStagger);
 
-  LevelControl* level = LevelControl::instance;
+  LevelRules* level = LevelRules::current();
   const auto slot = static_cast<size_t>(starId);
   SceneObject* target =
       level && slot < level->scoreStar.size() ? level->scoreStar[slot].get() : nullptr;
@@ -75,8 +75,8 @@ Routine GetStarEffect::FlyToSlot(int starId) {
   co_await Grow(1.7f, 1.0f, kPulseSpeed, false);
 
   // The slot may have gone with its scene while the star was flying.
-  if (LevelControl::instance && slot < LevelControl::instance->scoreStar.size()) {
-    if (SceneObject* lit = LevelControl::instance->scoreStar[slot].get()) lit->SetActive(true);
+  if (LevelRules::current() && slot < LevelRules::current()->scoreStar.size()) {
+    if (SceneObject* lit = LevelRules::current()->scoreStar[slot].get()) lit->SetActive(true);
   }
   if (SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::AC_GET_STAR);
   world().Destroy(object());

@@ -5,7 +5,7 @@
 
 #include "play/effects/phase.h"
 #include "play/effects/world_point.h"
-#include "play/level/level_control.h"
+#include "play/level/level_rules.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -28,8 +28,8 @@ bool IsBird(Kind kind) {
 }
 // Birds and the dragon are carried slowly; the others fly twice as fast.
 bool FliesSlowly(int mission) {
-  return mission == LevelControl::kMissionRescueBirds ||
-         mission == LevelControl::kMissionRescueDragon;
+  return mission == LevelRules::kMissionRescueBirds ||
+         mission == LevelRules::kMissionRescueDragon;
 }
 }  // namespace
 
@@ -86,7 +86,7 @@ Routine TargetEffect::PopUpAndFly() {
   co_await WaitWhile{[] { return Time::deltaTime() <= 0; }};
 
   const Vec3 start = transform().position();
-  LevelControl* level = LevelControl::instance;
+  LevelRules* level = LevelRules::current();
   const Vec3 goal =
       level && level->targetImage ? WorldPointOf(level->targetImage->object()) : start;
   const float arc = Random::Range(1.0f, 2.0f);
@@ -104,8 +104,8 @@ Routine TargetEffect::PopUpAndFly() {
 }
 
 void TargetEffect::Arrive() {
-  if (missionId != LevelControl::kMissionTimeAttack && LevelControl::instance) {
-    LevelControl::instance->targetValue(LevelControl::instance->targetValue() + 1);
+  if (missionId != LevelRules::kMissionTimeAttack && LevelRules::current()) {
+    LevelRules::current()->targetValue(LevelRules::current()->targetValue() + 1);
   }
   if (targetParticlePrefap) {
     world().Destroy(targetParticlePrefap.Instantiate(transform().position(), 0),

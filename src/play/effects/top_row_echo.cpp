@@ -1,8 +1,8 @@
 #include "play/effects/top_row_echo.h"
 
 #include "play/balls/ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/level/level_control.h"
+#include "play/board/board_grid.h"
+#include "play/level/level_rules.h"
 #include "platform/core/scene_object.h"
 
 namespace {
@@ -15,15 +15,15 @@ void Show(SceneObject& marker, bool shown) {
 }  // namespace
 
 bool TopRowEcho::RowZeroHidden() const {
-  const GameplayControl* gc = GameplayControl::instance;
-  const LevelControl* lc = LevelControl::instance;
-  if (!gc || !gc->Board || !lc || lc->missionId != LevelControl::kMissionClearTop) return false;
+  const BoardGrid* gc = BoardGrid::current();
+  const LevelRules* lc = LevelRules::current();
+  if (!gc || !gc->Board || !lc || lc->missionId != LevelRules::kMissionClearTop) return false;
   return gc->Board->transform().position().y - kRowZeroBelowBoard > hiddenAboveY;
 }
 
 void TopRowEcho::Update() {
   const bool hidden = RowZeroHidden();
-  const GameplayControl* gc = GameplayControl::instance;
+  const BoardGrid* gc = BoardGrid::current();
   for (size_t column = 0; column < markers.size(); ++column) {
     SceneObject* marker = markers[column].get();
     if (!marker) continue;

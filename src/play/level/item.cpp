@@ -38,8 +38,10 @@ void Item::Press() {
   if (num() <= 0) {
     if (shopPanel) shopPanel->SetActive(true);
   } else {
+    // Only the ball in the shooter takes a booster: the one flying, or the next one while it
+    // slides in (its kind is set when it arrives), would lose it.
     const GameplayControl* board = GameplayControl::instance;
-    if (!board || !board->currentBulletBall) return;  // no shot ball yet: nothing to load
+    if (!board || !board->ShotBallInHand()) return;
     UseOne();  // a shot ball that is a booster already takes no second one
   }
   SetNum();

@@ -18,8 +18,11 @@
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/shop_coin_control.h"
 
 LevelControl* LevelControl::instance = nullptr;
+
+LevelRules* LevelRules::current() { return LevelControl::instance; }
 const LevelDataModule* LevelControl::levelData = nullptr;
 
 namespace {
@@ -328,8 +331,18 @@ Routine LevelControl::WarningEffect(Handle<Graphic> widget) {
 
 // ---- Deciding the level --------------------------------------------------------------------
 
+// A goal met while the out-of-shots offer is open (the last shot's targets still flying when the
+// shots ran out) wins all the same: the offer closes, charging nothing, and the game runs on.
 void LevelControl::Win() {
-  if (_haveWinner) return;
+  const bool offerOpen = outOffBall && outOffBall->activeSelf();
+  if (_haveWinner && !offerOpen) return;
+  if (offerOpen) {
+    if (ShopCoinControl* shop = shopCoin ? shopCoin->GetComponent<ShopCoinControl>() : nullptr) {
+      if (shop->object().activeSelf()) shop->Close();
+    }
+    outOffBall->SetActive(false);
+    Time::timeScale(1);
+  }
   _haveWinner = true;
   CancelInvoke(countDownCall_);
   countDownCall_ = {};

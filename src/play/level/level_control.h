@@ -1,8 +1,9 @@
 #pragma once
 // The rules of one level on the play scene: the mission and its counter, the shots left, the
 // score with its bar and stars, the timer of the timed mission, and the one decision that ends the
-// level (Win or Lose). Every other part of the game reaches it through LevelControl::instance and
-// changes its values only through the property setters, which update the labels and run the rules.
+// level (Win or Lose). The balls and effects see it through LevelRules; the rest of the game
+// reaches it through LevelControl::instance. Values change only through the property setters,
+// which update the labels and run the rules.
 
 #include <array>
 #include <memory>
@@ -11,9 +12,11 @@
 
 #include "play/level/level_board.h"
 #include "play/level/level_end_sequences.h"
+#include "play/level/level_rules.h"
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/template.h"
+#include "platform/core/time_freeze.h"
 
 class Graphic;
 class Image;
@@ -22,15 +25,8 @@ class Sprite;
 class Text;
 struct LevelDataModule;
 
-class LevelControl : public Component {
+class LevelControl : public Component, public LevelRules {
  public:
-  // Mission ids of the level file; 3 marks endless mode throughout the game.
-  static constexpr int kMissionClearTop = 1;
-  static constexpr int kMissionRescueBirds = 2;
-  static constexpr int kMissionEndless = 3;
-  static constexpr int kMissionRescueDragon = 4;
-  static constexpr int kMissionTimeAttack = 5;
-
   // A shot count of this or more means "unlimited": the shots label is hidden for the level.
   static constexpr int kUnlimitedShots = 100;
   // The warning comes on at this many shots or seconds left.
@@ -52,7 +48,6 @@ class LevelControl : public Component {
   // The current classic level (an entry of GameManager::dataDic); nullptr in endless mode.
   static const LevelDataModule* levelData;
   Handle<SceneObject> winLosePopup;
-  int missionId = 0;
   int scoreMax = 0;
   Handle<Text> tNumBall;
   int bestScore = 0;
@@ -61,9 +56,7 @@ class LevelControl : public Component {
   int targetNeed = 0;
   Handle<Text> tScore;
   Handle<Text> tTargetValue;
-  Handle<Image> targetImage;
   Handle<Image> scoreBar;
-  std::array<Handle<SceneObject>, 3> scoreStar;
   std::vector<const Sprite*> listMissionSprites;
   Handle<SceneObject> ExitDilog;
   // Shows why a level cannot be played (a level number the game does not have).
@@ -72,12 +65,12 @@ class LevelControl : public Component {
   int executionOrder() const override { return -100; }
 
   // Properties: the getter reads, the setter stores and runs the rules.
-  int score() const { return _score; }
-  void score(int value);
-  int numBall() const { return _numBall; }
+  int score() const override { return _score; }
+  void score(int value) override;
+  int numBall() const override { return _numBall; }
   void numBall(int value);
-  int targetValue() const { return _targetValue; }
-  void targetValue(int value);
+  int targetValue() const override { return _targetValue; }
+  void targetValue(int value) override;
   int star() const { return _star; }
   void star(int value);
   bool isWarning() const { return _isWarning; }
@@ -143,4 +136,6 @@ class LevelControl : public Component {
   RepeatingCallId countDownCall_;
   std::unique_ptr<LevelBoard> board_;
   LevelEndSequences endSequences_;
+  // The exit dialog gives back the time scale it found: frozen over a popup, running over play.
+  TimeFreeze exitFreeze_;
 };

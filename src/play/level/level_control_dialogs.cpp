@@ -16,7 +16,7 @@
 
 void LevelControl::Update() {
   if (Input::GetBackKeyDown()) {
-    Time::timeScale(0);
+    exitFreeze_.Freeze();
     if (ExitDilog) ExitDilog->SetActive(true);
   }
   // Coins bought or earned in the coin shop meanwhile show on the open offer.
@@ -68,7 +68,8 @@ void LevelControl::EXityes() {
   }
 }
 
+// Back to exactly what was open beneath the dialog, frozen if it was frozen.
 void LevelControl::ExitNo() {
   if (ExitDilog) ExitDilog->SetActive(false);
-  Time::timeScale(1);
+  exitFreeze_.Release();
 }

@@ -19,6 +19,10 @@ void PausePopup::OnEnable() {
   Time::timeScale(0);
 }
 
+void PausePopup::Update() {
+  if (!leaving_ && Time::timeScale() > 0) Time::timeScale(0);
+}
+
 void PausePopup::Close() {
   if (leaving_) return;
   Time::timeScale(1);

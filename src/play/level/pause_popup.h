@@ -17,6 +17,8 @@ class PausePopup : public Component {
   void ChangeMusicStatus(Button* pressed);
 
   void OnEnable() override;
+  // The game stays frozen while the popup shows, whatever resumed it beneath.
+  void Update() override;
 
  private:
   enum class Way { kReplay, kSelectLevel, kHome };

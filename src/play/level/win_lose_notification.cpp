@@ -1,6 +1,5 @@
 #include "play/level/win_lose_notification.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game_data/game_manager.h"
@@ -8,8 +7,8 @@
 #include "play/level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
-#include "platform/device/device.h"
 #include "platform/ui/image.h"
+#include "screens/rate_popup.h"
 
 void WinLoseNotification::Awake() {
   if (!img) img = object().GetComponent<Image>();
@@ -21,23 +20,17 @@ void WinLoseNotification::isWinner(bool value) {
   StartRoutine(ShowThenOpenPopup());
 }
 
-bool WinLoseNotification::PlayerHasRated() {
-  if (!GameManager::dataSave) return false;
-  const auto& rated = GameManager::dataSave->listPakagesInstalled;
-  return std::find(rated.begin(), rated.end(), Device::applicationId()) != rated.end();
-}
-
 Routine WinLoseNotification::ShowThenOpenPopup() {
   co_await WaitForSecondsRealtime(kWait);
   bool rateShown = false;
-  if (PlayerHasRated()) {
+  if (RatePopup::AlreadyRated()) {
     debug::Log("lan choi thu : " + std::to_string(GameManager::gameplayCount));
   } else if (popupRate) {
     popupRate->SetActive(true);
     rateShown = true;
   }
   co_await WaitWhile([this] { return popupRate && popupRate->activeSelf(); });
-  if (rateShown && PlayerHasRated()) co_await WaitForNextFrame();
+  if (rateShown && RatePopup::AlreadyRated()) co_await WaitForNextFrame();
   co_await WaitForSecondsRealtime(kWait);
   LevelControl* level = LevelControl::instance;
   if (level && level->winLosePopup) {

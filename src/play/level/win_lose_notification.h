@@ -28,7 +28,6 @@ class WinLoseNotification : public Component {
 
  private:
   Routine ShowThenOpenPopup();
-  static bool PlayerHasRated();
 
   bool _isWinner = false;
 };

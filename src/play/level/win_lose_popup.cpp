@@ -47,6 +47,10 @@ void WinLosePopup::Awake() {
   Time::timeScale(0);
 }
 
+void WinLosePopup::Update() {
+  if (!leaving_ && Time::timeScale() > 0) Time::timeScale(0);
+}
+
 void WinLosePopup::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -70,7 +74,7 @@ void WinLosePopup::StoreWin() {
   const int number = GameManager::curretnLevel;
   const int score = level.score();
   const int earned = level.star();
-  const bool saved = SaveRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
+  const bool saved = KeepRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
     if (StageData* stage = record.FindStage(number)) {
       stage->bestScore = std::max(stage->bestScore, score);
       stage->star = std::max(stage->star, earned);
@@ -78,7 +82,12 @@ void WinLosePopup::StoreWin() {
     if (number == record.levelMax) ++record.levelMax;
     record.coin += kWinReward;
   });
-  if (saved && level.bestScore < score) level.bestScore = score;
+  if (GameManager::dataSave && level.bestScore < score) level.bestScore = score;
+  ShowSavingOff(!saved);
+}
+
+void WinLosePopup::ShowSavingOff(bool off) {
+  if (savingOff) savingOff->SetActive(off);
 }
 
 void WinLosePopup::FillAsWon() {
@@ -112,9 +121,9 @@ void WinLosePopup::FillAsLost() {
   debug::Log(kLostTitle);
   if (lightEffect) lightEffect->SetActive(false);
   if (!Endless()) return;
-  if (score > best && SaveRecordChange("endless best score", [score](DataSaveModule& record) {
-        record.bestScoreEndlessMode = score;
-      })) {
+  if (score > best) {
+    ShowSavingOff(!KeepRecordChange("endless best score",
+                                    [score](DataSaveModule& record) { record.bestScoreEndlessMode = score; }));
     SetLabel(tBest, std::to_string(score));
   }
   SetLabel(tBPlayText, kContinue);

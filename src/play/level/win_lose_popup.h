@@ -23,6 +23,9 @@ class WinLosePopup : public Component {
   Handle<Text> tBest;
   Handle<Text> tCoin;
   Handle<Text> tBPlayText;
+  // Shown when the result could not be saved: it is kept in memory and saved at the next save
+  // that works.
+  Handle<SceneObject> savingOff;
   Handle<SceneObject> lightEffect;
   Template starInstanceEffectPrefap;
   int coin = 0;
@@ -45,17 +48,21 @@ class WinLosePopup : public Component {
   void Replay();
 
   void Awake() override;
+  // The game stays frozen under the popup until a button leaves, whatever resumed it beneath.
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void FillAsWon();
   void FillAsLost();
-  // Best score, stars, the next level and the reward, in one saved change of the record.
-  static void StoreWin();
+  // Best score, stars, the next level and the reward, in one change of the record: kept in
+  // memory, with the saving-off note shown, when it cannot be saved.
+  void StoreWin();
   void ReportResult() const;
   Routine StarShow(int earned);
   Routine PopIn(Handle<SceneObject> star);
   Routine CountCoinsUp();
+  void ShowSavingOff(bool off);
   bool Leave();
 
   bool _isWiner = false;

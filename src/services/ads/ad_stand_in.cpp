@@ -6,11 +6,13 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_manager_video.h"
+#include "services/ads/ads_banner.h"
 #include "services/service_widgets.h"
 
 namespace {
@@ -25,7 +27,7 @@ constexpr Color kNoteColour{0.45f, 0.4f, 0.55f, 1};
 constexpr Color kOfferColour{0.3f, 0.18f, 0.42f, 1};
 constexpr Color kCountdownColour{0.9f, 0.45f, 0.05f, 1};
 constexpr Color kBannerColour{0.12f, 0.2f, 0.38f, 1};
-constexpr Vec2 kBannerSize{1080, 160};
+constexpr Vec2 kBannerSize{1080, AdsBanner::kReservedHeight};
 
 const Sprite* Art(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
 
@@ -59,6 +61,7 @@ bool AdStandIn::ShowCard(Card card, std::function<void()> onCountdownEnd,
   countdownEnded_ = false;
   onCountdownEnd_ = std::move(onCountdownEnd);
   onClosed_ = std::move(onClosed);
+  freeze_.Freeze();
   BuildCard(card);
   ShowCountdown();
   return true;
@@ -99,7 +102,11 @@ void AdStandIn::ShowCountdown() {
 }
 
 void AdStandIn::Update() {
-  if (!card_ || countdownEnded_) return;
+  if (!card_) return;
+  // A scene loaded under the card resumes its game: it waits for the card all the same.
+  freeze_.Hold();
+  Input::ConsumeBackKey();
+  if (countdownEnded_) return;
   remaining_ -= Time::unscaledDeltaTime();
   if (remaining_ <= Time::kEpsilon) {
     countdownEnded_ = true;
@@ -116,6 +123,7 @@ void AdStandIn::CloseCard() {
   card_.reset();
   countdown_.reset();
   onCountdownEnd_ = nullptr;
+  freeze_.Release();
   if (auto closed = std::move(onClosed_)) closed(countdownEnded_);
 }
 

@@ -2,7 +2,9 @@
 // What the desktop build shows in place of an ad, drawn by the game: a full-screen card with a
 // short countdown and a close button (the rewarded video pays when its countdown ends), and a
 // strip at the bottom for the banner. One card at a time. It lives on a kept object,
-// "___AdStandIn___", and runs on real time, so it works while the game is paused.
+// "___AdStandIn___", and runs on real time, so it works while the game is paused. As the SDKs'
+// full-screen views do, an open card takes all input (presses and the back key) and holds the
+// game frozen until it is closed.
 
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "platform/core/time_freeze.h"
 #include "services/ads/second_ad_sdk.h"
 
 class SceneObject;
@@ -42,7 +45,11 @@ class AdStandIn : public Component {
   // Runs `then` after `seconds` of real time unless `alive` has expired by then.
   void AfterRealSeconds(float seconds, std::weak_ptr<const char> alive, std::function<void()> then);
 
+  // Before every other component, so no one sees the back key or a running game under a card.
+  int executionOrder() const override { return kBeforeEverything; }
   void Update() override;
+
+  static constexpr int kBeforeEverything = -10000;
 
  private:
   Routine RunAfter(float seconds, std::weak_ptr<const char> alive, std::function<void()> then);
@@ -57,4 +64,5 @@ class AdStandIn : public Component {
   bool countdownEnded_ = false;
   std::function<void()> onCountdownEnd_;
   std::function<void(bool)> onClosed_;
+  TimeFreeze freeze_;
 };

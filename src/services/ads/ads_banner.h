@@ -24,6 +24,10 @@ class AdsBanner : public Component {
   void Update() override;
 
   static constexpr float kPollSeconds = 0.5f;
+  // The height the banner takes at the bottom edge, in units of the 1080 x 1920 interface
+  // canvas: screens that show it keep their buttons above this band, as games do with a
+  // phone's safe area.
+  static constexpr float kReservedHeight = 160;
 
  private:
   Routine ShowBannerWhenReady();

@@ -1,4 +1,4 @@
-#include "play/level/shop_coin_control.h"
+#include "screens/shop_coin_control.h"
 
 #include <string>
 
@@ -7,12 +7,15 @@
 #include "platform/ui/text.h"
 #include "services/ads/ad_calls.h"
 
+void ShopCoinControl::OnEnable() { freeze_.Freeze(); }
+
 void ShopCoinControl::Update() {
   if (Coinshow && GameManager::dataSave) Coinshow->text(std::to_string(GameManager::dataSave->coin));
 }
 
 void ShopCoinControl::Close() {
   if (Shopcoin) Shopcoin->SetActive(false);
+  freeze_.Release();
 }
 
 void ShopCoinControl::FreeCoinBtn() { ad_calls::ShowRewardedVideo(); }
