@@ -109,6 +109,7 @@ const char* Usage() {
          "                      every frame; a failure prints a shortened input script that\n"
          "                      reproduces it (exit code 10 + the failed check's number)\n"
          "  --check             the monkey's checks without the monkey (to replay its --input)\n"
+         "  --keep-going        the monkey plays on after a failure (long runs: counts them)\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
@@ -125,6 +126,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.verbose = true;
     } else if (arg == "--check") {
       options.check = true;
+    } else if (arg == "--keep-going") {
+      options.keepGoing = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
 #include "services/ads/ad_sdks.h"
@@ -248,6 +250,15 @@ CommandLine WithMonkeyFolder(CommandLine options) {
   return options;
 }
 
+// A fresh folder made for a monkey run goes once the run has passed (a failed one keeps its
+// scripts and log there).
+void RemoveFreshFolder(const CommandLine& given, const CommandLine& used, int exitCode) {
+  if (exitCode != 0 || used.dataDir == given.dataDir) return;
+  KeyValueStore::Close();
+  std::error_code ignored;
+  std::filesystem::remove_all(used.dataDir, ignored);
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& givenOptions) {
@@ -281,5 +292,6 @@ int RunGame(const CommandLine& givenOptions) {
       },
       [run, options] { run->exitCode = run->Finish(options); });
   // On the desktop the loop has finished here; in a browser it goes on and this code is not used.
+  RemoveFreshFolder(givenOptions, options, run->exitCode);
   return run->exitCode;
 }

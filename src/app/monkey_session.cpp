@@ -25,7 +25,7 @@
 namespace {
 // Frames a replay runs past the failure, and how many replays a shortening may take.
 constexpr int64_t kReplayMargin = 600;
-constexpr int kShrinkTries = 120;
+constexpr int kShrinkTries = 60;
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string text;
@@ -88,6 +88,15 @@ void MonkeySession::BeforeFrame(int64_t frame, InputScript& script) {
 bool MonkeySession::AfterFrame(int64_t frame) {
   if (player_ && player_->softLock()) watch_.Fail(MonkeyWatch::Invariant::kSoftLock, frame, *player_->softLock());
   watch_.AfterFrame(frame);
+  if (const std::optional<MonkeyWatch::Failure>& failure = watch_.failure(); failure && options_.keepGoing) {
+    Report(*failure);
+    ++failures_;
+    if (!first_) first_ = failure;
+    watch_.Forget();
+    if (player_) player_->ForgetSoftLock();
+    StartAgain();
+    return true;
+  }
   if (engine_.quitRequested() && !engine_.failed()) StartAgain();
   return !watch_.failure();
 }
@@ -107,7 +116,8 @@ std::string MonkeySession::WriteScript(const std::vector<std::string>& lines, co
 }
 
 // Plays `lines` again in a fresh process and data folder: whether it fails the same check.
-bool MonkeySession::ReplayFails(const std::vector<std::string>& lines, int64_t frames) const {
+bool MonkeySession::ReplayFails(const std::vector<std::string>& lines, int64_t frames,
+                                const MonkeyWatch::Failure& failure) const {
   const std::string folder = FreshDataFolder();
   if (folder.empty()) return false;
   const std::string script = folder + "/candidate.input";
@@ -121,7 +131,6 @@ bool MonkeySession::ReplayFails(const std::vector<std::string>& lines, int64_t f
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   // The same check failing for the same reason, at whatever frame.
-  const MonkeyWatch::Failure& failure = *watch_.failure();
   return code == kFailureCodeBase + static_cast<int>(failure.invariant) && printed &&
          printed->find("): " + failure.what + "\n") != std::string::npos;
 }
@@ -141,33 +150,48 @@ void MonkeySession::NoteFigures() const {
   RunSummary::Set("scene_changes", std::to_string(watch_.sceneLoads()));
   RunSummary::Set("covers_opened", std::to_string(watch_.coversOpened()));
   RunSummary::Set("record_moves", std::to_string(watch_.recordMoves()));
-  RunSummary::Set("failures", watch_.failure() ? "1" : "0");
+  RunSummary::Set("failures", std::to_string(failures_ + (watch_.failure() ? 1 : 0)));
+}
+
+void MonkeySession::Report(const MonkeyWatch::Failure& failure) const {
+  std::printf("monkey: %s %u failed at frame %lld (%s): %s\n", player_ ? "seed" : "replay of seed",
+              player_ ? options_.monkeySeed : options_.seed, static_cast<long long>(failure.frame),
+              MonkeyWatch::Name(failure.invariant), failure.what.c_str());
+  std::fflush(stdout);
 }
 
 int MonkeySession::Finish() {
   NoteFigures();
-  const std::optional<MonkeyWatch::Failure>& failure = watch_.failure();
+  const std::optional<MonkeyWatch::Failure> failure = first_ ? first_ : watch_.failure();
   if (!failure) return 0;
-  const int code = kFailureCodeBase + static_cast<int>(failure->invariant);
-  std::printf("monkey: seed %u failed at frame %lld (%s): %s\n", options_.monkeySeed,
-              static_cast<long long>(failure->frame), MonkeyWatch::Name(failure->invariant),
-              failure->what.c_str());
-  if (!player_) return code;
-  const std::string full = WriteScript(played_, "monkey-" + std::to_string(options_.monkeySeed) + ".input");
-  const int64_t frames = failure->frame + kReplayMargin;
-  std::vector<std::string> lines = played_;
-  if (ReplayFails(lines, frames)) {
-    lines = ShrinkScript(lines, [&](const std::vector<std::string>& c) { return ReplayFails(c, frames); }, kShrinkTries);
+  if (!first_) Report(*failure);
+  if (player_) Shorten(*failure);
+  return kFailureCodeBase + static_cast<int>(failure->invariant);
+}
+
+// Writes the input played, and (unless the run played on: it would take long) its shortest form
+// that still fails the same way, with the command that replays it.
+void MonkeySession::Shorten(const MonkeyWatch::Failure& failure) {
+  const std::string seed = std::to_string(options_.monkeySeed);
+  const std::string full = WriteScript(played_, "monkey-" + seed + ".input");
+  const int64_t frames = failure.frame + kReplayMargin;
+  std::vector<std::string> lines;
+  for (const std::string& line : played_) {
+    if (std::stoll(line) <= failure.frame) lines.push_back(line);
+  }
+  if (options_.keepGoing) {
+    std::printf("monkey: the input played is in %s\n", full.c_str());
+  } else if (ReplayFails(lines, frames, failure)) {
+    const StillFails fails = [&](const std::vector<std::string>& c) { return ReplayFails(c, frames, failure); };
+    lines = ShrinkScript(lines, fails, kShrinkTries);
   } else {
     std::printf("monkey: the input played does not fail again on its own: %s\n", full.c_str());
   }
-  const std::string shortened =
-      WriteScript(lines, "monkey-" + std::to_string(options_.monkeySeed) + "-short.input");
+  const std::string shortened = WriteScript(lines, "monkey-" + seed + "-short.input");
   std::printf("monkey: the input that fails, %zu of %zu steps (%s):\n%s", lines.size(), played_.size(),
               shortened.c_str(), Join(lines).c_str());
   std::printf("monkey: replay: hexpop --headless --check --seed %u --window %dx%d --frames %lld --input %s\n",
               options_.seed, options_.windowWidth, options_.windowHeight, static_cast<long long>(frames),
               shortened.c_str());
   std::fflush(stdout);
-  return code;
 }

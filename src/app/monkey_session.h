@@ -35,8 +35,10 @@ class MonkeySession {
 
  private:
   std::string WriteScript(const std::vector<std::string>& lines, const std::string& name) const;
-  bool ReplayFails(const std::vector<std::string>& lines, int64_t frames) const;
+  bool ReplayFails(const std::vector<std::string>& lines, int64_t frames, const MonkeyWatch::Failure& failure) const;
   void NoteFigures() const;
+  void Report(const MonkeyWatch::Failure& failure) const;
+  void Shorten(const MonkeyWatch::Failure& failure);
   void StartAgain();
 
   Engine& engine_;
@@ -44,6 +46,8 @@ class MonkeySession {
   std::optional<MonkeyPlayer> player_;
   MonkeyWatch watch_;
   std::vector<std::string> played_;
+  std::optional<MonkeyWatch::Failure> first_;  // the first failure of a run that plays on
+  int64_t failures_ = 0;
   int64_t restarts_ = 0;
 };
 

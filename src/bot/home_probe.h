@@ -20,6 +20,7 @@ class HomeProbe {
   std::optional<std::string> Step(int64_t frame, std::mt19937& random);
   // Why the last probe failed (where it was left), once it has.
   const std::optional<std::string>& failure() const { return failure_; }
+  void ForgetFailure() { failure_.reset(); }
   int64_t reached() const { return reached_; }
 
  private:

@@ -24,6 +24,7 @@ class MonkeyPlayer {
   std::vector<std::string> Think(int64_t frame);
   // Why the game could not be left for home, once a probe failed.
   const std::optional<std::string>& softLock() const { return probe_.failure(); }
+  void ForgetSoftLock() { probe_.ForgetFailure(); }
 
   struct Counts {
     int64_t taps = 0;

@@ -54,6 +54,14 @@ void MonkeyWatch::Fail(Invariant invariant, int64_t frame, std::string what) {
   if (!failure_) failure_ = Failure{invariant, frame, std::move(what)};
 }
 
+void MonkeyWatch::Forget() {
+  failure_.reset();
+  errorLine_.reset();
+  covers_ = CoverWatch{};
+  record_ = RecordWatch{};
+  screen_.Reset();
+}
+
 void MonkeyWatch::AfterFrame(int64_t frame) {
   const std::string& scene = World::current().sceneName();
   if (scene != lastScene_) ++sceneLoads_;

@@ -36,6 +36,9 @@ class MonkeyWatch {
   // A failure found outside the watch (the monkey's walk home).
   void Fail(Invariant invariant, int64_t frame, std::string what);
   const std::optional<Failure>& failure() const { return failure_; }
+  // Forgets the failure found (a run that plays on), and with it the checks' memory of the frames
+  // before.
+  void Forget();
 
   int64_t coversOpened() const { return covers_.opened(); }
   int64_t recordMoves() const { return record_.moves(); }

@@ -26,7 +26,8 @@ void ScreenWatch::Draw() {
 
 std::optional<std::string> ScreenWatch::AfterFrame(bool drawn) {
   const std::string scene = World::current().sceneName();
-  if (HeldTooLong(drawn && target_.flat(), flatSince_)) {
+  // Out of focus nobody sees the screen.
+  if (HeldTooLong(drawn && target_.flat() && Application::isFocused(), flatSince_)) {
     return "the screen has shown one flat colour for over 2 s on " + scene;
   }
   const bool frozen = Time::timeScale() == 0 && Application::isFocused() && VisibleWidgets().empty();

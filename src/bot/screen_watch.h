@@ -1,6 +1,6 @@
 #pragma once
 // The monkey's watch on what the screen shows: never one flat colour for more than two seconds
-// (a fade that never ends), and never frozen (time scale 0) with no widget on the screen that
+// while the player looks (a fade that never ends), and never frozen (time scale 0) with no widget on the screen that
 // could unfreeze it, while the game has the player's focus.
 
 #include <optional>
@@ -17,6 +17,7 @@ class ScreenWatch {
   // What is wrong with the screen after the frame just run, if anything; `drawn`: whether
   // Draw() ran for it.
   std::optional<std::string> AfterFrame(bool drawn);
+  void Reset() { flatSince_ = frozenSince_ = -1; }
 
  private:
   FlatScreenTarget target_;

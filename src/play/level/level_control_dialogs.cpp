@@ -58,9 +58,9 @@ void LevelControl::Pause() {
 }
 
 // Leaves as the settings bar's menu path does (a real-time fade to the mode's menu); a scene
-// without the bar leaves at once.
+// without the bar leaves at once. Play stays frozen under the dialog while the fade runs: no shot
+// goes off on the way out.
 void LevelControl::EXityes() {
-  Time::timeScale(1);
   if (BottomControl::instance) {
     BottomControl::instance->GotoMenu();
   } else {
