@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
+#include "screens/rate_popup.h"
 
 namespace {
 constexpr int kSwapGain = 150;
@@ -95,9 +96,17 @@ bool LevelBot::Press(const std::string& name, const SceneObject* within) {
 
 bool LevelBot::PlayOutResult(int maxFrames) {
   for (int i = 0; i < maxFrames && Running() && !ResultShown(); ++i) {
-    if (!OfferOpen() || !Press("BClose", LevelControl::instance->outOffBall.get())) step_();
+    if (!DeclineOpenOffer()) step_();
   }
   return ResultShown();
+}
+
+// The extra-shots offer (a demo never spends the player's coins) and the rate popup (a demo has
+// no opinion) stand between the demo and the result: it declines them.
+bool LevelBot::DeclineOpenOffer() {
+  if (OfferOpen()) return Press("BClose", LevelControl::instance->outOffBall.get());
+  if (const SceneObject* rate = World::current().Find(RatePopup::kObjectName)) return Press("BNotNow", rate);
+  return false;
 }
 
 bool LevelBot::SwapIfBetter(int maxFrames) {

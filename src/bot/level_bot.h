@@ -55,10 +55,13 @@ class LevelBot {
   // Shoots until the level is decided, no shot is left or `maxShots` were fired.
   Outcome Play(int maxShots, int maxFramesPerShot = 1200);
   // The demo's way to the result: declines the extra-shots offer if it is open (a demo never
-  // spends the player's coins) and steps until the result popup is filled, at most `maxFrames`.
+  // spends the player's coins) and the rate popup, and steps until the result popup is filled,
+  // at most `maxFrames`.
   bool PlayOutResult(int maxFrames);
 
  private:
+  // Presses the way out of the extra-shots offer or the rate popup; false when neither is open.
+  bool DeclineOpenOffer();
   // Swaps when the next ball has clearly the better shot; true if it did.
   bool SwapIfBetter(int maxFrames);
   bool Running() const { return !running_ || running_(); }

@@ -87,7 +87,7 @@ SceneObject& BuildLevelPopup(SceneObject& canvas) {
 }
 
 SceneObject& BuildRatePopup(SceneObject& canvas) {
-  SceneObject& root = BuildDialog("RatePopup", canvas, {820, 760}, "Enjoying Hexpop?");
+  SceneObject& root = BuildDialog(RatePopup::kObjectName, canvas, {820, 760}, "Enjoying Hexpop?");
   SceneObject& panel = root.transform().Find("Panel")->object();
   auto& rate = root.AddComponent<RatePopup>();
   AddBodyLabel(panel, "TAsk", {0, 120}, "Rate us in the store!");

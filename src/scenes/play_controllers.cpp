@@ -45,6 +45,7 @@ void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui
   level.pausePopup = popups.pausePopup;
   level.outOffBall = popups.outOfBalls;
   level.outOffBallTitle = popups.outOfBallsTitle;
+  level.outOffBallGift = popups.outOfBallsGift;
   level.outOffBallCoinValue = popups.outOfBallsCoins;
   level.ExitDilog = popups.exitDialog;
   level.shopCoin = popups.coinShop;

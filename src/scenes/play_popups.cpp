@@ -137,9 +137,10 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
   parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, "Out Of Ball");
-  CreateCaption(panel, {0, 120}, "Your coins");
-  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 50});
-  WideButton buy = CreateWideButton("BBuy", panel, {0, -130}, "50", {300, 116});
+  CreateCaption(panel, {0, 145}, "Your coins");
+  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 80});
+  parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -15}, {600, 70}, kValueFont, "");
+  WideButton buy = CreateWideButton("BBuy", panel, {0, -140}, "50", {300, 116});
   SceneObject& price = CreateWidget("Coin", buy.button.object(), kCentre, {-90, 6}, {70, 70});
   AddImage(price, UiArt("coin"));
   OnPress(buy.button, [](LevelControl& lc) { lc.BuyMoreBall(); });

@@ -49,6 +49,7 @@ struct PlayPopupParts {
   Handle<SceneObject> pausePopup;
   Handle<SceneObject> outOfBalls;
   Handle<Text> outOfBallsTitle;
+  Handle<Text> outOfBallsGift;
   Handle<Text> outOfBallsCoins;
   Handle<SceneObject> exitDialog;
   Handle<SceneObject> boosterShop;

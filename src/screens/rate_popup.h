@@ -9,6 +9,8 @@
 
 class RatePopup : public Component {
  public:
+  static constexpr const char* kObjectName = "RatePopup";
+
   // The store page of this game on Android (a setting; by default the page of the game's own
   // application identifier).
   std::string storePageAndroid = store_page::Android();

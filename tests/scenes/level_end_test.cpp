@@ -19,12 +19,14 @@
 #include "play/level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/rate_popup.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -131,7 +133,10 @@ TEST_F(LevelEndTest, WinningAnOlderLevelAgainKeepsItsBetterResultAndStillPays) {
 }
 
 TEST_F(LevelEndTest, OutOfShotsWithTooFewCoinsOpensTheCoinShopAndClosingLosesWithNothingStored) {
-  PrepareRecord([](DataSaveModule& record) { record.coin = 49; });
+  PrepareRecord([](DataSaveModule& record) {
+    record.coin = 49;
+    record.listPakagesInstalled = {Device::applicationId()};  // rated: no rate popup on the way
+  });
   ASSERT_TRUE(StartLevel(1, 1234));
   ShootUntilDecided();
   ASSERT_TRUE(Shown(level().outOffBall));
@@ -170,7 +175,10 @@ TEST_F(LevelEndTest, OutOfShotsWithTooFewCoinsOpensTheCoinShopAndClosingLosesWit
 }
 
 TEST_F(LevelEndTest, BuyingExtraShotsOnceResumesThePlayAndTheNextLossGoesStraightToTheResult) {
-  PrepareRecord([](DataSaveModule& record) { record.coin = 50; });
+  PrepareRecord([](DataSaveModule& record) {
+    record.coin = 50;
+    record.listPakagesInstalled = {Device::applicationId()};  // rated: no rate popup on the way
+  });
   ASSERT_TRUE(StartLevel(1, 1234));
   ShootUntilDecided();
   ASSERT_TRUE(Shown(level().outOffBall));
@@ -342,6 +350,111 @@ TEST_F(LevelEndTest, BoosterCountsShowANumberOrAPlus) {
     bomb.num(c.count);
     EXPECT_EQ(bomb.tNumValue->text(), c.shown) << c.count;
     EXPECT_EQ(bomb.tNumValue->fontSize(), c.font) << c.count;
+  }
+}
+}  // namespace
+
+namespace {
+// A booster pressed at any moment after a shot (the shot flying, the next ball sliding in) either
+// sits in the ball the player shoots next, or nothing at all changed.
+TEST_F(LevelEndTest, ABoosterPressedWhileTheNextBallComesInIsLoadedIntoItOrNotSpent) {
+  for (const int framesAfterShot : {2, 8, 16, 22, 40}) {
+    SCOPED_TRACE(framesAfterShot);
+    PrepareRecord([](DataSaveModule& record) { record.numItemBomb = 2; });
+    ASSERT_TRUE(StartLevel(1, 1234));
+    ASSERT_TRUE(bot.WaitUntilReady(600));
+    bot.Tap({0, GameplayControl::instance->minBoardYPos - 0.2f, 0});
+    Step(framesAfterShot);
+    ASSERT_TRUE(bot.Press("booster_bomb"));
+    ASSERT_TRUE(bot.WaitUntilReady(600));
+    const bool loaded = GameplayControl::instance->currentBulletBall->type() == BallSpriteType::b_n;
+    EXPECT_EQ(GameManager::dataSave->numItemBomb, loaded ? 1 : 2) << "spent only when loaded";
+    EXPECT_EQ(StoredRecord().numItemBomb, loaded ? 1 : 2);
+  }
+}
+
+// The last shot's targets still fly when the shots run out: the one that meets the goal under the
+// open offer wins the level, and the offer closes without taking a coin.
+TEST_F(LevelEndTest, AGoalMetUnderTheOutOfShotsOfferWinsAndChargesNothing) {
+  PrepareRecord([](DataSaveModule& record) { record.coin = 80; });
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.WaitUntilReady(600));
+  level().targetValue(level().targetNeed - 1);
+  level().Lose();
+  ASSERT_TRUE(Shown(level().outOffBall));
+  level().targetValue(level().targetValue() + 1);  // the last target lands
+  EXPECT_FALSE(Shown(level().outOffBall)) << "the offer closes";
+  EXPECT_EQ(level().endSequences().winSequenceStarts(), 1);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(WinLosePopup::Instance->tTittle->text(), "LEVEL COMPLETED");
+  EXPECT_EQ(StoredRecord().coin, 80 + WinLosePopup::kWinReward) << "nothing charged for the offer";
+  EXPECT_EQ(StoredRecord().levelMax, 2);
+}
+
+// A won level that cannot be saved stays won for the run, says that saving is off, and goes to
+// disk with the next save that works.
+TEST_F(LevelEndTest, AWinThatCannotBeSavedIsKeptAndSavedWithTheNextSaveThatWorks) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  const std::string goodFolder = Paths::dataDir();
+  const std::string blocker = goodFolder + "/blocker";
+  std::ofstream(blocker) << "not a folder";
+  Paths::dataDir(blocker + "/data");
+  ASSERT_TRUE(bot.Play(level().numBall()).decided);
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(WinLosePopup::Instance->tTittle->text(), "LEVEL COMPLETED");
+  EXPECT_TRUE(Shown(WinLosePopup::Instance->savingOff)) << "the popup says saving is off";
+  EXPECT_EQ(GameManager::dataSave->levelMax, 2) << "the next level is open for this run";
+  EXPECT_EQ(GameManager::dataSave->coin, WinLosePopup::kWinReward);
+  EXPECT_EQ(GameManager::dataSave->stageDatas[1].star, level().star());
+
+  Paths::dataDir(goodFolder);
+  ASSERT_TRUE(GameManager::SaveData());
+  const DataSaveModule stored = StoredRecord();
+  EXPECT_EQ(stored.levelMax, 2);
+  EXPECT_EQ(stored.coin, WinLosePopup::kWinReward);
+}
+
+TEST_F(LevelEndTest, TheResultBannerOffersTheRatePopupUntilThePlayerHasRated) {
+  for (const bool rated : {false, true}) {
+    SCOPED_TRACE(rated ? "rated" : "not rated yet");
+    PrepareRecord([rated](DataSaveModule& record) {
+      record.listPakagesInstalled.clear();
+      if (rated) record.listPakagesInstalled.push_back(Device::applicationId());
+    });
+    ASSERT_TRUE(StartLevel(1, 1234));
+    ASSERT_TRUE(bot.WaitUntilReady(600));
+    level().Lose();
+    ASSERT_TRUE(bot.Press("BClose", level().outOffBall.get()));
+    const auto rateShown = [this] { return world().Find(RatePopup::kObjectName) != nullptr; };
+    EXPECT_EQ(StepUntil(rateShown, 150), !rated);
+    if (rated) continue;
+    EXPECT_FALSE(Shown(level().winLosePopup)) << "the result waits for the rate popup";
+    ASSERT_TRUE(bot.Press("BRate", world().Find(RatePopup::kObjectName)));
+    EXPECT_FALSE(rateShown());
+    EXPECT_TRUE(RatePopup::AlreadyRated());
+    ASSERT_TRUE(StepUntil([this] { return Shown(level().winLosePopup); }, 150));
+  }
+}
+}  // namespace
+
+namespace {
+TEST_F(LevelEndTest, TheOutOfShotsOfferSaysWhatItGives) {
+  struct Case {
+    int mission;
+    const char* title;
+    const char* gift;
+  };
+  for (const Case c : {Case{LevelControl::kMissionClearTop, "Out Of Ball", "+10 shots"},
+                       Case{LevelControl::kMissionTimeAttack, "Out Of Time", "+20 seconds"}}) {
+    SCOPED_TRACE(c.title);
+    ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
+    ASSERT_TRUE(StartLevel(FirstLevelOf(c.mission), 1234));
+    level().Lose();
+    ASSERT_TRUE(Shown(level().outOffBall));
+    EXPECT_EQ(level().outOffBallTitle->text(), c.title);
+    const Transform* gift = level().outOffBall->transform().Find("Panel")->Find("Gift");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->object().GetComponent<Text>()->text(), c.gift);
   }
 }
 }  // namespace

@@ -33,6 +33,8 @@ void Engine::Step(float realDelta) {
   world_.RunStarts();
   world_.RunUpdates();
   world_.RunRoutines();
-  world_.EndFrame();
+  // A scene loaded at the end of this frame has not run its start step yet: its first picture is
+  // the next frame's, laid out. Until then the screen keeps the last one (the faded-out scene).
+  if (world_.EndFrame()) return;
   for (auto& s : systems_) s->Draw();
 }

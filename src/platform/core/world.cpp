@@ -263,13 +263,12 @@ void World::RunRoutines() {
   repeatingCalls_.Tick();
 }
 
-void World::EndFrame() {
+bool World::EndFrame() {
   ProcessDestroys();
-  if (!pendingScene_.empty()) {
-    std::string next;
-    next.swap(pendingScene_);
-    LoadSceneNow(next);
-  }
+  if (pendingScene_.empty()) return false;
+  std::string next;
+  next.swap(pendingScene_);
+  return LoadSceneNow(next);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -65,7 +65,8 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunRoutines();
-  void EndFrame();
+  // Deferred destruction, then the scene load asked for; true when a scene was loaded.
+  bool EndFrame();
 
   // Called whenever a scene is unloaded, before its objects are destroyed.
   void OnSceneUnload(std::function<void()> listener);

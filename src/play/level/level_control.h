@@ -37,6 +37,8 @@ class LevelControl : public Component, public LevelRules {
   bool _haveWinner = false;
   Handle<Text> outOffBallCoinValue;
   Handle<Text> outOffBallTitle;
+  // What the offer gives: the extra shots, or the extra seconds of the timed mission.
+  Handle<Text> outOffBallGift;
   bool isBoughtBall = false;
   Handle<SceneObject> shopCoin;
   Handle<SceneObject> outOffBall;

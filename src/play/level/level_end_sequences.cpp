@@ -1,5 +1,6 @@
 #include "play/level/level_end_sequences.h"
 
+#include <string>
 #include <vector>
 
 #include "play/balls/ball.h"
@@ -22,6 +23,14 @@ constexpr float kBeforeBonusBalls = 1.0f;
 constexpr float kBeforeBanner = 1.0f;
 constexpr const char* kOutOfTime = "Out Of Time";
 constexpr const char* kOutOfBall = "Out Of Ball";
+
+// What buying the offer gives, written on it.
+std::string OfferGift(int missionId) {
+  if (missionId == LevelControl::kMissionTimeAttack) {
+    return "+" + std::to_string(LevelControl::kExtraSeconds) + " seconds";
+  }
+  return "+" + std::to_string(LevelControl::kExtraShots) + " shots";
+}
 
 // Shows the result banner as won or lost; the banner goes on to the result popup.
 void ShowBanner(LevelControl& level, bool won) {
@@ -56,6 +65,7 @@ void LevelEndSequences::OpenOutOfBallsOffer(LevelControl& level) {
     level.outOffBallTitle->text(level.missionId == LevelControl::kMissionTimeAttack ? kOutOfTime
                                                                                      : kOutOfBall);
   }
+  if (level.outOffBallGift) level.outOffBallGift->text(OfferGift(level.missionId));
   if (level.outOffBallCoinValue && GameManager::dataSave) {
     level.outOffBallCoinValue->text(std::to_string(GameManager::dataSave->coin));
   }
