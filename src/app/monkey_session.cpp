@@ -150,6 +150,7 @@ void MonkeySession::NoteFigures() const {
   RunSummary::Set("scene_changes", std::to_string(watch_.sceneLoads()));
   RunSummary::Set("covers_opened", std::to_string(watch_.coversOpened()));
   RunSummary::Set("record_moves", std::to_string(watch_.recordMoves()));
+  RunSummary::Set("levels_won", std::to_string(watch_.wins()));
   RunSummary::Set("failures", std::to_string(failures_ + (watch_.failure() ? 1 : 0)));
 }
 

@@ -2,26 +2,34 @@
 
 #include <array>
 
+#include "bot/covers.h"
 #include "bot/level_bot.h"
 #include "bot/monkey_moves.h"
 #include "bot/visible_widgets.h"
+#include "game_data/game_manager.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "platform/base/screen.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
 
 namespace {
-// How often each move is made, out of their sum; a shot only in play.
+// How often each move is made, out of their sum; a shot only in play, and there mostly shots
+// while nothing covers the board, so levels get played to their end.
 constexpr std::array<int, 8> kWeights{38, 8, 5, 8, 25, 8, 3, 3};
-constexpr int kPlannedShotPercent = 50;
+constexpr int kShotWeightOnAFreeBoard = 150;
+constexpr int kPlannedShotPercent = 70;
 // Frames between moves, and how long a shot is held before its release.
 constexpr int kShortestPause = 6;
 constexpr int kLongestPause = 50;
 constexpr int kShotHold = 8;
 constexpr int kDoubleTapGap = 6;
-// A walk home about every four minutes of play.
+// A walk home about every four minutes of play, and after three minutes in one level (an endless
+// game could otherwise take the whole run).
 constexpr int64_t kFramesBetweenProbes = 60 * 240;
+constexpr int64_t kLongestLevel = 60 * 180;
 
 struct Shape {
   int width;
@@ -29,6 +37,13 @@ struct Shape {
 };
 // 9:16, 9:19.5 and 3:4.
 constexpr std::array<Shape, 3> kShapes{{{540, 960}, {540, 1170}, {720, 960}}};
+
+// A decided level plays out its end (bonus balls, banner) until the result popup shows: the
+// monkey watches it as a player does, so won levels reach the record.
+bool LevelEnding() {
+  const LevelControl* level = LevelControl::instance;
+  return level && level->_haveWinner && !LevelBot::ResultShown();
+}
 
 bool InPlay() {
   const GameplayControl* board = GameplayControl::instance;
@@ -45,6 +60,8 @@ int MonkeyPlayer::Between(int low, int high) { return std::uniform_int_distribut
 std::vector<std::string> MonkeyPlayer::Think(int64_t frame) {
   std::vector<std::string> lines;
   if (frame == focusBack_) lines.push_back(monkey_moves::Focus(frame, true));
+  if (GameplayControl::instance != lastBoard_) NewLevel(frame);
+  if (lastBoard_ && frame - levelStart_ == kLongestLevel) nextProbe_ = frame;
   if (probe_.running() || frame == nextProbe_) {
     if (!probe_.running()) {
       probe_.Start(frame);
@@ -55,15 +72,34 @@ std::vector<std::string> MonkeyPlayer::Think(int64_t frame) {
     nextMove_ = frame + HomeProbe::kFramesPerStep;
     return lines;
   }
-  if (frame < nextMove_ || focusBack_ >= frame) return lines;
+  if (frame < nextMove_ || focusBack_ >= frame || LevelEnding() || WaitsForTheBoard()) return lines;
   Make(Choose(), frame, lines);
   nextMove_ = std::max(nextMove_, frame + Between(kShortestPause, kLongestPause));
   return lines;
 }
 
+// In earnest it shoots once the ball is in hand and the board stands still, as the bot does.
+bool MonkeyPlayer::WaitsForTheBoard() const {
+  return earnest_ && GameplayControl::instance == lastBoard_ && InPlay() && covers::Shown().empty() &&
+         Time::timeScale() > 0 && !LevelBot::Ready();
+}
+
+// Half the classic levels it starts, the monkey plays in earnest: planned shots only while nothing covers
+// the board (the popups it meets it still plays at random).
+void MonkeyPlayer::NewLevel(int64_t frame) {
+  lastBoard_ = GameplayControl::instance;
+  levelStart_ = frame;
+  earnest_ = lastBoard_ && GameManager::gameMode == GameModeType::CLASSIC && Between(0, 1) == 1;
+}
+
 MonkeyPlayer::Move MonkeyPlayer::Choose() {
+  if (earnest_ && InPlay() && covers::Shown().empty()) return Move::kShot;
   std::array<int, 8> weights = kWeights;
-  if (!InPlay()) weights[static_cast<int>(Move::kShot)] = 0;
+  if (!InPlay()) {
+    weights[static_cast<int>(Move::kShot)] = 0;
+  } else if (covers::Shown().empty()) {
+    weights[static_cast<int>(Move::kShot)] = kShotWeightOnAFreeBoard;
+  }
   if (!resizes_) weights[static_cast<int>(Move::kResize)] = 0;
   std::discrete_distribution<int> pick(weights.begin(), weights.end());
   return static_cast<Move>(pick(random_));
@@ -116,7 +152,7 @@ void MonkeyPlayer::Make(Move move, int64_t frame, std::vector<std::string>& line
 // Aims where the planner would (half the time) or anywhere, holds, releases.
 void MonkeyPlayer::Shoot(int64_t frame, std::vector<std::string>& lines) {
   Vec2 at = RandomPoint();
-  if (Between(1, 100) <= kPlannedShotPercent && Camera::main()) {
+  if ((earnest_ || Between(1, 100) <= kPlannedShotPercent) && Camera::main()) {
     if (const auto aim = LevelBot::BestAim(GameplayControl::instance->currentBulletBall->type())) {
       at = Camera::main()->WorldToScreenPoint(aim->point);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The monkey: a player that plays the whole game at random through the input a player gives.
 // It taps random points and random visible widgets (mostly widgets), drags, aims and shoots
-// (half of its shots where the shot planner would aim), presses back, loses and regains focus,
+// (mostly where the shot planner would aim; half the classic levels in earnest), presses back, loses and regains focus,
 // turns the window through the three screen shapes and double-taps; and every so often it walks
 // home with back keys and taps on visible widgets (HomeProbe), which must always succeed. Its
 // moves are lines of the game's input script, so the run can be played again with `--input`.
@@ -40,6 +40,8 @@ class MonkeyPlayer {
  private:
   enum class Move { kWidgetTap, kRandomTap, kDoubleTap, kDrag, kShot, kBack, kFocus, kResize };
   Move Choose();
+  bool WaitsForTheBoard() const;
+  void NewLevel(int64_t frame);
   void Make(Move move, int64_t frame, std::vector<std::string>& lines);
   void Shoot(int64_t frame, std::vector<std::string>& lines);
   Vec2 RandomPoint();
@@ -52,5 +54,8 @@ class MonkeyPlayer {
   int64_t nextMove_ = 0;
   int64_t nextProbe_ = 0;
   int64_t focusBack_ = -1;
+  const void* lastBoard_ = nullptr;  // the play scene's board controller, to tell a new level
+  bool earnest_ = false;
+  int64_t levelStart_ = 0;
   Counts counts_;
 };

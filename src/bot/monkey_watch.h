@@ -42,6 +42,7 @@ class MonkeyWatch {
 
   int64_t coversOpened() const { return covers_.opened(); }
   int64_t recordMoves() const { return record_.moves(); }
+  int64_t wins() const { return record_.wins(); }
   int64_t sceneLoads() const { return sceneLoads_; }
 
  private:

@@ -12,7 +12,6 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/store/key_value_store.h"
-#include "screens/scene_change.h"
 #include "services/ads/ad_manager_video.h"
 #include "services/ads/ad_stand_in.h"
 
@@ -27,6 +26,27 @@ struct Counts {
 
 Counts CountsOf(const DataSaveModule& r) {
   return {r.coin, r.numItemElectric, r.numItemBomb, r.numItemColor, r.levelMax, r.bestScoreEndlessMode};
+}
+
+// The counts and stages that differ, as "coin 100 -> 150, stage 3 stars 0 -> 2".
+std::string Difference(const DataSaveModule& b, const DataSaveModule& a) {
+  std::string text;
+  const auto note = [&text](const std::string& what, int from, int to) {
+    if (from != to) text += (text.empty() ? "" : ", ") + what + " " + std::to_string(from) + " -> " + std::to_string(to);
+  };
+  const Counts before = CountsOf(b);
+  const Counts after = CountsOf(a);
+  note("coin", before.coin, after.coin);
+  note("electric boosters", before.electric, after.electric);
+  note("bomb boosters", before.bomb, after.bomb);
+  note("colour boosters", before.colour, after.colour);
+  note("levelMax", before.levelMax, after.levelMax);
+  note("endless best", before.endlessBest, after.endlessBest);
+  for (size_t i = 0; i < a.stageDatas.size() && i < b.stageDatas.size(); ++i) {
+    note("level " + std::to_string(i) + " stars", b.stageDatas[i].star, a.stageDatas[i].star);
+    note("level " + std::to_string(i) + " best", b.stageDatas[i].bestScore, a.stageDatas[i].bestScore);
+  }
+  return text;
 }
 
 bool StagesEqualBut(const DataSaveModule& a, const DataSaveModule& b, int level) {
@@ -90,7 +110,7 @@ std::optional<std::string> RecordWatch::Explain(const DataSaveModule& b, const D
 std::optional<std::string> RecordWatch::Impossible(const DataSaveModule& b, const DataSaveModule& a) {
   const Counts now = CountsOf(a);
   for (int value : {now.coin, now.electric, now.bomb, now.colour, now.levelMax, now.endlessBest}) {
-    if (value < 0) return "a count went negative: " + WriteSaveRecord(a);
+    if (value < 0) return "a count went negative: " + Difference(b, a);
   }
   if (a.levelMax < b.levelMax) return "levelMax went down from " + std::to_string(b.levelMax);
   for (size_t i = 0; i < a.stageDatas.size() && i < b.stageDatas.size(); ++i) {
@@ -103,9 +123,11 @@ std::optional<std::string> RecordWatch::Impossible(const DataSaveModule& b, cons
 }
 
 RecordWatch::Moment RecordWatch::Now() {
-  const std::string& scene = World::current().sceneName();
-  if (scene != lastScene_ && scene == scene_names::kPlay) ++levelStarts_;
-  lastScene_ = scene;
+  // A level starts with a new level controller (a replay loads the play scene again).
+  if (LevelControl::instance && !lastLevel_) {
+    lastLevel_ = LevelControl::instance;
+    ++levelStarts_;
+  }
   const SceneObject* ads = World::current().FindKept(AdStandIn::kObjectName);
   const AdStandIn* standIn = ads ? ads->GetComponent<AdStandIn>() : nullptr;
   const bool rewardCard = standIn && standIn->cardOpen() && standIn->cardKind() == AdStandIn::Card::kRewardedVideo;
@@ -135,8 +157,11 @@ std::optional<std::string> RecordWatch::AfterFrame() {
   const DataSaveModule before = *std::exchange(last_, record);
   if (auto impossible = Impossible(before, record)) return impossible;
   const std::optional<std::string> move = Explain(before, record, moment);
-  if (!move) return "the record changed by no game move: " + WriteSaveRecord(before) + " became " + WriteSaveRecord(record);
-  if (*move == "level won") winPaidAt_ = levelStarts_;
+  if (!move) return "the record changed by no game move: " + Difference(before, record);
+  if (*move == "level won") {
+    winPaidAt_ = levelStarts_;
+    ++wins_;
+  }
   if (*move == "video reward") --rewardsOwed_;
   if (*move != kNoCountChanged) ++moves_;
   // A move is saved at once; any other save stores the record as it is in memory.

@@ -10,6 +10,9 @@
 #include <string>
 
 #include "game_data/data_save_module.h"
+#include "platform/base/handle.h"
+
+class LevelControl;
 
 class RecordWatch {
  public:
@@ -34,6 +37,7 @@ class RecordWatch {
   // What is wrong with the record after the frame just run, if anything.
   std::optional<std::string> AfterFrame();
   int64_t moves() const { return moves_; }
+  int64_t wins() const { return wins_; }
 
  private:
   Moment Now();
@@ -42,7 +46,8 @@ class RecordWatch {
   int rewardsOwed_ = 0;
   bool rewardCardShown_ = false;
   int levelStarts_ = 0;
-  std::string lastScene_;
+  Handle<LevelControl> lastLevel_;
   std::string lastStored_;
   int64_t moves_ = 0;
+  int64_t wins_ = 0;
 };
