@@ -41,10 +41,10 @@ class MonkeyWatchTest : public PlayLevelTest {
 TEST_F(MonkeyWatchTest, ALevelPlayedByTheRulesPassesEveryCheck) {
   ASSERT_TRUE(StartLevel(1, 7));
   GameManager::LoadSavedData();
-  MonkeyWatch watch(engine(), false);
+  MonkeyWatch watch(engine(), true);
   LevelBot bot([&] { Step(); watch.AfterFrame(frame_++); });
-  const LevelBot::Outcome outcome = bot.Play(200);
-  ASSERT_TRUE(bot.PlayOutResult(60 * 60)) << outcome.shotsFired << " " << outcome.decided << " " << (watch.failure() ? watch.failure()->what : "");
+  bot.Play(200);
+  ASSERT_TRUE(bot.PlayOutResult(60 * 60));
   Watch(watch, 300);
   EXPECT_FALSE(watch.failure().has_value()) << watch.failure()->what;
   EXPECT_GE(watch.recordMoves(), 1);  // the win
