@@ -5,6 +5,7 @@
 #include "bot/covers.h"
 #include "bot/monkey_moves.h"
 #include "bot/visible_widgets.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "screens/scene_change.h"
 
@@ -47,7 +48,8 @@ std::optional<std::string> HomeProbe::Step(int64_t frame, std::mt19937& random) 
     running_ = false;
     failure_ = "no way home: after " + std::to_string(kSteps) +
                " back keys and taps on visible widgets the game is still on " +
-               World::current().sceneName() + " under " + covers::Names(covers::Shown());
+               World::current().sceneName() + " under " + covers::Names(covers::Shown()) + " (time scale " +
+               std::to_string(Time::timeScale()) + ")";
     return std::nullopt;
   }
   nextFrame_ = frame + kFramesPerStep;

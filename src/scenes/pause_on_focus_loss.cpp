@@ -8,7 +8,12 @@
 
 void PauseOnFocusLoss::Awake() {
   listenerId_ = Application::AddFocusListener([this](bool focused) { OnFocusChanged(focused); });
-  if (!Application::isFocused()) Freeze();
+  // A scene that starts out of focus runs once the player is back, whatever the scene before
+  // left the time scale at (a popup's freeze given back as that scene went would hold it for good).
+  if (!Application::isFocused()) {
+    Freeze();
+    timeScaleBefore_ = 1;
+  }
 }
 
 void PauseOnFocusLoss::OnDestroy() {
