@@ -72,7 +72,7 @@ static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   BoardScene scene;
   const auto started = StartFullBoard(scene, "board", ShotReady);
   Engine& engine = *started;
-  Input::SimulatePointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
+  Input::FeedPointerDown(Camera::main()->WorldToScreenPoint({0.4f, 0, 0}));
   for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
   const long before = AllocationCount();
   long frames = 0;
@@ -114,9 +114,9 @@ static void BM_BoardWholeShotCycle(benchmark::State& state) {
   for (auto _ : state) {
     LevelControl::instance->numBall(100);  // never the last shot
     const long before = AllocationCount();
-    Input::SimulatePointerDown(aim);
+    Input::FeedPointerDown(aim);
     engine.Step(1.0f / 60);
-    Input::SimulatePointerUp(aim);
+    Input::FeedPointerUp(aim);
     int frame = 1;
     for (; frame < kMaxFrames; ++frame) {
       engine.Step(1.0f / 60);

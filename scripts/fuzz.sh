@@ -17,7 +17,7 @@ seconds=${FUZZ_SECONDS:-30}
 build=build/fuzz
 quick_seconds=${FUZZ_QUICK_SECONDS:-10}
 targets=(generate_data save_record store_open app_info_json cross_promo_json)
-declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/json.dict [store_open]=
+declare -A dictionary=([generate_data]=fuzz/dict/xml.dict [save_record]=fuzz/dict/save_record.dict [store_open]=
                        [app_info_json]=fuzz/dict/json.dict [cross_promo_json]=fuzz/dict/json.dict)
 declare -A extra_seeds=([generate_data]=assets/data [save_record]= [store_open]= [app_info_json]= [cross_promo_json]=)
 # Readers small enough that a short run covers them.

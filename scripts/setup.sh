@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test (only those that are missing),
-# and a comma-decimal locale (de_DE.UTF-8) for the tests that read numbers under one.
+# Installs the Debian packages the desktop game needs to build, run and test (only those that are
+# missing), and a comma-decimal locale (de_DE.UTF-8) for the tests that read numbers under one.
+# The browser toolchain is scripts/setup_web.sh's (the web build and ./test run it).
 set -euo pipefail
 
 packages=(
@@ -32,6 +33,3 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'; then
   echo "Generating the de_DE.UTF-8 locale"
   "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
-
-# The web build and its browser test: emscripten, chromium, node's driver, the library sources.
-"$(dirname "$0")/setup_web.sh"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the web build and its browser test need: Debian's emscripten and chromium, node
-# with npm, the browser driver from package-lock.json, and a deb-src entry for the same suites as
-# Debian's deb entries, so scripts/build_web.sh can fetch the libraries' Debian sources.
+# Installs what the web build and its browser test need (scripts/build_web.sh and ./test run it;
+# ./play does not): Debian's emscripten and chromium, node with npm, the browser driver from
+# package-lock.json, and a deb-src entry for the same suites as Debian's deb entries, so
+# scripts/build_web.sh can fetch the libraries' Debian sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,10 @@ if [ ! -f "$src_list" ] && [ ! -f "${src_list%.sources}.list" ]; then
 fi
 
 # tcl generates the SQLite amalgamation from its Debian source.
-packages=(emscripten chromium dpkg-dev tcl cmake ninja-build python3)
+# brotli precompresses the page, fonttools cuts the font, librsvg draws the icons, binaryen is
+# emscripten's optimiser.
+packages=(emscripten binaryen chromium dpkg-dev tcl cmake ninja-build python3 brotli fonttools
+          librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

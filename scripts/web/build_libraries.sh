@@ -21,15 +21,23 @@ fi
 key=$( { echo "$dscs"; emcc --version | head -1; cat "$0"; } | sha256sum | cut -c1-16)
 cache=${HEXPOP_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/hexpop-web}
 prefix=$cache/libs-$key
+mkdir -p "$cache"
+
+# One build of a key at a time: a second run waits here for the first and then uses its result.
+# The lock is the open file, so a killed run releases it.
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
+  touch "$prefix/.complete"  # marks it as in use (see the clean-up below)
   echo "$prefix"
   exit 0
 fi
 
-work=$cache/work-$key
-# Libraries of other versions or recipes are not used again.
-rm -rf "$cache"/libs-* "$cache"/work-*
-mkdir -p "$work" "$prefix"
+# Each run builds in a work folder of its own; what a killed run left in the prefix is cleared.
+work=$(mktemp -d "$cache/work-$key.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+rm -rf "$prefix"
+mkdir -p "$prefix"
 cd "$work"
 echo "fetching library sources: $(tr '\n' ' ' <<<"$dscs")" >&2
 apt-get source -qq "${sources[@]}" >&2
@@ -82,5 +90,14 @@ cp "$sqlite_src/sqlite3.h" "$sqlite_src/sqlite3ext.h" "$prefix/include/"
 cp -r /usr/include/nlohmann "$prefix/include/"
 
 touch "$prefix/.complete"
-rm -rf "$work"
+
+# Libraries of other versions or recipes that no build has used for a week, and work folders
+# left by killed runs, are removed; those another branch still uses (or builds) stay.
+for other in "$cache"/libs-*/; do
+  other=${other%/}
+  [ -d "$other" ] && [ "$other" != "$prefix" ] || continue
+  [ -n "$(find "$other" -maxdepth 1 -mtime -7 -print -quit)" ] && continue
+  (flock -n 9 && rm -rf "$other" "$other.lock") 9>>"$other.lock" || true
+done
+find "$cache" -maxdepth 1 -name 'work-*' -mtime +1 -exec rm -rf {} + 2>/dev/null || true
 echo "$prefix"

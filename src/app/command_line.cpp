@@ -140,6 +140,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option: " + arg};
     }
   }
+  if (options.endless && options.level) return {std::nullopt, "--endless and --level cannot be used together"};
   // The monkey's seed seeds the game too, unless a seed of its own is given.
   if (options.monkey && !options.seedGiven) {
     options.seed = options.monkeySeed;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
@@ -26,6 +27,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
@@ -112,10 +114,12 @@ void PrintResult(Engine& engine, int64_t frames) {
 // Runs the frames of one game: paced by the clock in a window, back to back headless.
 class GameLoop {
  public:
-  GameLoop(Engine& engine, const CommandLine& options)
-      : engine_(engine), options_(options), frameLog_(options.frameLog), sampler_(options.sampleEvery) {
-    if (!options.inputScript.empty()) script_ = InputScript::Load(options.inputScript);
-  }
+  GameLoop(Engine& engine, const CommandLine& options, InputScript script)
+      : engine_(engine),
+        options_(options),
+        frameLog_(options.frameLog),
+        script_(std::move(script)),
+        sampler_(options.sampleEvery) {}
 
   // The monkey (or its checks) joins every frame from now on.
   void Watch(MonkeySession& monkey) { monkey_ = &monkey; }
@@ -138,6 +142,13 @@ class GameLoop {
     sampler_.AfterFrame(frames_, engine_.world());
   }
   void Stop() { stopped_ = true; }
+  // Taps the named widgets one after another from now on, `every` frames apart, as "press"
+  // lines of the input script do.
+  void QueuePresses(const std::vector<std::string>& names, int every) {
+    int64_t at = frames_;
+    for (const std::string& name : names) script_.AddPress(at += every, name);
+  }
+  bool ScriptPlayed() const { return script_.PlayedBy(frames_); }
   int64_t frames() const { return frames_; }
   const FrameLog& frameLog() const { return frameLog_; }
 
@@ -191,13 +202,12 @@ void SettleForThePicture(GameLoop& loop) {
   loop.Stop();
 }
 
-// Taps named widgets one after another, as a player would (for pictures of popups and panels).
-void TapWidgets(LevelBot& bot, GameLoop& loop, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    for (int i = 0; i < kFramesBeforeATap && loop.Running(); ++i) loop.Frame();
-    if (!loop.Running()) return;
-    if (!bot.Press(name)) debug::LogWarning("nothing to tap named " + name);
-  }
+// Taps named widgets one after another, as a player would (for pictures of popups and panels):
+// `--tap NAME` is the input script's "press NAME", the first a while after the start or the bot.
+void TapWidgets(GameLoop& loop, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  loop.QueuePresses(names, kFramesBeforeATap);
+  while (loop.Running() && !loop.ScriptPlayed()) loop.Frame();
 }
 
 // A desktop window gets the desktop stand-ins of the ad SDKs (the Android build installs the real
@@ -216,7 +226,8 @@ void InstallAds(const CommandLine& options) {
 // The engine and the loop that runs its frames, kept together for as long as the frame loop
 // calls (in a browser, after RunGame has returned).
 struct GameRun {
-  explicit GameRun(const CommandLine& options) : engine(MakeConfig(options)), loop(engine, options) {
+  GameRun(const CommandLine& options, InputScript script)
+      : engine(MakeConfig(options)), loop(engine, options, std::move(script)) {
     if (options.monkey || options.check) {
       monkey.emplace(engine, options);
       loop.Watch(*monkey);
@@ -241,6 +252,7 @@ struct GameRun {
   GameLoop loop;
   std::optional<MonkeySession> monkey;
   int exitCode = 0;
+  std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
 
 
@@ -259,13 +271,34 @@ void RemoveFreshFolder(const CommandLine& given, const CommandLine& used, int ex
   std::filesystem::remove_all(used.dataDir, ignored);
 }
 
+// The files and folders the command line names must be there before anything starts.
+bool NamedFilesAreThere(const CommandLine& options, InputScript& script) {
+  std::error_code error;
+  if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, error)) {
+    debug::LogError("no assets folder " + debug::Shortened(options.assetDir));
+    return false;
+  }
+  if (options.inputScript.empty()) return true;
+  std::optional<InputScript> loaded = InputScript::Load(options.inputScript);
+  if (loaded) script = std::move(*loaded);
+  return loaded.has_value();
+}
 }  // namespace
 
 int RunGame(const CommandLine& givenOptions) {
   const CommandLine options = WithMonkeyFolder(givenOptions);
   OpenLogFile(options);
   RunSummary::Clear();
-  auto run = std::make_shared<GameRun>(options);
+  InputScript script;
+  if (!NamedFilesAreThere(options, script)) return kBadStart;
+  std::string lockError;
+  std::unique_ptr<DataFolderLock> folderLock = DataFolderLock::Take(Paths::dataDir(), lockError);
+  if (!folderLock) {
+    debug::LogError(lockError);
+    return kFailedRun;
+  }
+  auto run = std::make_shared<GameRun>(options, std::move(script));
+  run->folderLock = std::move(folderLock);
   InstallAds(options);
   scenes::RegisterAll();
   if (!options.scene.empty() && !SceneRegistry::Has(options.scene)) {
@@ -282,7 +315,7 @@ int RunGame(const CommandLine& givenOptions) {
   GameLoop& loop = run->loop;
   LevelBot bot([&loop] { loop.Frame(); }, [&loop] { return loop.Running(); });
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
-  TapWidgets(bot, loop, options.taps);
+  TapWidgets(loop, options.taps);
   if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
   frame_loop::Run(
       [run] {
@@ -292,6 +325,7 @@ int RunGame(const CommandLine& givenOptions) {
       },
       [run, options] { run->exitCode = run->Finish(options); });
   // On the desktop the loop has finished here; in a browser it goes on and this code is not used.
+  run->folderLock.reset();
   RemoveFreshFolder(givenOptions, options, run->exitCode);
   return run->exitCode;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/screen.h"
 #include "platform/input/input.h"
 #include "platform/store/file_bytes.h"
+#include "platform/ui/widget_finder.h"
 
 namespace {
 Vec2 ToPixels(Vec2 fraction) {
@@ -17,19 +18,19 @@ Vec2 ToPixels(Vec2 fraction) {
 bool IsFraction(Vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
 }  // namespace
 
-InputScript InputScript::Load(const std::string& path) {
+std::optional<InputScript> InputScript::Load(const std::string& path) {
   const std::optional<std::string> text = ReadFileBytes(path);
   if (!text) {
     debug::LogError("input script " + path + " cannot be read");
-    return {};
+    return std::nullopt;
   }
   std::string error;
   std::optional<InputScript> script = Parse(*text, error);
   if (!script) {
     debug::LogError("input script " + path + ": " + error);
-    return {};
+    return InputScript{};
   }
-  return *script;
+  return script;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
@@ -64,16 +65,20 @@ bool InputScript::ParseLine(int64_t frame, const std::string& verb, std::istring
       return false;
     }
     AddDrag(frame, a, b, frames);
+  } else if (verb == "press") {
+    std::string name;
+    if (!(words >> name)) return false;
+    AddPress(frame, name);
   } else if (verb == "back") {
-    events_.insert({frame, {Kind::kBack, {}}});
+    Add(frame, Kind::kBack);
   } else if (verb == "focus") {
     std::string state;
     if (!(words >> state) || (state != "out" && state != "in")) return false;
-    events_.insert({frame, {state == "out" ? Kind::kFocusOut : Kind::kFocusIn, {}}});
+    Add(frame, state == "out" ? Kind::kFocusOut : Kind::kFocusIn);
   } else if (verb == "resize") {
     int width = 0, height = 0;
     if (!(words >> width >> height) || width <= 0 || height <= 0) return false;
-    events_.insert({frame, {Kind::kResize, {static_cast<float>(width), static_cast<float>(height)}}});
+    Add(frame, Kind::kResize, {static_cast<float>(width), static_cast<float>(height)});
   } else if (verb == "repeat") {
     if (!(words >> repeatEvery_) || repeatEvery_ <= 0) return false;
     repeatFrom_ = frame;
@@ -86,17 +91,22 @@ bool InputScript::ParseLine(int64_t frame, const std::string& verb, std::istring
 void InputScript::Append(const InputScript& more) { events_.insert(more.events_.begin(), more.events_.end()); }
 
 void InputScript::AddTap(int64_t frame, Vec2 at) {
-  events_.insert({frame, {Kind::kDown, at}});
-  events_.insert({frame + 1, {Kind::kUp, at}});
+  Add(frame, Kind::kDown, at);
+  Add(frame + 1, Kind::kUp, at);
+}
+
+void InputScript::AddPress(int64_t frame, const std::string& name) {
+  events_.insert({frame, {Kind::kPressDown, {}, name}});
+  events_.insert({frame + 1, {Kind::kPressUp, {}, name}});
 }
 
 void InputScript::AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames) {
-  events_.insert({frame, {Kind::kDown, from}});
+  Add(frame, Kind::kDown, from);
   for (int i = 1; i <= frames; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(frames);
-    events_.insert({frame + i, {Kind::kMove, from + (to - from) * t}});
+    Add(frame + i, Kind::kMove, from + (to - from) * t);
   }
-  events_.insert({frame + frames + 1, {Kind::kUp, to}});
+  Add(frame + frames + 1, Kind::kUp, to);
 }
 
 // After the repeat point, frames map back into the repeated stretch of the script.
@@ -105,7 +115,11 @@ int64_t InputScript::LocalFrame(int64_t frame) const {
   return repeatFrom_ - repeatEvery_ + (frame - repeatFrom_) % repeatEvery_;
 }
 
-void InputScript::Feed(int64_t frame) const {
+bool InputScript::PlayedBy(int64_t frame) const {
+  return repeatFrom_ < 0 && (events_.empty() || events_.rbegin()->first < frame);
+}
+
+void InputScript::Feed(int64_t frame) {
   const auto [first, last] = events_.equal_range(LocalFrame(frame));
   for (auto it = first; it != last; ++it) {
     const Event& event = it->second;
@@ -114,6 +128,18 @@ void InputScript::Feed(int64_t frame) const {
       case Kind::kMove: Input::FeedPointerMove(ToPixels(event.at)); break;
       case Kind::kUp: Input::FeedPointerUp(ToPixels(event.at)); break;
       case Kind::kBack: Input::FeedBackKey(); break;
+      case Kind::kPressDown:
+        pressedAt_ = WidgetCentre(event.name);
+        if (pressedAt_) {
+          Input::FeedPointerDown(*pressedAt_);
+        } else {
+          debug::LogWarning("nothing to tap named " + event.name);
+        }
+        break;
+      case Kind::kPressUp:
+        if (pressedAt_) Input::FeedPointerUp(*pressedAt_);
+        pressedAt_.reset();
+        break;
       case Kind::kFocusOut: Application::SetFocused(false); break;
       case Kind::kFocusIn: Application::SetFocused(true); break;
       case Kind::kResize:

@@ -1,6 +1,8 @@
 #include "audio/sound_manager_factory.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "audio/sound_manager.h"
 #include "platform/audio/audio_clip.h"
@@ -8,6 +10,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"
+#include "platform/store/paths.h"
 
 namespace {
 constexpr const char* kObjectName = "SoundManager";
@@ -36,7 +39,9 @@ std::vector<AudioStruct> EveryClip() {
   std::vector<AudioStruct> list;
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
     const auto type = static_cast<AudioClipType>(i);
-    list.push_back({type, AudioClip::Load(ClipPath(type))});
+    const auto playback = type == AudioClipType::AC_MAIN_MUSIC ? AudioClip::Playback::kStreamed
+                                                               : AudioClip::Playback::kDecoded;
+    list.push_back({type, AudioClip::Load(ClipPath(type), playback)});
   }
   return list;
 }
@@ -55,10 +60,15 @@ void Build(SceneObject& object) {
 }
 }  // namespace
 
-// The music ships compressed and streams from its file; the effects are short WAVs.
+// The music ships compressed and streams from its file. The effects are short WAVs, or Ogg files
+// where the build packs them compressed (the browser's download), decoded all the same.
 std::string ClipPath(AudioClipType type) {
-  const char* extension = type == AudioClipType::AC_MAIN_MUSIC ? ".ogg" : ".wav";
-  return "audio/" + std::string(AudioClipTypeName(type)) + extension;
+  const std::string stem = "audio/" + std::string(AudioClipTypeName(type));
+  if (type == AudioClipType::AC_MAIN_MUSIC) return stem + ".ogg";
+  std::error_code error;
+  const bool onlyOgg = !std::filesystem::exists(Paths::Asset(stem + ".wav"), error) &&
+                       std::filesystem::exists(Paths::Asset(stem + ".ogg"), error);
+  return stem + (onlyOgg ? ".ogg" : ".wav");
 }
 
 SceneObject& CreateSoundManager() {

@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/widget_finder.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
@@ -23,16 +24,6 @@ constexpr float kBandMargin = 0.1f;  // a shot into the blue stays inside the ai
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
 
 // The first active object of this name at or under `transform`, depth first.
-const SceneObject* FindActive(const Transform& transform, const std::string& name) {
-  const SceneObject& object = transform.object();
-  if (!object.activeInHierarchy()) return nullptr;
-  if (object.name() == name) return &object;
-  for (const Transform* child : transform.children()) {
-    if (const SceneObject* found = FindActive(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 bool OfferOpen() {
   const LevelControl* level = LevelControl::instance;
   return level && level->outOffBall && level->outOffBall->activeInHierarchy();
@@ -72,25 +63,18 @@ std::optional<LevelBot::Aim> LevelBot::BestAim(BallSpriteType kind) {
 void LevelBot::Tap(Vec3 world) { TapScreen(ToScreen(world)); }
 
 void LevelBot::TapScreen(Vec2 screen) {
-  Input::SimulatePointerDown(screen);
+  Input::FeedPointerDown(screen);
   step_();
-  Input::SimulatePointerMove(screen);
+  Input::FeedPointerMove(screen);
   step_();
-  Input::SimulatePointerUp(screen);
+  Input::FeedPointerUp(screen);
   step_();
 }
 
 bool LevelBot::Press(const std::string& name, const SceneObject* within) {
-  const SceneObject* widget = nullptr;
-  if (within) {
-    widget = FindActive(within->transform(), name);
-  } else if (const SceneObject* found = World::current().Find(name)) {
-    widget = found->activeInHierarchy() ? found : nullptr;
-  }
-  const UiRect* rect = widget ? widget->GetComponent<UiRect>() : nullptr;
-  if (!rect) return false;
-  const ScreenRect area = rect->screenRect();
-  TapScreen({area.x + area.width / 2, area.y + area.height / 2});
+  const std::optional<Vec2> centre = WidgetCentre(name, within);
+  if (!centre) return false;
+  TapScreen(*centre);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game_data/data_save_module.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 
 namespace {
@@ -12,6 +14,11 @@ bool HasStage(const std::vector<StageData>& stages, int level) {
   return false;
 }
 }  // namespace
+
+int32_t DataSaveModule::SaturatedSum(int32_t value, int32_t change, int32_t highest) {
+  // Both fit 64 bits with room to spare, so the sum itself cannot overflow.
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + int64_t{change}, 0, highest));
+}
 
 DataSaveModule DataSaveModule::Fresh(int stageCount) {
   DataSaveModule record;

@@ -48,7 +48,7 @@ void GameManager::LoadSavedData() {
     // Every other key is kept; the text as stored stays aside, for what the bad keys held.
     for (const std::string& key : read.badKeys) {
       debug::LogError("stored save record: \"" + debug::Shortened(key) +
-                      "\" has a value of the wrong type or range; it starts over at its default");
+                      "\" is missing, of the wrong type or out of range; it reads as its default or nearest allowed value");
     }
     debug::LogError("stored save record kept as it was under " + KeepAside(text));
   }

@@ -1,26 +1,29 @@
 #include "game_data/save_record_json.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "platform/formats/json.h"
+#include "platform/formats/json_builder.h"
 
 namespace {
-JsonValue WriteStages(const std::vector<StageData>& stages) {
-  JsonValue array = JsonValue::Array();
+JsonBuilder WriteStages(const std::vector<StageData>& stages) {
+  JsonBuilder array = JsonBuilder::Array();
   for (const StageData& stage : stages) {
-    JsonValue entry = JsonValue::Object();
-    entry.Set("bestScore", JsonValue::Integer(stage.bestScore));
-    entry.Set("star", JsonValue::Integer(stage.star));
+    JsonBuilder entry = JsonBuilder::Object();
+    entry.Set("bestScore", JsonBuilder::Integer(stage.bestScore));
+    entry.Set("star", JsonBuilder::Integer(stage.star));
     array.Push(std::move(entry));
   }
   return array;
 }
 
-JsonValue WriteStrings(const std::vector<std::string>& strings) {
-  JsonValue array = JsonValue::Array();
-  for (const std::string& s : strings) array.Push(JsonValue::String(s));
+JsonBuilder WriteStrings(const std::vector<std::string>& strings) {
+  JsonBuilder array = JsonBuilder::Array();
+  for (const std::string& s : strings) array.Push(JsonBuilder::String(s));
   return array;
 }
 
@@ -29,23 +32,55 @@ void Check(JsonRead result, const std::string& key, std::vector<std::string>& ba
   if (result == JsonRead::kWrongType) badKeys.push_back(key);
 }
 
-using Int32Field = std::pair<const char*, int32_t DataSaveModule::*>;
+// A whole number and the range a played game can reach. A value outside it is clamped into it,
+// or, for a level, read as level 1: a level past any level file unlocks nothing real, and one
+// below 1 would lock every level. A level is also required: missing, it reads as 1.
+struct NumberRule {
+  const char* key;
+  int32_t lowest;
+  int32_t highest;
+  bool levelNumber;
+};
+constexpr int32_t kAnyCount = std::numeric_limits<int32_t>::max();
+constexpr NumberRule kBestScore{"bestScore", 0, kAnyCount, false};
+constexpr NumberRule kStar{"star", 0, DataSaveModule::kMaxStars, false};
+
+using Int32Field = std::pair<NumberRule, int32_t DataSaveModule::*>;
 constexpr std::array<Int32Field, 9> kInt32Fields = {{
-    {"levelMax", &DataSaveModule::levelMax},
-    {"lastLevel", &DataSaveModule::lastLevel},
-    {"endlessBestScore", &DataSaveModule::endlessBestScore},
-    {"numItemElectric", &DataSaveModule::numItemElectric},
-    {"numItemBomb", &DataSaveModule::numItemBomb},
-    {"numItemColor", &DataSaveModule::numItemColor},
-    {"coin", &DataSaveModule::coin},
-    {"bestScoreEndlessMode", &DataSaveModule::bestScoreEndlessMode},
-    {"freeVideoTimer", &DataSaveModule::freeVideoTimer},
+    {{"levelMax", 1, DataSaveModule::kMaxLevel, true}, &DataSaveModule::levelMax},
+    {{"lastLevel", 1, DataSaveModule::kMaxLevel, true}, &DataSaveModule::lastLevel},
+    {{"endlessBestScore", 0, kAnyCount, false}, &DataSaveModule::endlessBestScore},
+    {{"numItemElectric", 0, DataSaveModule::kMaxBoosters, false}, &DataSaveModule::numItemElectric},
+    {{"numItemBomb", 0, DataSaveModule::kMaxBoosters, false}, &DataSaveModule::numItemBomb},
+    {{"numItemColor", 0, DataSaveModule::kMaxBoosters, false}, &DataSaveModule::numItemColor},
+    {{"coin", 0, DataSaveModule::kMaxCoins, false}, &DataSaveModule::coin},
+    {{"bestScoreEndlessMode", 0, kAnyCount, false}, &DataSaveModule::bestScoreEndlessMode},
+    {{"freeVideoTimer", 0, kAnyCount, false}, &DataSaveModule::freeVideoTimer},
 }};
 using Int64Field = std::pair<const char*, int64_t DataSaveModule::*>;
 constexpr std::array<Int64Field, 2> kInt64Fields = {{
     {"exitAppTime", &DataSaveModule::exitAppTime},
     {"lastTimeShowVideo", &DataSaveModule::lastTimeShowVideo},
 }};
+
+// Reads the whole number under rule.key into `out`, held to the rule's range; a value that breaks
+// the rule (or a missing level) is named in badKeys.
+void ReadInRange(const JsonValue& json, const NumberRule& rule, int32_t& out, const std::string& name,
+                 std::vector<std::string>& badKeys) {
+  int32_t value = 0;
+  const JsonRead result = json.ReadInt32(rule.key, value);
+  if (result == JsonRead::kMissing && !rule.levelNumber) return;
+  if (result == JsonRead::kOk && value >= rule.lowest && value <= rule.highest) {
+    out = value;
+    return;
+  }
+  badKeys.push_back(name);
+  if (rule.levelNumber) {
+    out = 1;
+  } else if (result == JsonRead::kOk) {
+    out = std::clamp(value, rule.lowest, rule.highest);
+  }
+}
 
 // One stage entry; a bad entry or field keeps the empty result.
 void ReadStage(const JsonValue& json, StageData& stage, const std::string& name,
@@ -54,8 +89,8 @@ void ReadStage(const JsonValue& json, StageData& stage, const std::string& name,
     badKeys.push_back(name);
     return;
   }
-  Check(json.ReadInt32("bestScore", stage.bestScore), name + ".bestScore", badKeys);
-  Check(json.ReadInt32("star", stage.star), name + ".star", badKeys);
+  ReadInRange(json, kBestScore, stage.bestScore, name + ".bestScore", badKeys);
+  ReadInRange(json, kStar, stage.star, name + ".star", badKeys);
 }
 
 void ReadStages(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
@@ -84,26 +119,26 @@ void ReadPackages(const JsonValue& json, DataSaveModule& record, std::vector<std
 }
 
 void ReadNumbers(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
-  for (const auto& [key, field] : kInt32Fields) Check(json.ReadInt32(key, record.*field), key, badKeys);
+  for (const auto& [rule, field] : kInt32Fields) ReadInRange(json, rule, record.*field, rule.key, badKeys);
   for (const auto& [key, field] : kInt64Fields) Check(json.ReadInt64(key, record.*field), key, badKeys);
 }
 }  // namespace
 
 std::string WriteSaveRecord(const DataSaveModule& record) {
-  JsonValue json = JsonValue::Object();
+  JsonBuilder json = JsonBuilder::Object();
   json.Set("stageDatas", WriteStages(record.stageDatas));
-  json.Set("levelMax", JsonValue::Integer(record.levelMax));
-  json.Set("lastLevel", JsonValue::Integer(record.lastLevel));
-  json.Set("endlessBestScore", JsonValue::Integer(record.endlessBestScore));
-  json.Set("numItemElectric", JsonValue::Integer(record.numItemElectric));
-  json.Set("numItemBomb", JsonValue::Integer(record.numItemBomb));
-  json.Set("numItemColor", JsonValue::Integer(record.numItemColor));
-  json.Set("coin", JsonValue::Integer(record.coin));
-  json.Set("bestScoreEndlessMode", JsonValue::Integer(record.bestScoreEndlessMode));
+  json.Set("levelMax", JsonBuilder::Integer(record.levelMax));
+  json.Set("lastLevel", JsonBuilder::Integer(record.lastLevel));
+  json.Set("endlessBestScore", JsonBuilder::Integer(record.endlessBestScore));
+  json.Set("numItemElectric", JsonBuilder::Integer(record.numItemElectric));
+  json.Set("numItemBomb", JsonBuilder::Integer(record.numItemBomb));
+  json.Set("numItemColor", JsonBuilder::Integer(record.numItemColor));
+  json.Set("coin", JsonBuilder::Integer(record.coin));
+  json.Set("bestScoreEndlessMode", JsonBuilder::Integer(record.bestScoreEndlessMode));
   json.Set("listPakagesInstalled", WriteStrings(record.listPakagesInstalled));
-  json.Set("freeVideoTimer", JsonValue::Integer(record.freeVideoTimer));
-  json.Set("exitAppTime", JsonValue::Integer(record.exitAppTime));
-  json.Set("lastTimeShowVideo", JsonValue::Integer(record.lastTimeShowVideo));
+  json.Set("freeVideoTimer", JsonBuilder::Integer(record.freeVideoTimer));
+  json.Set("exitAppTime", JsonBuilder::Integer(record.exitAppTime));
+  json.Set("lastTimeShowVideo", JsonBuilder::Integer(record.lastTimeShowVideo));
   return json.Dump();
 }
 

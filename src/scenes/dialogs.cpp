@@ -4,14 +4,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/screen_widgets.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "screens/rate_popup.h"
 #include "screens/select_level_popup.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
-constexpr Color kDim{0.05f, 0.02f, 0.1f, 0.62f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr int kTitleFont = 64;
@@ -32,10 +31,7 @@ Text& AddBodyLabel(SceneObject& panel, const std::string& name, Vec2 position,
 
 SceneObject& BuildDialog(const std::string& name, SceneObject& canvas, Vec2 panelSize,
                          const std::string& title) {
-  SceneObject& root = CreateFilling(name, canvas);
-  auto& dim = root.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
+  SceneObject& root = CreateBackdrop(name, canvas);
   SceneObject& panel = CreateWidget("Panel", root, kCentre, {}, panelSize);
   panel.AddComponent<Image>().sprite(UiArt("panel"));
   SceneObject& head = CreateWidget("Title", panel, kTop, {0, -kTitleBelowTop}, {panelSize.x - 80, 100});

@@ -12,11 +12,13 @@
 #include "services/ads/ad_manager_video.h"
 #include "screens/get_free_coin_control.h"
 #include "screens/get_free_coins_item.h"
-#include "services/service_widgets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes {
 namespace {
-using namespace service_widgets;
+using namespace widget_kit;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kPanelSize{960, 1300};
@@ -24,33 +26,31 @@ constexpr Vec2 kRowSize{860, 210};
 constexpr float kWatchRowY = 260;
 constexpr float kListTop = kWatchRowY - kRowSize.y - 10;
 constexpr float kListHeight = 700;
-constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kTitleColour{1, 1, 1, 1};
 constexpr Color kInkColour{0.3f, 0.18f, 0.42f, 1};
 constexpr Color kRowColour{0.93f, 0.9f, 1, 1};
 
-const Sprite* Art(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
 
 // One entry: icon, name, description and a button; `bGetCaption` is written on the button.
 GetFreeCoinsItem& BuildEntry(SceneObject& row, const std::string& name,
                              const std::string& bGetCaption) {
   row.AddComponent<Image>().color(kRowColour);
   auto& entry = row.AddComponent<GetFreeCoinsItem>();
-  SceneObject& icon = Rect("Icon", row, kCentre, {-340, 0}, {150, 150});
+  SceneObject& icon = CreateWidget("Icon", row, kCentre, {-340, 0}, {150, 150});
   entry.itemIcon = &icon.AddComponent<Image>();
-  entry.itemIcon->sprite(Art("coin"));
+  entry.itemIcon->sprite(UiArt("coin"));
   entry.itemIcon->preserveAspect(true);
-  entry.itemName = &Label(Rect("Name", row, kCentre, {-20, 45}, {480, 70}), name, 52, kInkColour);
+  entry.itemName = &AddPlainLabel(CreateWidget("Name", row, kCentre, {-20, 45}, {480, 70}), name, 52, kInkColour);
   entry.itemDescription =
-      &Label(Rect("Description", row, kCentre, {-20, -45}, {480, 70}), "", 42, kInkColour);
-  SceneObject& get = Rect("BGet", row, kCentre, {310, 0}, {210, 120});
-  entry.bGet = &CaptionedButton(get, Art("button_wide"), bGetCaption, [] {});
+      &AddPlainLabel(CreateWidget("Description", row, kCentre, {-20, -45}, {480, 70}), "", 42, kInkColour);
+  SceneObject& get = CreateWidget("BGet", row, kCentre, {310, 0}, {210, 120});
+  entry.bGet = &AddCaptionedButton(get, UiArt("button_wide"), bGetCaption, [] {});
   entry.bGetText = get.GetComponentInChildren<Text>();
   return entry;
 }
 
 void BuildWatchVideoEntry(SceneObject& panel, GetFreeCoinControl& control) {
-  SceneObject& row = Rect(GetFreeCoinsItem::kWatchVideoName, panel, kCentre, {0, kWatchRowY}, kRowSize);
+  SceneObject& row = CreateWidget(GetFreeCoinsItem::kWatchVideoName, panel, kCentre, {0, kWatchRowY}, kRowSize);
   GetFreeCoinsItem& entry = BuildEntry(row, "Watch Video", "");
   entry.coin(AdManagervideo::kRewardCoins);
   entry.bGet->AddListener([] { ad_calls::ShowRewardedVideo(); });
@@ -66,9 +66,9 @@ void BuildWatchVideoEntry(SceneObject& panel, GetFreeCoinControl& control) {
 void BuildList(SceneObject& panel, GetFreeCoinControl& control) {
   // Added rows are centred on the content's top edge, one row pitch apart: the first sits right
   // under the watch-video entry.
-  SceneObject& area = Rect("ListView", panel, kCentre, {0, kListTop - kListHeight / 2},
+  SceneObject& area = CreateWidget("ListView", panel, kCentre, {0, kListTop - kListHeight / 2},
                            {kRowSize.x, kListHeight});
-  SceneObject& content = Rect("Content", area, {0.5f, 1}, {}, {kRowSize.x, 0});
+  SceneObject& content = CreateWidget("Content", area, {0.5f, 1}, {}, {kRowSize.x, 0});
   content.GetComponent<UiRect>()->pivot({0.5f, 1});
   auto& list = area.AddComponent<ListView>();
   list.content = content.GetComponent<UiRect>();
@@ -81,24 +81,24 @@ void BuildList(SceneObject& panel, GetFreeCoinControl& control) {
 }  // namespace
 
 SceneObject& BuildFreeCoinsPanel(SceneObject& canvas) {
-  SceneObject& root = Backdrop("GetFreeCoins", canvas, kDim);
-  SceneObject& panel = Rect("GetFreeCoinControl", root, kCentre, {}, kPanelSize);
-  panel.AddComponent<Image>().sprite(Art("panel"));
+  SceneObject& root = CreateBackdrop("GetFreeCoins", canvas);
+  SceneObject& panel = CreateWidget("GetFreeCoinControl", root, kCentre, {}, kPanelSize);
+  panel.AddComponent<Image>().sprite(UiArt("panel"));
   auto& control = panel.AddComponent<GetFreeCoinControl>();
-  control.RateAppSpr = Art("star_on");
-  Label(Rect("Title", panel, kCentre, {0, 560}, {700, 130}), "Free Coins", 72, kTitleColour);
-  Rect("Coin", panel, kCentre, {-110, 430}, {100, 100}).AddComponent<Image>().sprite(Art("coin"));
-  control.tCoinValue = &Label(Rect("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60,
+  control.RateAppSpr = UiArt("star_on");
+  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 560}, {700, 130}), "Free Coins", 72, kTitleColour);
+  CreateWidget("Coin", panel, kCentre, {-110, 430}, {100, 100}).AddComponent<Image>().sprite(UiArt("coin"));
+  control.tCoinValue = &AddPlainLabel(CreateWidget("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60,
                               kInkColour);
-  SceneObject& close = Rect("BClose", panel, kCentre, {390, 560}, {110, 110});
-  CaptionedButton(close, Art("button_round"), "X",
+  SceneObject& close = CreateWidget("BClose", panel, kCentre, {390, 560}, {110, 110});
+  AddCaptionedButton(close, UiArt("button_round"), "X",
                   [panelHandle = Handle<GetFreeCoinControl>(control)] {
                     if (panelHandle) panelHandle->Close();
                   });
   BuildWatchVideoEntry(panel, control);
   BuildList(panel, control);
-  SceneObject& noData = Rect("TNoData", panel, kCentre, {0, -100}, {800, 90});
-  Label(noData, "No free coins right now", 48, kInkColour);
+  SceneObject& noData = CreateWidget("TNoData", panel, kCentre, {0, -100}, {800, 90});
+  AddPlainLabel(noData, "No free coins right now", 48, kInkColour);
   noData.SetActive(false);
   control.tNoData = noData;
   root.SetActive(false);

@@ -9,15 +9,15 @@
 #include "scenes/dialogs.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "scenes/screen_widgets.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/settings_bar.h"
-#include "scenes/widget_kit.h"
 #include "screens/floating_title.h"
 #include "screens/home_control.h"
 #include "screens/loading_control.h"
 #include "services/ads/ad_wrappers.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 constexpr float kScreenHalfHeight = 9.6f;  // 100 pixels of the 1080 x 1920 art per unit
 constexpr Vec2 kTop{0.5f, 1};

@@ -11,10 +11,11 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "scenes/play_scene_parts.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/widget_over_world_point.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 using namespace play_layout;
 

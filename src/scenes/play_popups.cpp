@@ -23,10 +23,11 @@
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/popup_kit.h"
-#include "scenes/widget_kit.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 using namespace popup_kit;
 

@@ -4,9 +4,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes::popup_kit {
+using namespace widget_kit;
 namespace {
 constexpr Color kDim{0.07f, 0.03f, 0.13f, 0.7f};
 constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};

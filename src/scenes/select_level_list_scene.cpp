@@ -14,14 +14,14 @@
 #include "scenes/dialogs.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "scenes/screen_widgets.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "screens/avatar_walk.h"
 #include "screens/button_level.h"
 #include "screens/select_level_control.h"
 #include "services/ads/ad_wrappers.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 constexpr float kScreenHalfHeight = 9.6f;
 constexpr float kFirstButtonDepth = 320;

@@ -21,8 +21,7 @@
 #include "scenes/play_art.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "scenes/screen_widgets.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/world_map_layout.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
@@ -32,6 +31,7 @@
 #include "services/ads/ad_wrappers.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
 using namespace world_map_layout;
 

@@ -7,13 +7,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scenes/dialogs.h"
-#include "scenes/screen_widgets.h"
-#include "scenes/widget_kit.h"
+#include "platform/ui/widget_kit.h"
 #include "screens/bottom_control.h"
 
 namespace scenes {
+using namespace widget_kit;
 namespace {
-constexpr Color kDim{0.05f, 0.02f, 0.1f, 0.5f};
 constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kBottomCentre{0.5f, 0};
 constexpr Vec2 kGearPos{120, 120};
@@ -54,10 +53,7 @@ BottomControl& BuildSettingsBar(SceneObject& canvas, SettingsBarOptions options)
     BuildRoundButton("BSetting", root, kBottomLeft, kGearPos, "button_settings",
                      [&bar] { bar.bSettingClick(); });
   }
-  SceneObject& panel = CreateFilling("SettingBarPanel", root);
-  auto& dim = panel.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
+  SceneObject& panel = CreateBackdrop("SettingBarPanel", root);
   panel.AddComponent<Button>().AddListener([&bar] { bar.Close(); });
 
   std::vector<BarButton> buttons = {{"BSound", "sound_on", &BottomControl::ChangeSoundStatus},

@@ -16,7 +16,7 @@ void GetFreeCoinControl::OnEnable() { freeze_.Freeze(); }
 void GetFreeCoinControl::Start() {
   freeze_.Freeze();
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  if (!RatePopup::AlreadyRated()) AddRateEntry();
+  if (offersRating && !RatePopup::AlreadyRated()) AddRateEntry();
 }
 
 void GetFreeCoinControl::AddRateEntry() {
@@ -38,15 +38,13 @@ void GetFreeCoinControl::Close() {
 
 void GetFreeCoinControl::RateApp() {
   OpenStorePage();
-  auto& rated = GameManager::dataSave->listPakagesInstalled;
-  if (!RatePopup::AlreadyRated()) rated.push_back(Device::applicationId());
+  if (!RatePopup::MarkRated()) return;
   if (listView) {
     for (const Handle<SceneObject>& row : std::vector(listView->listItem)) {
       if (row && row->name() == kRateEntryName) listView->RemoveItem(*row);
     }
   }
   ShowNoDataIfEmpty();
-  GameManager::SaveData();
 }
 
 void GetFreeCoinControl::OpenStorePage() const {
@@ -83,7 +81,8 @@ void GetFreeCoinControl::Update() {
     tCoinValue->text(std::to_string(GameManager::dataSave->coin));
   }
   SceneObject* watchRow = WatchVideoRow();
-  if (!GameManager::isShowWatchVideo && watchRow && watchRow->activeSelf()) {
+  const bool videoShown = offersVideo && GameManager::isShowWatchVideo;
+  if (!videoShown && watchRow && watchRow->activeSelf()) {
     watchRow->SetActive(false);
     ShowNoDataIfEmpty();
   }

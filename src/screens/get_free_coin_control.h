@@ -1,7 +1,8 @@
 #pragma once
 // The free-coins panel: a watch-video entry placed with the scene (listItems[0]) and a rate
-// entry that the panel adds to its list until the player has rated the game. The game is paused
-// while the panel is open; Close() gives back what was beneath (play, or a frozen shop).
+// entry that the panel adds to its list until the player has rated the game, each only where the
+// build can offer it. The game is paused while the panel is open; Close() gives back what was
+// beneath (play, or a frozen shop).
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/time_freeze.h"
+#include "platform/device/device.h"
 #include "screens/store_page.h"
 
 class Button;
@@ -41,6 +43,9 @@ class GetFreeCoinControl : public Component {
   // application identifier, and the iOS page (a stand-in id; the shipped game sets its own).
   std::string storePageAndroid = store_page::Android();
   std::string iosStorePage = "itms-apps://itunes.apple.com/app/id0000000000";
+  // What this build can offer: a browser has no rewarded video and no store page to rate in.
+  bool offersVideo = !Device::runsInBrowser();
+  bool offersRating = !Device::runsInBrowser();
 
   // Gives back the time scale found when the panel opened and hides the panel's root (the parent of the panel object).
   void Close();

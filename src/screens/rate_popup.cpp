@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game_data/game_manager.h"
+#include "game_data/record_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/device/device.h"
 
@@ -12,10 +13,17 @@ bool RatePopup::AlreadyRated() {
   return std::find(rated.begin(), rated.end(), Device::applicationId()) != rated.end();
 }
 
+bool RatePopup::MarkRated() {
+  if (AlreadyRated()) return true;
+  return SaveRecordChange("rating", [](DataSaveModule& record) {
+    record.listPakagesInstalled.push_back(Device::applicationId());
+  });
+}
+
 void RatePopup::Rate() {
   if (Device::platform() == Platform::kAndroid) Device::OpenUrl(storePageAndroid);
   if (!GameManager::dataSave || AlreadyRated()) return;
-  GameManager::dataSave->listPakagesInstalled.push_back(Device::applicationId());
+  MarkRated();
   object().SetActive(false);
 }
 

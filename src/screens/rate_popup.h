@@ -1,6 +1,6 @@
 #pragma once
 // Asks the player to rate the game in the store. Rating records the game's own identifier in the
-// save record (written with the result that follows), so the popup is not offered again.
+// save record, saved at once, so neither the popup nor the free-coins entry is offered again.
 
 #include <string>
 
@@ -19,4 +19,7 @@ class RatePopup : public Component {
   void NotNow();
   // Whether the player has rated the game already (the popup is then not offered).
   static bool AlreadyRated();
+  // Records that the player has rated the game and saves it; false (and logged) when it could not
+  // be saved, the record then staying as it was.
+  static bool MarkRated();
 };

@@ -1,6 +1,7 @@
 #include "screens/scene_change.h"
 
 #include "game_data/game_manager.h"
+#include "platform/base/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "screens/fading.h"
@@ -18,11 +19,13 @@ float BeginFadeOut(bool onGameTime) {
 }
 
 Routine FadeThenLoad(std::string sceneName) {
+  debug::Log("fading out to " + sceneName);
   co_await WaitForSeconds{BeginFadeOut(true)};
   World::current().LoadScene(sceneName);
 }
 
 Routine FadeThenLoadRealtime(std::string sceneName) {
+  debug::Log("fading out to " + sceneName);
   co_await WaitForSecondsRealtime{BeginFadeOut()};
   Time::timeScale(1);
   World::current().LoadScene(sceneName);

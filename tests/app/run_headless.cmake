@@ -52,11 +52,24 @@ endfunction()
 expect_failure(2 "no scene named scn_missing" --headless --frames 3 --scene scn_missing --data-dir ${WORK}/data)
 expect_failure(2 "level 100 is not in the level file" --headless --frames 3 --level 100 --data-dir ${WORK}/data)
 expect_failure(2 "bad value for --dt: 0.5" --headless --frames 3 --dt 0.5)
+expect_failure(2 "--endless and --level cannot be used together" --headless --frames 3 --endless --level 5)
+expect_failure(2 "no assets folder ${WORK}/no-such-assets" --headless --frames 3 --data-dir ${WORK}/data
+  --assets ${WORK}/no-such-assets)
+expect_failure(2 "input script ${WORK}/no-such.input cannot be read" --headless --frames 3 --data-dir ${WORK}/data
+  --input ${WORK}/no-such.input)
 expect_failure(1 "could not write the frame log" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log ${WORK}/no-such-folder/frames.txt)
 expect_failure(1 "could not write the frame log /dev/full" --headless --frames 3 --data-dir ${WORK}/data
   --frame-log /dev/full)
 expect_failure(1 "screenshot not saved" --headless --frames 3 --data-dir ${WORK}/data --screenshot ${WORK}/shot.png)
+# Two games started together on one data folder: one plays, the other refuses with the reason.
+execute_process(COMMAND sh -c "\"$0\" $1 > /dev/null & first=$!; \"$0\" $1 > /dev/null; second=$?; wait $first; echo $? $second"
+  ${HEXPOP} "--headless --frames 6000 --level 1 --data-dir ${WORK}/shared"
+  OUTPUT_VARIABLE codes ERROR_VARIABLE err)
+string(STRIP "${codes}" codes)
+if(NOT (codes STREQUAL "0 1" OR codes STREQUAL "1 0") OR NOT err MATCHES "another game is running with the data folder")
+  message(FATAL_ERROR "two games on one data folder exited ${codes} saying: ${err}")
+endif()
 set(ENV{SDL_VIDEODRIVER} no-such-driver)
 expect_failure(1 "cannot start the video system|cannot open a window" --frames 3 --data-dir ${WORK}/data)
 
@@ -118,6 +131,21 @@ execute_process(COMMAND ${HEXPOP} --headless --frames 90 --scene scn_home --data
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=90")
   message(FATAL_ERROR "the scripted tap on classic did not reach the level selection (${rc}): ${out}")
+endif()
+# "press NAME" taps a widget by its name, as --tap NAME does; a name not shown is logged.
+file(WRITE ${WORK}/press.input "30 press NoSuchWidget\n40 press BClassic\n")
+execute_process(COMMAND ${HEXPOP} --headless --frames 100 --scene scn_home --data-dir ${WORK}/menus
+  --input ${WORK}/press.input
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=100"
+   OR NOT err MATCHES "nothing to tap named NoSuchWidget")
+  message(FATAL_ERROR "the scripted press on classic did not reach the level selection (${rc}): ${out} ${err}")
+endif()
+execute_process(COMMAND ${HEXPOP} --headless --frames 100 --scene scn_home --data-dir ${WORK}/menus
+  --tap BClassic
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "result: scene=scn_selectLevel frames=100")
+  message(FATAL_ERROR "--tap BClassic did not reach the level selection (${rc}): ${out} ${err}")
 endif()
 file(WRITE ${WORK}/broken.input "30 pinch 0.5 0.5\n")
 execute_process(COMMAND ${HEXPOP} --headless --frames 5 --scene scn_home --data-dir ${WORK}/menus

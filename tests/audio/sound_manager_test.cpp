@@ -1,6 +1,9 @@
 #include "audio/sound_manager.h"
 
 #include "audio/sound_manager_factory.h"
+
+#include <filesystem>
+#include <fstream>
 #include "game_data/game_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -8,6 +11,8 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"
+#include "platform/store/paths.h"
+#include "support/scratch_folder.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -51,12 +56,29 @@ class SoundManagerTest : public EngineTest {
   Sprite musicOn = soundOff;
 };
 
+// The browser's download packs the effects as Ogg only; every other build ships WAVs.
+TEST(ClipPathTest, AnEffectIsItsWavOrItsOggWhereOnlyThatShips) {
+  ScratchFolder assets;
+  const std::string savedAssetDir = Paths::assetDir();
+  Paths::assetDir(assets.path().string());
+  std::filesystem::create_directories(assets.path() / "audio");
+  std::ofstream(assets.path() / "audio/AC_BREAK.ogg") << "OggS";
+  std::ofstream(assets.path() / "audio/AC_BOMB.ogg") << "OggS";
+  std::ofstream(assets.path() / "audio/AC_BOMB.wav") << "RIFF";
+  EXPECT_EQ(ClipPath(AudioClipType::AC_BREAK), "audio/AC_BREAK.ogg");
+  EXPECT_EQ(ClipPath(AudioClipType::AC_BOMB), "audio/AC_BOMB.wav");
+  EXPECT_EQ(ClipPath(AudioClipType::AC_COIN), "audio/AC_COIN.wav") << "neither: the WAV is looked for";
+  EXPECT_EQ(ClipPath(AudioClipType::AC_MAIN_MUSIC), "audio/AC_MAIN_MUSIC.ogg");
+  Paths::assetDir(savedAssetDir);
+}
+
 TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
   ASSERT_EQ(manager->ListAudio.size(), size_t(kAudioClipTypeCount));
   for (int i = 0; i < kAudioClipTypeCount; ++i) {
     const auto type = static_cast<AudioClipType>(i);
     ASSERT_EQ(manager->AudioDic.at(type), Clip(type));
     EXPECT_TRUE(Clip(type)->loaded()) << AudioClipTypeName(type) << " is rendered at build time";
+    EXPECT_EQ(Clip(type)->streamed(), type == AudioClipType::AC_MAIN_MUSIC) << "only the music streams";
   }
   EXPECT_TRUE(manager->AS_MUSIC->loop());
   EXPECT_NE(manager->AS_SOUND.get(), manager->AS_SOUND_VOLUME.get());

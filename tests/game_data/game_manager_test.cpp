@@ -139,8 +139,8 @@ TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
   DataSaveModule& record = *GameManager::dataSave;
   record.stageDatas[5] = {12345, 2};
   record.levelMax = 6;
-  record.coin = INT32_MAX;
-  record.bestScoreEndlessMode = -1;
+  record.coin = DataSaveModule::kMaxCoins;
+  record.bestScoreEndlessMode = INT32_MAX;
   record.listPakagesInstalled = {"com.hexpop.game", "quote\" back\\ uni\u00e9"};
   record.exitAppTime = INT64_MIN;
   record.lastTimeShowVideo = INT64_MAX;
@@ -155,7 +155,10 @@ TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
 std::string Aside(int n) { return GameManager::kUnreadableSaveKey + std::string(".") + std::to_string(n); }
 
 TEST_F(GameManagerTest, UnreadableRecordsAreEachKeptAsideAndAFreshOneUsed) {
-  const std::string texts[] = {"not json", "[1,2]", "{\"coin\":1", "\"text\""};
+  // The last one is a whole record with a NUL byte and garbage after it: the stored text is
+  // read whole, not up to the NUL.
+  const std::string texts[] = {"not json", "[1,2]", "{\"coin\":1", "\"text\"",
+                               std::string("{\"levelMax\":40}") + '\0' + "{}"};
   int n = 0;
   for (const std::string& text : texts) {
     StoreAsEarlierRun(text);
@@ -170,6 +173,15 @@ TEST_F(GameManagerTest, UnreadableRecordsAreEachKeptAsideAndAFreshOneUsed) {
   }
   // Every one is still there: a later one never overwrites an earlier one.
   for (int i = 0; i < n; ++i) EXPECT_EQ(Stored(Aside(i + 1).c_str()), texts[i]);
+}
+
+// The unreadable text reaches the disk no later than the fresh record that replaces it: both go
+// in one commit, so a kill between them cannot leave only the fresh one.
+TEST_F(GameManagerTest, TheUnreadableTextIsOnDiskWithTheFreshRecord) {
+  StoreAsEarlierRun("{\"coin\":");
+  GameManager::LoadSavedData();
+  EXPECT_EQ(OnDisk(), kFreshText);
+  EXPECT_EQ(store_file::CommittedValue(KeyValueStore::instance().filePath(), Aside(1)), "{\"coin\":");
 }
 
 struct BadFieldCase {
@@ -192,22 +204,32 @@ TEST_P(BadFieldTest, KeepsEveryGoodFieldDefaultsTheBadOneAndKeepsTheTextAside) {
   expected.levelMax = 7;
   c.expect(expected);
   EXPECT_EQ(*GameManager::dataSave, expected);
-  for (const std::string& key : c.badKeys) EXPECT_TRUE(Logged("\"" + key + "\" has a value of the wrong type")) << key;
+  for (const std::string& key : c.badKeys) EXPECT_TRUE(Logged("\"" + key + "\" is missing, of the wrong type or out of range")) << key;
   NewRun();
   EXPECT_EQ(Stored(Aside(1).c_str()), c.text);
   EXPECT_EQ(Stored(), WriteSaveRecord(expected)) << "saved mended";
 }
 
 // Records of a player at level 7 with 120 coins, one field broken in each.
-std::string Record(const std::string& stages, const std::string& extra) {
-  return "{\"stageDatas\":" + stages + ",\"levelMax\":7,\"coin\":120,\"lastLevel\":1,\"numItemElectric\":2," +
+std::string Record(const std::string& stages, const std::string& extra, const std::string& coin = "120") {
+  return "{\"stageDatas\":" + stages + ",\"levelMax\":7,\"coin\":" + coin + ",\"lastLevel\":1,\"numItemElectric\":2," +
          "\"numItemBomb\":2,\"numItemColor\":2" + extra + "}";
 }
 const BadFieldCase kBadFields[] = {
     {"TextForANumber", Record(Stages(100), ",\"bestScoreEndlessMode\":\"many\""), {"bestScoreEndlessMode"},
      [](DataSaveModule&) {}},
-    {"NumberOutOfRange", Record(Stages(100), ",\"numItemBomb\":3000000000"), {"numItemBomb"},
+    {"NumberPastInt32", Record(Stages(100), ",\"numItemBomb\":3000000000"), {"numItemBomb"},
      [](DataSaveModule& r) { r.numItemBomb = 0; }},
+    // Values no game reaches are held to the nearest one it does.
+    {"CoinsNearTheInt32Limit", Record(Stages(100), ",\"bestScoreEndlessMode\":-5", "2147483600"),
+     {"coin", "bestScoreEndlessMode"},
+     [](DataSaveModule& r) { r.coin = DataSaveModule::kMaxCoins; }},
+    {"StarsAndBoostersOutOfRange", Record("[{\"bestScore\":-1,\"star\":4}]", ",\"numItemColor\":-3"),
+     {"stageDatas[0].bestScore", "stageDatas[0].star", "numItemColor"},
+     [](DataSaveModule& r) {
+       r.stageDatas[0] = {0, DataSaveModule::kMaxStars};
+       r.numItemColor = 0;
+     }},
     {"Fraction", Record(Stages(100), ",\"exitAppTime\":1.5"), {"exitAppTime"}, [](DataSaveModule&) {}},
     {"StageOfTheWrongType", Record("[{\"bestScore\":9,\"star\":2},{\"bestScore\":5,\"star\":true},1]", ""),
      {"stageDatas[1].star", "stageDatas[2]"},
@@ -223,9 +245,54 @@ const BadFieldCase kBadFields[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, BadFieldTest, ::testing::ValuesIn(kBadFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A record that would lock every level (no levelMax, or one below 1) or that no level file reaches.
+TEST_F(GameManagerTest, AMissingOrImpossibleLevelReadsAsLevelOneAndIsLogged) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"\"lastLevel\":3", "levelMax"},
+      {"\"levelMax\":null,\"lastLevel\":3", "levelMax"},
+      {"\"levelMax\":0,\"lastLevel\":3", "levelMax"},
+      {"\"levelMax\":-4,\"lastLevel\":3", "levelMax"},
+      {"\"levelMax\":2147483647,\"lastLevel\":3", "levelMax"},
+      {"\"levelMax\":3", "lastLevel"},
+      {"\"levelMax\":3,\"lastLevel\":2147483647", "lastLevel"},
+  };
+  for (const auto& [levels, badKey] : cases) {
+    SCOPED_TRACE(levels);
+    StoreAsEarlierRun("{\"coin\":80,\"stageDatas\":" + Stages(100) + "," + levels + "}");
+    logLines.clear();
+    GameManager::LoadSavedData();
+    const DataSaveModule& record = *GameManager::dataSave;
+    EXPECT_EQ(std::string(badKey) == "levelMax" ? record.levelMax : record.lastLevel, 1);
+    EXPECT_EQ(std::string(badKey) == "levelMax" ? record.lastLevel : record.levelMax, 3);
+    EXPECT_EQ(record.coin, 80) << "the rest of the record is kept";
+    EXPECT_TRUE(Logged("\"" + std::string(badKey) + "\" is missing"));
+    NewRun();
+  }
+}
+
+TEST(DataSaveModuleTest, SumsSaturateAtTheEndsOfTheirRange) {
+  struct Case {
+    int32_t value, change, highest, expected;
+  };
+  const Case cases[] = {
+      {DataSaveModule::kMaxCoins - 10, 50, DataSaveModule::kMaxCoins, DataSaveModule::kMaxCoins},
+      {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX},
+      {30, -50, DataSaveModule::kMaxCoins, 0},
+      {INT32_MIN, INT32_MIN, 10, 0},
+      {40, 50, DataSaveModule::kMaxCoins, 90},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DataSaveModule::SaturatedSum(c.value, c.change, c.highest), c.expected) << c.value << " + " << c.change;
+  }
+  DataSaveModule record;
+  record.coin = DataSaveModule::kMaxCoins - 1;
+  record.AddCoins(50);
+  EXPECT_EQ(record.coin, DataSaveModule::kMaxCoins);
+}
+
 TEST_F(GameManagerTest, NullValuesReadAsMissing) {
-  StoreAsEarlierRun("{\"coin\":null,\"listPakagesInstalled\":null,\"stageDatas\":" + Stages(100) +
-                    "}");
+  StoreAsEarlierRun("{\"coin\":null,\"listPakagesInstalled\":null,\"levelMax\":1,\"lastLevel\":1,"
+                    "\"stageDatas\":" + Stages(100) + "}");
   GameManager::LoadSavedData();
   EXPECT_EQ(GameManager::dataSave->coin, 0);
   EXPECT_FALSE(KeyValueStore::instance().HasKey(Aside(1)));

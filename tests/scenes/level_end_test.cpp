@@ -205,13 +205,13 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
 
   // Aiming, the back key, letting go: the dialog is open and nothing is shot.
   const Vec2 aim = Camera::main()->WorldToScreenPoint({0.5f, 1.0f, 0});
-  Input::SimulatePointerDown(aim);
+  Input::FeedPointerDown(aim);
   Step(3);
-  Input::SimulateBackKey();
+  Input::FeedBackKey();
   Step();
   ASSERT_TRUE(Shown(level().ExitDilog));
   EXPECT_EQ(Time::timeScale(), 0);
-  Input::SimulatePointerUp(aim);
+  Input::FeedPointerUp(aim);
   Step(30);
   EXPECT_EQ(level().numBall(), shots) << "no shot leaves while the game is frozen";
   const double gameTime = Time::time();
@@ -248,7 +248,7 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   EXPECT_EQ(level().numBall(), shots);
 
   // Leaving through the exit dialog fades out on real time to the classic mode's menu.
-  Input::SimulateBackKey();
+  Input::FeedBackKey();
   Step();
   ASSERT_TRUE(bot.Press("BYes", level().ExitDilog.get()));
   EXPECT_EQ(Time::timeScale(), 0) << "play stays frozen under the dialog while the fade runs";

@@ -68,14 +68,14 @@ TEST_F(PauseOnFocusLossTest, RepeatedLossesRestoreOnceAndLeavingTheSceneUnfreeze
   Application::SetFocused(true);
 }
 TEST_F(PauseOnFocusLossTest, APressHeldAsFocusGoesDoesNotReleaseOnReturn) {
-  Input::SimulatePointerDown({270, 500});
+  Input::FeedPointerDown({270, 500});
   Step();
   ASSERT_TRUE(Input::GetPointer());
   Application::SetFocused(false);
   Step();
   EXPECT_FALSE(Input::GetPointer());
   Application::SetFocused(true);
-  Input::SimulatePointerUp({270, 500});
+  Input::FeedPointerUp({270, 500});
   Step();
   EXPECT_FALSE(Input::GetPointerUp()) << "the release of a forgotten press must not count";
 }
@@ -128,7 +128,7 @@ class WindowFocusEventTest : public ::testing::TestWithParam<FocusEventCase> {
 
 TEST_P(WindowFocusEventTest, LosingFocusPausesPlayAndDropsThePointer) {
   const FocusEventCase& c = GetParam();
-  Input::SimulatePointerDown({135, 300});
+  Input::FeedPointerDown({135, 300});
   Frame();
   ASSERT_TRUE(Input::GetPointer());
   ASSERT_EQ(Time::timeScale(), 1);
@@ -143,7 +143,7 @@ TEST_P(WindowFocusEventTest, LosingFocusPausesPlayAndDropsThePointer) {
   Frame();
   EXPECT_TRUE(Application::isFocused());
   EXPECT_EQ(Time::timeScale(), 1);
-  Input::SimulatePointerUp({135, 300});
+  Input::FeedPointerUp({135, 300});
   Frame();
   EXPECT_FALSE(Input::GetPointerUp()) << "the release of the forgotten press does not count";
 }

@@ -18,14 +18,14 @@ TEST_F(PlayLevelTest, AimHeldAcrossAFocusLossDoesNotShoot) {
   const int shots = LevelControl::instance->numBall();
   const Vec2 aim = Camera::main()->WorldToScreenPoint({0.5f, 1.0f, 0});
 
-  Input::SimulatePointerDown(aim);
+  Input::FeedPointerDown(aim);
   Step(3);
   ASSERT_TRUE(GameplayControl::instance->isPressed);
   Application::SetFocused(false);
   Step(10);
   EXPECT_EQ(Time::timeScale(), 0);
   Application::SetFocused(true);
-  Input::SimulatePointerUp(aim);
+  Input::FeedPointerUp(aim);
   Step(30);
   EXPECT_EQ(LevelControl::instance->numBall(), shots);
   EXPECT_EQ(Time::timeScale(), 1);

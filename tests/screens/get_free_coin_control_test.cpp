@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <string>
 
 #include "game_data/game_manager.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "scenes/free_coins_panel.h"
 #include "screens/list_view.h"
+#include "screens/rate_popup.h"
 #include "screens/get_free_coins_item.h"
 #include "support/services_fixtures.h"
 #include "support/engine_fixture.h"
@@ -35,14 +39,17 @@ class FreeCoinsPanelTest : public EngineTest {
     services_test::EndRecord();
     EngineTest::TearDown();
   }
-  // Builds the panel on a canvas and opens it.
-  GetFreeCoinControl& Open() {
+  // Builds the panel on a canvas and opens it, offering what this build can, or what `offers`
+  // ({video, rating}) says.
+  GetFreeCoinControl& Open(std::optional<std::pair<bool, bool>> offers = std::nullopt) {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     root = &scenes::BuildFreeCoinsPanel(canvas);
     root->SetActive(true);
+    auto& panel = *root->GetComponentInChildren<GetFreeCoinControl>();
+    if (offers) std::tie(panel.offersVideo, panel.offersRating) = *offers;
     Step();
-    return *root->GetComponentInChildren<GetFreeCoinControl>();
+    return panel;
   }
   SceneObject* RateEntry(GetFreeCoinControl& panel) {
     for (const auto& row : panel.listView->listItem) {
@@ -99,6 +106,17 @@ TEST_F(FreeCoinsPanelTest, TheRateEntryIsOfferedUntilUsedAndUsingItRecordsTheRat
   EXPECT_TRUE(StoredRated());
 }
 
+TEST_F(FreeCoinsPanelTest, ARatingThatCannotBeSavedKeepsTheRateEntry) {
+  GetFreeCoinControl& panel = Open();
+  ASSERT_NE(RateEntry(panel), nullptr);
+  services_test::BreakSaving();
+  RateEntry(panel)->GetComponent<GetFreeCoinsItem>()->bGet->Press();
+  Step();
+  EXPECT_NE(RateEntry(panel), nullptr) << "still offered: the rating is not kept";
+  EXPECT_FALSE(RatePopup::AlreadyRated());
+  EXPECT_TRUE(Logged("rating not saved"));
+}
+
 TEST_F(FreeCoinsPanelTest, ARatedPlayerSeesNoRateEntryAndAnEmptyPanelSaysSo) {
   GameManager::dataSave->listPakagesInstalled.push_back(Device::applicationId());
   GameManager::isShowWatchVideo = false;
@@ -107,6 +125,24 @@ TEST_F(FreeCoinsPanelTest, ARatedPlayerSeesNoRateEntryAndAnEmptyPanelSaysSo) {
   EXPECT_EQ(RateEntry(panel), nullptr);
   EXPECT_FALSE(panel.listItems[0].itemIcon->transform().parent()->object().activeSelf());
   EXPECT_TRUE(panel.tNoData->activeSelf());
+}
+
+TEST_F(FreeCoinsPanelTest, OnlyTheOffersTheBuildCanKeepAreShown) {
+  struct Case {
+    bool video, rating;
+  };
+  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(testing::Message() << "video " << c.video << ", rating " << c.rating);
+    GameManager::showWatchVideoTimer = 0;
+    GetFreeCoinControl& panel = Open(std::pair{c.video, c.rating});
+    Step();
+    EXPECT_EQ(panel.listItems[0].itemIcon->transform().parent()->object().activeSelf(), c.video);
+    EXPECT_EQ(RateEntry(panel) != nullptr, c.rating);
+    EXPECT_EQ(panel.tNoData->activeSelf(), !c.video && !c.rating) << "an empty panel says so";
+    root->SetActive(false);
+    SceneObject::Destroy(*root);
+    Step();
+  }
 }
 
 TEST_F(FreeCoinsPanelTest, TheWatchVideoEntryOffersTheRewardedVideosCoins) {

@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "bot/level_bot.h"
+#include "platform/device/device.h"
 #include "play/level/level_control.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
@@ -40,6 +41,30 @@ TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondL
   EXPECT_EQ(world().sceneName(), "scn_loading") << "home waits one second";
   EXPECT_TRUE(RunUntilScene("scn_home", 10));
   EXPECT_TRUE(SoundManager::instance) << "the sound manager lives on";
+}
+
+// In a browser the page's own download counts towards the loading screen's four seconds: the
+// bar's three, then its one before home.
+TEST_F(ScreenWalkTest, TimeSpentLoadingBeforeTheGameCountsTowardsTheLoadingScreen) {
+  struct Case {
+    double loadingBefore;
+    float fillAtStart;
+    int framesToHome;  // at 60 fps
+  };
+  for (const Case c : {Case{1.5, 0.5f, 150}, Case{3.5, 1.0f, 30}, Case{6.0, 1.0f, 0}}) {
+    SCOPED_TRACE(c.loadingBefore);
+    Device::secondsLoadingBeforeStart(c.loadingBefore);
+    Open(scenes::StartScene({}));
+    Device::secondsLoadingBeforeStart(-1);
+    const Image* bar = world().Find("LoadingBar")->GetComponent<Image>();
+    EXPECT_NEAR(bar->fillAmount(), c.fillAtStart, 0.02f);
+    if (c.framesToHome > 5) {
+      Step(c.framesToHome - 5);
+      EXPECT_EQ(world().sceneName(), "scn_loading") << "not before its time";
+    }
+    EXPECT_TRUE(RunUntilScene("scn_home", 10));
+  }
+  EXPECT_EQ(Device::secondsLoadingBeforeStart(), 0) << "a desktop has no page to load";
 }
 
 // loading -> home -> classic -> map -> level popup -> play -> (won) result -> map, where the won

@@ -39,9 +39,9 @@ class ScreenWalkTest : public PlayLevelTest {
 
   // A press and release (one frame each) at a screen pixel.
   void TapScreen(Vec2 at) {
-    Input::SimulatePointerDown(at);
+    Input::FeedPointerDown(at);
     Step();
-    Input::SimulatePointerUp(at);
+    Input::FeedPointerUp(at);
     Step();
   }
 
@@ -59,7 +59,7 @@ class ScreenWalkTest : public PlayLevelTest {
   void TapWorld(Vec3 at) { TapScreen(Camera::main()->WorldToScreenPoint(at)); }
 
   void BackKey() {
-    Input::SimulateBackKey();
+    Input::FeedBackKey();
     Step();
   }
 

@@ -34,13 +34,13 @@ class WorldMapTest : public ScreenWalkTest {
 
   // A drag over `frames` frames from one screen pixel to another.
   void Drag(Vec2 from, Vec2 to, int frames = 10) {
-    Input::SimulatePointerDown(from);
+    Input::FeedPointerDown(from);
     Step();
     for (int i = 1; i <= frames; ++i) {
-      Input::SimulatePointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
       Step();
     }
-    Input::SimulatePointerUp(to);
+    Input::FeedPointerUp(to);
     Step();
   }
   // A point on the map's edge, away from the path.

@@ -74,9 +74,9 @@ namespace {
 Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
 }  // namespace
 
-void BoardTest::PressAt(Vec3 world) { Input::SimulatePointerDown(ToScreen(world)); }
-void BoardTest::MoveTo(Vec3 world) { Input::SimulatePointerMove(ToScreen(world)); }
-void BoardTest::ReleaseAt(Vec3 world) { Input::SimulatePointerUp(ToScreen(world)); }
+void BoardTest::PressAt(Vec3 world) { Input::FeedPointerDown(ToScreen(world)); }
+void BoardTest::MoveTo(Vec3 world) { Input::FeedPointerMove(ToScreen(world)); }
+void BoardTest::ReleaseAt(Vec3 world) { Input::FeedPointerUp(ToScreen(world)); }
 
 void BoardTest::ShootAt(Vec3 world) {
   PressAt(world);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/device/screenshot.h"
 #include "platform/raster/image_pixels.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/paths.h"
 
 namespace services_test {
 // A fresh store and save record (call in SetUp, and EndRecord in TearDown).
@@ -25,6 +27,12 @@ inline void StartWithFreshRecord() {
 inline void EndRecord() {
   KeyValueStore::Close();
   GameManager::Reset();
+}
+// Every save fails from now on: the data folder sits under a plain file, where no database can be.
+inline void BreakSaving() {
+  const std::string blocker = Paths::dataDir() + "/blocker";
+  std::ofstream(blocker) << "not a folder";
+  Paths::dataDir(blocker + "/data");
 }
 
 // An engine with a 540 x 960 window (the software renderer of the test environment).

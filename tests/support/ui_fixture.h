@@ -38,15 +38,15 @@ class UiFixture {
   void Frame(float dt = 1.0f / 60) { engine_->Step(dt); }
   // One frame each: the pointer goes down at `at`, moves, and comes up.
   void PointerDown(Vec2 at) {
-    Input::SimulatePointerDown(at);
+    Input::FeedPointerDown(at);
     Frame();
   }
   void PointerHeld(Vec2 at) {
-    Input::SimulatePointerMove(at);
+    Input::FeedPointerMove(at);
     Frame();
   }
   void PointerUp(Vec2 at) {
-    Input::SimulatePointerUp(at);
+    Input::FeedPointerUp(at);
     Frame();
   }
   void Tap(Vec2 at) {

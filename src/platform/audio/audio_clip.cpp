@@ -25,23 +25,29 @@ std::unordered_map<std::string, std::unique_ptr<AudioClip>>& Cache() {
 }
 }  // namespace
 
-const AudioClip* AudioClip::Load(const std::string& assetPath) {
+const AudioClip* AudioClip::Load(const std::string& assetPath, Playback playback) {
   const std::string path = Paths::Asset(assetPath);
   auto& cache = Cache();
   if (auto found = cache.find(path); found != cache.end()) return found->second.get();
-  std::unique_ptr<AudioClip> clip(new AudioClip(path));
+  std::unique_ptr<AudioClip> clip(new AudioClip(path, playback));
   return cache.emplace(path, std::move(clip)).first->second.get();
 }
 
-AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
+AudioClip::AudioClip(std::string path, Playback playback) : path_(std::move(path)), playback_(playback) {
+  ReadHeader(true);
+}
+
+bool AudioClip::ReadHeader(bool logFailure) {
   std::string error;
-  if (auto length = AudioFileLength(path_, error)) {
-    length_ = *length;
-    loaded_ = true;
-    streamed_ = path_.ends_with(".ogg");
-  } else {
-    debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
+  const auto length = AudioFileLength(path_, error);
+  if (!length) {
+    if (logFailure) debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
+    return false;
   }
+  length_ = *length;
+  loaded_ = true;
+  streamed_ = playback_ == Playback::kByFormat ? path_.ends_with(".ogg") : playback_ == Playback::kStreamed;
+  return true;
 }
 
 AudioClip::~AudioClip() = default;
@@ -67,6 +73,17 @@ void* AudioClip::music() const {
     if (!decoded_->music) debug::LogError("cannot open the audio stream " + path_ + ": " + Mix_GetError());
   }
   return decoded_->music;
+}
+
+bool AudioClip::LoadArrivedFiles() {
+  bool arrived = false;
+  for (auto& [path, clip] : Cache()) {
+    if (!clip->loaded_ && clip->ReadHeader(false)) {
+      debug::Log("audio clip " + path + " arrived");
+      arrived = true;
+    }
+  }
+  return arrived;
 }
 
 void AudioClip::CloseStreams() {

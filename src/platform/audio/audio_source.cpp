@@ -63,9 +63,13 @@ void AudioSource::Play() {
   playingLooped_ = loop_;
   positionAtMark_ = 0;
   markClock_ = Clock();
+  StartMainChannel();
+}
+
+void AudioSource::StartMainChannel() {
   if (!system_) return;
-  mainChannel_ = clip_->streamed() ? system_->StartMusic(*this, clip_->music(), loop_)
-                                   : system_->StartClip(*this, clip_->chunk(), loop_);
+  mainChannel_ = playingClip_->streamed() ? system_->StartMusic(*this, playingClip_->music(), playingLooped_)
+                                          : system_->StartClip(*this, playingClip_->chunk(), playingLooped_);
   if (mainChannel_ != -1) mainPlayId_ = system_->playIdOf(mainChannel_);
 }
 

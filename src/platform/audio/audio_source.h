@@ -68,6 +68,8 @@ class AudioSource : public Component {
   bool running() const { return playing_ && !paused_; }
   bool finished() const;
   void HaltMainChannel();
+  // Starts the playing clip on a channel (the stream, for a streamed clip).
+  void StartMainChannel();
 
   AudioSystem* system_ = nullptr;  // the system this source plays through, if any
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +87,22 @@ void AudioSystem::PauseAll(bool paused) {
     if (!source->isPaused()) SetGroupPaused(source->groupTag_, false);
   }
 }
+
+void AudioSystem::FilesArrived() {
+  if (!AudioClip::LoadArrivedFiles()) return;
+  for (AudioSource* source : sources_) {
+    if (!source->playing_ || source->finished() || source->mainChannel_ != -1) continue;
+    source->StartMainChannel();
+    if (source->paused_ || allPaused_) SetGroupPaused(source->groupTag_, true);
+  }
+}
+
+#ifdef __EMSCRIPTEN__
+// The page calls this once it has written a late file (the music) into the asset folder.
+extern "C" EMSCRIPTEN_KEEPALIVE void hexpop_audio_files_arrived() {
+  if (AudioSystem* audio = AudioSystem::current()) audio->FilesArrived();
+}
+#endif
 
 void AudioSystem::BeginFrame() {
   if (!allPaused_) clock_ += Time::unscaledDeltaTime();

@@ -30,6 +30,10 @@ class AudioSystem : public EngineSystem {
   void PauseAll(bool paused);
   bool allPaused() const { return allPaused_; }
 
+  // Loads the clips whose files have arrived since they were first asked for (AudioClip::
+  // LoadArrivedFiles); a source playing one of them starts hearing it.
+  void FilesArrived();
+
   // Real seconds of audio time so far; stands still while all audio is paused.
   double clock() const { return clock_; }
 

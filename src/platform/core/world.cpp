@@ -415,5 +415,6 @@ bool World::LoadSceneNow(const std::string& name) {
   BeginBatch();
   build();
   EndBatch();
+  debug::Log("scene " + name + " loaded");
   return true;
 }

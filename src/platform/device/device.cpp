@@ -7,6 +7,9 @@
 #ifdef __APPLE__
 #include <TargetConditionals.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -134,6 +137,32 @@ Platform Device::platform() {
   return Platform::kDesktop;
 #endif
 }
+
+bool Device::runsInBrowser() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return false;
+#endif
+}
+
+namespace {
+double& LoadingBeforeStartOverride() {
+  static double seconds = -1;
+  return seconds;
+}
+}  // namespace
+
+double Device::secondsLoadingBeforeStart() {
+  if (LoadingBeforeStartOverride() >= 0) return LoadingBeforeStartOverride();
+#ifdef __EMSCRIPTEN__
+  return emscripten_get_now() / 1000;  // the page's clock starts as it is opened
+#else
+  return 0;
+#endif
+}
+
+void Device::secondsLoadingBeforeStart(double seconds) { LoadingBeforeStartOverride() = seconds; }
 
 void Device::Quit() {
   if (Engine::exists()) Engine::current().Quit();

@@ -10,6 +10,8 @@ enum class Platform { kAndroid, kIos, kDesktop };
 class Device {
  public:
   static Platform platform();
+  // Whether the game runs in a web browser (the WebAssembly build of the desktop platform).
+  static bool runsInBrowser();
 
   // Ends the game after the current frame.
   static void Quit();
@@ -36,6 +38,12 @@ class Device {
   // network; on a desktop, whether the last web request reached its server (true before the
   // first).
   static bool networkReachable();
+
+  // Seconds the player has already watched the platform load the game before its first scene:
+  // in a browser, the page's download and start-up behind its own progress bar; 0 elsewhere.
+  // The setter replaces the platform's answer (tests); a negative value restores it.
+  static double secondsLoadingBeforeStart();
+  static void secondsLoadingBeforeStart(double seconds);
 
   // Replaces what hands an address to the platform (tests install a fake); nullptr restores the
   // real one.

@@ -1,114 +1,88 @@
 #include "platform/formats/json.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+#include "platform/formats/json_tree.h"
 
 namespace {
-Json& Node(void* node) {
-  return *static_cast<Json*>(node);
+using Kind = JsonTree::Kind;
+using Node = JsonTree::Node;
+
+const JsonTree& Tree(const std::shared_ptr<void>& root) {
+  return *static_cast<const JsonTree*>(root.get());
+}
+const Node& At(const void* node) {
+  return *static_cast<const Node*>(node);
 }
 
 template <class Int>
-bool ToInteger(const Json& json, Int& out) {
-  if (json.is_number_unsigned()) {
-    const auto value = json.get<uint64_t>();
+bool ToInteger(const Node& node, Int& out) {
+  if (node.kind == Kind::kUnsigned) {
+    const auto value = static_cast<uint64_t>(node.number);
     if (value > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return false;
     out = static_cast<Int>(value);
     return true;
   }
-  if (!json.is_number_integer()) return false;
-  const auto value = json.get<int64_t>();
-  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) {
+  if (node.kind != Kind::kInteger) return false;
+  if (node.number < std::numeric_limits<Int>::min() || node.number > std::numeric_limits<Int>::max()) {
     return false;
   }
-  out = static_cast<Int>(value);
+  out = static_cast<Int>(node.number);
   return true;
 }
 }  // namespace
 
-JsonValue JsonValue::Own(void* node) {
-  std::shared_ptr<Json> root(static_cast<Json*>(node));
-  return JsonValue(root, root.get());
-}
-
-JsonValue JsonValue::Object() {
-  return Own(new Json(Json::object()));
-}
-JsonValue JsonValue::Array() {
-  return Own(new Json(Json::array()));
-}
-JsonValue JsonValue::Integer(int64_t value) {
-  return Own(new Json(value));
-}
-JsonValue JsonValue::String(std::string_view value) {
-  return Own(new Json(std::string(value)));
-}
-
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string& error) {
-  try {
-    return Own(new Json(Json::parse(text)));
-  } catch (const Json::exception& e) {
-    error = e.what();
+  // The parser takes a NUL byte for the end of the text; what follows it must not be ignored.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    error = "NUL byte at offset " + std::to_string(nul);
     return std::nullopt;
   }
-}
-
-namespace {
-// Moves the contents out of a value nobody else sees, copies them otherwise.
-Json Take(std::shared_ptr<void>& root, void* node) {
-  if (root.use_count() == 1) return std::move(Node(node));
-  return Node(node);
-}
-}  // namespace
-
-void JsonValue::Set(std::string_view key, JsonValue value) {
-  Node(node_)[std::string(key)] = Take(value.root_, value.node_);
-}
-
-void JsonValue::Push(JsonValue value) {
-  Node(node_).push_back(Take(value.root_, value.node_));
-}
-
-std::string JsonValue::Dump() const {
-  // Replace malformed UTF-8 in strings rather than throw: a record is always writable.
-  return Node(node_).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::shared_ptr<const JsonTree> tree = ParseJsonTree(text, error);
+  if (!tree) return std::nullopt;
+  const Node* root = &tree->root();
+  return JsonValue(std::const_pointer_cast<JsonTree>(std::move(tree)), root);
 }
 
 bool JsonValue::isObject() const {
-  return Node(node_).is_object();
+  return At(node_).kind == Kind::kObject;
 }
 bool JsonValue::isArray() const {
-  return Node(node_).is_array();
+  return At(node_).kind == Kind::kArray;
 }
 size_t JsonValue::size() const {
-  return isArray() ? Node(node_).size() : 0;
+  return isArray() ? At(node_).count : 0;
 }
 
 JsonValue JsonValue::operator[](size_t i) const {
-  return JsonValue(root_, &Node(node_)[i]);
+  return JsonValue(root_, &Tree(root_).nodes[At(node_).first + i]);
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-  Json& json = Node(node_);
-  if (!json.is_object()) return std::nullopt;
-  const auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return std::nullopt;
-  return JsonValue(root_, &*it);
+  const Node& object = At(node_);
+  if (object.kind != Kind::kObject) return std::nullopt;
+  const JsonTree& tree = Tree(root_);
+  // From the last member: of a key given twice, the later value counts.
+  for (uint32_t i = object.first + object.count; i-- > object.first;) {
+    const Node& member = tree.nodes[i];
+    if (tree.Key(member) != key) continue;
+    if (member.kind == Kind::kNull) return std::nullopt;
+    return JsonValue(root_, &member);
+  }
+  return std::nullopt;
 }
 
 bool JsonValue::AsInt32(int32_t& out) const {
-  return ToInteger(Node(node_), out);
+  return ToInteger(At(node_), out);
 }
 bool JsonValue::AsInt64(int64_t& out) const {
-  return ToInteger(Node(node_), out);
+  return ToInteger(At(node_), out);
 }
 
 bool JsonValue::AsString(std::string& out) const {
-  const Json& json = Node(node_);
-  if (!json.is_string()) return false;
-  out = json.get<std::string>();
+  const Node& node = At(node_);
+  if (node.kind != Kind::kString) return false;
+  out = std::string(Tree(root_).String(node));
   return true;
 }
 

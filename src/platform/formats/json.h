@@ -1,6 +1,9 @@
 #pragma once
-// JSON records: a value built in code and written compact with object keys in insertion order,
-// and a parser with typed getters that say whether a key was missing or of the wrong type.
+// JSON records read from outside (the save record, remote documents): a parser with typed
+// getters that say whether a key was missing or of the wrong type. The text is read into a flat
+// tree (json_tree.h), so parsing takes time linear in the size of the text however many keys an
+// object has; what the game writes goes through JsonBuilder (json_builder.h), which keeps the
+// order keys were set in.
 
 #include <cstdint>
 #include <memory>
@@ -11,25 +14,13 @@
 // How reading one key of an object went. A key holding null counts as missing.
 enum class JsonRead { kOk, kMissing, kWrongType };
 
-// A JSON value, or a view of one part of a parsed or built tree. Copies share the tree.
+// A parsed JSON value, or a view of one part of a parsed tree. Copies share the tree.
 class JsonValue {
  public:
-  static JsonValue Object();
-  static JsonValue Array();
-  static JsonValue Integer(int64_t value);
-  static JsonValue String(std::string_view value);
-
-  // Parses `text`; on malformed JSON returns nothing and puts the reason in `error`.
+  // Parses `text`, all of it: on malformed JSON (a NUL byte anywhere included) returns nothing
+  // and puts the reason in `error`.
   static std::optional<JsonValue> Parse(std::string_view text, std::string& error);
 
-  // Writing. Set appends a key to an object (or replaces the value of a key it already has, in
-  // place); Push appends to an array. Both take over `value`'s contents.
-  void Set(std::string_view key, JsonValue value);
-  void Push(JsonValue value);
-  // The compact text: no white space, keys in the order they were set.
-  std::string Dump() const;
-
-  // Reading.
   bool isObject() const;
   bool isArray() const;
   // Elements of an array (0 for anything else).
@@ -50,11 +41,10 @@ class JsonValue {
   JsonRead ReadArray(std::string_view key, std::optional<JsonValue>& out) const;
 
  private:
-  JsonValue(std::shared_ptr<void> root, void* node) : root_(std::move(root)), node_(node) {}
-  static JsonValue Own(void* node);
+  JsonValue(std::shared_ptr<void> root, const void* node) : root_(std::move(root)), node_(node) {}
   template <class Get>
   JsonRead ReadKey(std::string_view key, Get get) const;
 
   std::shared_ptr<void> root_;  // keeps the parser's tree alive; opaque here
-  void* node_;                  // this value inside that tree
+  const void* node_;            // this value inside that tree
 };

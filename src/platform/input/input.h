@@ -1,7 +1,7 @@
 #pragma once
 // The pointer (mouse or first touch) and the back key (Escape, Android back), as seen by the
-// current frame. Events are queued by the window backend (Feed...) or by a test script
-// (Simulate...) and take effect together at the next frame's input stage.
+// current frame. Events are queued (Feed...) by the window backend, by an input script or by a
+// test, and take effect together at the next frame's input stage.
 
 #include "platform/base/math.h"
 
@@ -27,20 +27,13 @@ class Input {
   // The key is held down.
   static bool GetKey(Key key);
 
-  // Window backend: one call per platform event, mouse and touch alike. A press while the pointer
-  // is already held counts as a move; a release while it is not held is ignored.
+  // One call per platform event, mouse and touch alike (scripts and tests send the same). A press
+  // while the pointer is already held counts as a move; a release while it is not held is ignored.
   static void FeedPointerDown(Vec2 screenPixels);
   static void FeedPointerMove(Vec2 screenPixels);
   static void FeedPointerUp(Vec2 screenPixels);
   static void FeedBackKey();
   static void FeedKey(Key key, bool down);
-
-  // Test scripts: the same events as the window backend sends.
-  static void SimulatePointerDown(Vec2 screenPixels) { FeedPointerDown(screenPixels); }
-  static void SimulatePointerMove(Vec2 screenPixels) { FeedPointerMove(screenPixels); }
-  static void SimulatePointerUp(Vec2 screenPixels) { FeedPointerUp(screenPixels); }
-  static void SimulateBackKey() { FeedBackKey(); }
-  static void SimulateKey(Key key, bool down) { FeedKey(key, down); }
 
   // Forgets all state and queued events (a new engine starts from here).
   static void Reset();

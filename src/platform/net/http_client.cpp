@@ -28,10 +28,11 @@ void InitCurlOnce() {
   if (!initialised) debug::LogError("web requests: libcurl failed to initialise");
 }
 
+// Whether `text` starts with the lower-case `prefix`, in any case ("HTTP://" is a web address).
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+    return std::tolower(static_cast<unsigned char>(c)) == lower;
   });
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/store/file_bytes.h"
 #include "platform/store/paths.h"
 
 namespace {
@@ -36,8 +37,11 @@ class FontSet {
     auto [it, added] = fonts_.try_emplace({pixelSize, outline}, nullptr);
     if (added) {
       const std::string path = Paths::Asset("fonts/game.ttf");
-      it->second = TTF_OpenFont(path.c_str(), pixelSize);
-      if (!it->second) {
+      // A FIFO under the font's name would block the game for good, a huge file fill memory.
+      if (!MayOpenAsFile(path)) {
+        debug::LogError("cannot open font " + path + ": not a regular file of at most " +
+                        std::to_string(kLargestWholeFile >> 20) + " MiB");
+      } else if (!(it->second = TTF_OpenFont(path.c_str(), pixelSize))) {
         debug::LogError("cannot open font " + path + ": " + TTF_GetError());
       } else if (outline > 0) {
         TTF_SetFontOutline(it->second, outline);

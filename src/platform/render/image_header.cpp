@@ -166,6 +166,50 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
   return std::nullopt;
 }
 
+namespace {
+// Past the entropy-coded data that follows a scan header: to the next marker that is not a
+// stuffed zero, a restart marker or fill.
+size_t SkipScanData(std::string_view bytes, size_t pos) {
+  while (pos + 1 < bytes.size()) {
+    if (static_cast<uint8_t>(bytes[pos]) != 0xFF) {
+      ++pos;
+      continue;
+    }
+    const auto next = static_cast<uint8_t>(bytes[pos + 1]);
+    if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return pos;
+    pos += next == 0xFF ? 1 : 2;
+  }
+  return bytes.size();
+}
+}  // namespace
+
+int JpegScanCount(std::string_view bytes) {
+  auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return 0;
+  int scans = 0;
+  size_t pos = 2;
+  while (pos + 4 <= bytes.size() && byte(pos) == 0xFF) {
+    const uint8_t marker = byte(pos + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++pos;
+      continue;
+    }
+    if (marker == 0xD9) break;  // end of the picture
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      pos += 2;
+      continue;
+    }
+    const size_t length = static_cast<size_t>(byte(pos + 2)) << 8 | byte(pos + 3);
+    if (length < 2) break;
+    pos += 2 + length;
+    if (marker == 0xDA) {
+      ++scans;
+      pos = SkipScanData(bytes, pos);
+    }
+  }
+  return scans;
+}
+
 std::optional<Vec2> ReadSize(const std::string& path) {
   if (IsSvgPath(path)) return SvgSize(ReadHead(path, kSvgHeadBytes));
   if (EndsWith(path, ".png")) return PngSize(ReadHead(path, kPngHeadBytes));

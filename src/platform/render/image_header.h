@@ -19,4 +19,7 @@ std::optional<Vec2> SvgSize(std::string_view document);
 std::optional<Vec2> PngSize(std::string_view bytes);
 // Size of a JPEG from its bytes (the first frame header), or nothing if it has none.
 std::optional<Vec2> JpegSize(std::string_view bytes);
+// The scans (start-of-scan segments) of a JPEG, counted up to its end or the first damage. A
+// progressive decoder passes over the whole picture once per scan.
+int JpegScanCount(std::string_view bytes);
 }  // namespace image_header

@@ -9,7 +9,9 @@ bool MayOpenAsFile(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) return true;
-  return std::filesystem::is_regular_file(status);
+  if (!std::filesystem::is_regular_file(status)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size <= kLargestWholeFile;
 }
 
 namespace {

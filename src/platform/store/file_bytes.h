@@ -10,8 +10,10 @@
 inline constexpr size_t kLargestWholeFile = 64 * 1024 * 1024;
 
 // False when the file system knows `path` as something other than a regular file (a folder, a
-// FIFO, a device): opening those blocks, reports an absurd size or crashes the decoders. A path
-// it does not know is left to SDL, which also finds assets packed inside an Android APK.
+// FIFO, a device: opening those blocks, reports an absurd size or crashes the decoders) or as a
+// file larger than kLargestWholeFile (decoders read pictures and fonts whole). A path it does
+// not know is left to SDL, which also finds assets packed inside an Android APK. Every reader of
+// an asset (text, picture, sound, font) asks this before it opens the path.
 bool MayOpenAsFile(const std::string& path);
 
 // At most `maxBytes` bytes from the start of the file; empty when it cannot be opened or read.

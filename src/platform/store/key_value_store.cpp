@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
@@ -21,6 +24,42 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 bool IsCorruption(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool MayWrite(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return access(path.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// Whether the machine explains why a database could not be opened for saving: another program
+// holds it, the disk is full or failing, the file or its folder may not be written. Any other
+// refusal of a file that exists ("unsupported file format", a file that says it is read-only)
+// is damage in the file itself.
+bool MachineExplains(int code, const std::string& path) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+      return true;
+    case SQLITE_READONLY:
+      // The extended codes name a journal or lock that cannot be made; the plain one, on a file
+      // the machine lets us write, comes from the file's own header.
+      return code != SQLITE_READONLY || !MayWrite(path);
+    default:
+      return false;
+  }
+}
+
+// Whether the write-ahead log beside `path` holds anything: commits not yet in the file itself.
+bool LogHoldsSaves(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path + "-wal", error);
+  return !error && size > 0;
 }
 
 // A file path as an SQLite URI path: everything but plain path characters percent-encoded.
@@ -60,13 +99,16 @@ std::string MoveAside(const std::string& file) {
 // values only ever reach SQLite as bound parameters.
 class KeyValueStore::Database {
  public:
-  // How the file is opened: for saving; only for reading, with the usual locks; or read as it
-  // stands on disk, past any lock another instance holds (its unsaved journal is not seen).
-  enum class Access { kReadWrite, kReadOnly, kImmutable };
+  // How the file is opened: for saving; only for reading, with the usual locks; for reading with
+  // the log's index in memory, not in the shared file beside it (which a full disk or a file-size
+  // limit may not let us make), under an exclusive lock; or read as it stands on disk, past any
+  // lock another instance holds (its write-ahead log is not seen).
+  enum class Access { kReadWrite, kReadOnly, kExclusiveRead, kImmutable };
 
   struct OpenResult {
     std::unique_ptr<Database> database;
     std::string error;
+    int code = SQLITE_OK;
     bool corrupt = false;
   };
 
@@ -79,6 +121,7 @@ class KeyValueStore::Database {
       result.database = std::move(db);
     } else {
       result.error = db->error_;
+      result.code = code;
       result.corrupt = IsCorruption(code);
     }
     return result;
@@ -131,15 +174,30 @@ class KeyValueStore::Database {
       if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
     }
     if ((code = Prepare()) != SQLITE_OK) return code;
+    // A file whose header forbids writing opens and reads as usual and refuses only the first
+    // write: one that changes nothing, rolled back, finds it.
+    const bool writable = Begin() && Remove("");
+    const int refusal = lastCode_;
+    Rollback();
+    if (!writable) return refusal;
     return LoadAll(values);
   }
 
   int SetupReading(const std::string& path, Access access, std::map<std::string, std::string>& values) {
     const std::string name = access == Access::kImmutable ? UriPath(path) + "?immutable=1" : path;
-    int code = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    // The exclusive read opens for writing only because SQLite keeps a log's index in memory just
+    // for such a connection; it writes nothing.
+    const int mode = access == Access::kExclusiveRead ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    int code = sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_URI, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);
+    if (access == Access::kExclusiveRead) {
+      // Nothing is written, not even the checkpoint SQLite makes when the last connection closes.
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      code = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) return Fail(code);
+    }
     if ((code = CheckSchema()) != SQLITE_OK) return code;
     if ((code = CheckIntegrity()) != SQLITE_OK) return code;
     if (!hasTable_) return SQLITE_OK;  // a file with nothing stored yet
@@ -268,33 +326,51 @@ KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Open() {
   auto opened = Database::Open(filePath_, values_);
+  if (opened.database) {
+    db_ = std::move(opened.database);
+    return;
+  }
+  values_.clear();  // nothing read from a damaged file is trusted
   if (opened.corrupt) {
-    values_.clear();  // nothing read from a damaged file is trusted
     StartFresh(opened.error);
     return;
   }
-  if (!opened.database && OpenForReading(opened.error)) return;
-  if (!opened.database) {
-    debug::LogError("cannot open the store " + filePath_ + " (" + opened.error +
-                    "); values are kept in memory for this run only");
-    values_.clear();
+  std::error_code error;
+  const bool fileExists = std::filesystem::is_regular_file(filePath_, error);
+  if (fileExists && !MachineExplains(opened.code, filePath_)) {
+    // Damaged, but what still reads (the header may only forbid writing) goes into the fresh file.
+    ReadValues();
+    StartFresh(opened.error);
     return;
   }
-  db_ = std::move(opened.database);
+  if (fileExists && ReadValues()) {
+    debug::LogError("the store " + filePath_ + " cannot be written (" + opened.error +
+                    "); its values are read, saving is off and the next save tries again");
+    return;
+  }
+  if (fileExists) {
+    // Its saves may be newer than anything this run could show: none of them is overwritten.
+    unread_ = true;
+    debug::LogError("cannot read the store " + filePath_ + " (" + opened.error +
+                    "); values are kept in memory and nothing is saved in this run, so the saves it holds stay");
+    return;
+  }
+  debug::LogError("cannot open the store " + filePath_ + " (" + opened.error +
+                  "); values are kept in memory for this run only");
 }
 
-bool KeyValueStore::OpenForReading(const std::string& whyNotWritable) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(filePath_, error)) return false;
-  for (const auto access : {Database::Access::kReadOnly, Database::Access::kImmutable}) {
+bool KeyValueStore::ReadValues() {
+  // A file read as it stands on disk misses what its write-ahead log holds: only without a log.
+  std::vector<Database::Access> ways = {Database::Access::kReadOnly, Database::Access::kExclusiveRead};
+  if (!LogHoldsSaves(filePath_)) ways.push_back(Database::Access::kImmutable);
+  for (const auto access : ways) {
     std::map<std::string, std::string> stored;
     auto opened = Database::Open(filePath_, stored, access);
     if (!opened.database) continue;
     values_ = std::move(stored);
-    db_ = std::move(opened.database);
+    // The exclusive connection would lock this run's own later opens out: its values are read.
+    if (access != Database::Access::kExclusiveRead) db_ = std::move(opened.database);
     readOnly_ = true;
-    debug::LogError("the store " + filePath_ + " cannot be written (" + whyNotWritable +
-                    "); its values are read, saving is off and the next save tries again");
     return true;
   }
   return false;
@@ -316,6 +392,7 @@ void KeyValueStore::StartFresh(const std::string& why) {
 }
 
 bool KeyValueStore::ReopenForWriting() {
+  if (unread_) return false;
   std::map<std::string, std::string> stored;
   auto opened = Database::Open(filePath_, stored);
   if (opened.corrupt) {
@@ -338,7 +415,7 @@ bool KeyValueStore::RecoverIfCorrupt() {
   return db_ != nullptr;
 }
 
-bool KeyValueStore::persistent() const { return db_ != nullptr; }
+bool KeyValueStore::persistent() const { return db_ != nullptr || readOnly_; }
 
 bool KeyValueStore::saving() const { return db_ != nullptr && !readOnly_; }
 

@@ -8,12 +8,16 @@
 // durable once that copy completes, a moment after Flush returns.) Reads come
 // from memory, which always holds the latest values, also when a write or a commit failed.
 //
-// A database that cannot be opened for writing (a read-only folder, a full disk, another instance
-// holding it) is read if it can be, and saving is off: each Flush tries to open it for writing
-// again. One that cannot be read either is logged and the store runs in memory (Flush then returns
-// false). A corrupt file (damage found at the open by the full integrity check or later by any
-// statement, or a values table that is not ours) is moved aside as prefs.sqlite3.corrupt-<n>
-// (never deleted) and a fresh database is started in its place with every value in memory.
+// A database that cannot be opened for writing for a reason of the machine (a read-only folder, a
+// full disk, another instance holding it) is read if it can be, write-ahead log included, and
+// saving is off: each Flush tries to open it for writing again. One whose values cannot be read
+// exactly is logged and the store runs in memory, never writing that file in this run (Flush
+// then returns false), so the saves it holds are never replaced by a fresh start. A corrupt file
+// (damage found at the open by the full integrity check or later by any statement, or a values
+// table that is not ours) and one that SQLite refuses for a reason of the file itself (a header
+// from a future format, a header that forbids writing) is moved aside as prefs.sqlite3.corrupt-<n>
+// (never deleted) and a fresh database is started in its place with every value in memory (for
+// the latter, whatever of the file could still be read).
 
 #include <map>
 #include <memory>
@@ -60,8 +64,9 @@ class KeyValueStore {
   class Database;
   explicit KeyValueStore(std::string dataDir);
   void Open();
-  // Opens the file only for reading, after it could not be opened for writing.
-  bool OpenForReading(const std::string& whyNotWritable);
+  // Reads the file's values into memory after it could not be opened for writing; saving is off.
+  // False when they cannot be read exactly (a file read past its write-ahead log is not).
+  bool ReadValues();
   // Moves the damaged file aside and starts a fresh one that is to hold every value in memory.
   void StartFresh(const std::string& why);
   bool ReopenForWriting();
@@ -80,6 +85,9 @@ class KeyValueStore {
   std::map<std::string, std::optional<std::string>> pending_;
   // Every pending change is in the database's open transaction.
   bool transactionHoldsPending_ = true;
-  // The file is open only for reading.
+  // The file's values were read, but the file is not open for writing.
   bool readOnly_ = false;
+  // The file exists but its values could not be read: it is never written in this run, so the
+  // saves it holds are not replaced by what memory holds.
+  bool unread_ = false;
 };

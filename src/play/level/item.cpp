@@ -52,7 +52,7 @@ void Item::UseOne() {
   const BoosterKind* kind = FindBoosterKind(type);
   if (!kind || ball_kind::IsBooster(shot.type())) return;
   const bool saved = SaveRecordChange("booster use", [kind](DataSaveModule& record) {
-    record.*(kind->count) -= 1;
+    record.*(kind->count) = DataSaveModule::SaturatedSum(record.*(kind->count), -1, DataSaveModule::kMaxBoosters);
   });
   if (!saved) return;
   if (SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::AC_USE_ITEM);

@@ -30,7 +30,7 @@ void LevelControl::BuyMoreBall() {
     if (shopCoin) shopCoin->SetActive(true);
     return;
   }
-  if (!SaveRecordChange("extra shots", [](DataSaveModule& record) { record.coin -= kExtraShotsPrice; })) {
+  if (!SaveRecordChange("extra shots", [](DataSaveModule& record) { record.AddCoins(-kExtraShotsPrice); })) {
     return;  // nothing bought: the offer stays open
   }
   if (missionId == kMissionTimeAttack) {

@@ -49,8 +49,8 @@ void ShopControl::Buy(const BoosterKind& kind) {
     return;
   }
   SaveRecordChange("booster purchase", [&kind](DataSaveModule& record) {
-    record.coin -= kind.price;
-    record.*(kind.count) += 1;
+    record.AddCoins(-kind.price);
+    record.*(kind.count) = DataSaveModule::SaturatedSum(record.*(kind.count), 1, DataSaveModule::kMaxBoosters);
   });
   Refresh();
 }

@@ -79,8 +79,10 @@ void WinLosePopup::StoreWin() {
       stage->bestScore = std::max(stage->bestScore, score);
       stage->star = std::max(stage->star, earned);
     }
-    if (number == record.levelMax) ++record.levelMax;
-    record.coin += kWinReward;
+    if (number == record.levelMax) {
+      record.levelMax = DataSaveModule::SaturatedSum(record.levelMax, 1, DataSaveModule::kMaxLevel);
+    }
+    record.AddCoins(kWinReward);
   });
   if (GameManager::dataSave && level.bestScore < score) level.bestScore = score;
   ShowSavingOff(!saved);

@@ -1,6 +1,7 @@
 #include "services/ads/ad_manager_video.h"
 
 #include "game_data/game_manager.h"
+#include "game_data/record_change.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "services/ads/ad_sdks.h"
@@ -69,7 +70,7 @@ void AdManagervideo::OnRewarded() {
   if (Adschek) return;
   Adschek = true;
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  GameManager::dataSave->coin += kRewardCoins;
-  GameManager::SaveData();
-  debug::Log("rewarded video: +" + std::to_string(kRewardCoins) + " coins");
+  if (SaveRecordChange("rewarded video", [](DataSaveModule& record) { record.AddCoins(kRewardCoins); })) {
+    debug::Log("rewarded video: +" + std::to_string(kRewardCoins) + " coins");
+  }
 }

@@ -14,10 +14,12 @@
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_manager_video.h"
 #include "services/ads/ads_banner.h"
-#include "services/service_widgets.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget_kit.h"
 
 namespace {
-using namespace service_widgets;
+using namespace widget_kit;
 
 // In front of the game's fades too, as an SDK's full-screen view is.
 constexpr int kCardOrder = interface_order::kInFrontOfAll;
@@ -31,7 +33,6 @@ constexpr Color kCountdownColour{0.9f, 0.45f, 0.05f, 1};
 constexpr Color kBannerColour{0.12f, 0.2f, 0.38f, 1};
 constexpr Vec2 kBannerSize{1080, AdsBanner::kReservedHeight};
 
-const Sprite* Art(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
 
 const char* Title(AdStandIn::Card card) {
   switch (card) {
@@ -72,24 +73,24 @@ bool AdStandIn::ShowCard(Card card, std::function<void()> onCountdownEnd,
 void AdStandIn::BuildCard(Card card) {
   SceneObject& canvas = NewCanvas("AdStandInCard", object(), kCardOrder);
   card_ = canvas;
-  Backdrop("Backdrop", canvas, kBackdrop);
-  SceneObject& panel = Rect("Panel", canvas, kCentre, {}, {900, 1200});
-  panel.AddComponent<Image>().sprite(Art("panel"));
-  Label(Rect("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72, kTitleColour);
-  Label(Rect("Note", panel, kCentre, {0, 300}, {860, 80}), "Stand-in ad of the desktop build", 44,
+  CreateBackdrop("Backdrop", canvas, kBackdrop);
+  SceneObject& panel = CreateWidget("Panel", canvas, kCentre, {}, {900, 1200});
+  panel.AddComponent<Image>().sprite(UiArt("panel"));
+  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72, kTitleColour);
+  AddPlainLabel(CreateWidget("Note", panel, kCentre, {0, 300}, {860, 80}), "Stand-in ad of the desktop build", 44,
         kNoteColour);
   const bool rewarded = card == Card::kRewardedVideo;
   if (rewarded) {
-    Rect("Coin", panel, kCentre, {0, 120}, {180, 180}).AddComponent<Image>().sprite(Art("coin"));
+    CreateWidget("Coin", panel, kCentre, {0, 120}, {180, 180}).AddComponent<Image>().sprite(UiArt("coin"));
   }
   const std::string offer = rewarded ? "Watch to the end: " +
                                            std::to_string(AdManagervideo::kRewardCoins) + " coins"
                                      : "The game goes on after the ad";
-  Label(Rect("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46, kOfferColour);
-  countdown_ = &Label(Rect("Countdown", panel, kCentre, {0, -200}, {860, 120}), "", 72,
+  AddPlainLabel(CreateWidget("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46, kOfferColour);
+  countdown_ = &AddPlainLabel(CreateWidget("Countdown", panel, kCentre, {0, -200}, {860, 120}), "", 72,
                       kCountdownColour);
-  SceneObject& close = Rect("BClose", panel, kCentre, {0, -440}, {520, 150});
-  CaptionedButton(close, Art("button_wide"), "Close", [this] { CloseCard(); });
+  SceneObject& close = CreateWidget("BClose", panel, kCentre, {0, -440}, {520, 150});
+  AddCaptionedButton(close, UiArt("button_wide"), "Close", [this] { CloseCard(); });
 }
 
 void AdStandIn::ShowCountdown() {
@@ -132,11 +133,11 @@ void AdStandIn::CloseCard() {
 void AdStandIn::ShowBanner(BannerPosition position) {
   if (!banner_) {
     SceneObject& canvas = NewCanvas("AdStandInBanner", object(), kBannerOrder);
-    SceneObject& strip = Rect("Strip", canvas, {0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize);
+    SceneObject& strip = CreateWidget("Strip", canvas, {0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize);
     auto& image = strip.AddComponent<Image>();
     image.color(kBannerColour);
     image.raycastTarget(true);
-    Label(strip, "Banner ad (desktop stand-in)", 48, kTitleColour);
+    AddPlainLabel(strip, "Banner ad (desktop stand-in)", 48, kTitleColour);
     banner_ = strip;
   }
   auto* rect = banner_->GetComponent<UiRect>();

@@ -243,6 +243,53 @@ TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
   EXPECT_EQ(PeakOfNextMix(), 0);
 }
 
+// An effect may ship as Ogg (the browser's download): loaded as decoded, it plays from memory
+// like a WAV, also as a one-shot, which a stream could not.
+TEST_F(DiskAudioTest, AnOggEffectLoadedAsDecodedPlaysFromMemory) {
+  constexpr int kAmplitude = 12000;
+  WriteSquareWav(assets / "pop.wav", 0.5f, kAmplitude);
+  const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" +
+                             (assets / "audio/pop.ogg") + "' '" + (assets / "pop.wav") + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+  const AudioClip* pop = AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kDecoded);
+  EXPECT_FALSE(pop->streamed());
+  EXPECT_EQ(AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kStreamed), pop) << "the first load decides";
+  EXPECT_NEAR(pop->length(), 0.5f, 0.02f);
+  NewSource("sound").PlayOneShot(pop);
+  EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
+}
+
+// A browser fetches the music after the first picture: a source asked to play a clip whose file
+// is not there yet stays silent, and starts hearing it once the file has arrived.
+TEST_F(DiskAudioTest, AClipWhoseFileArrivesLateIsHeardByTheSourcePlayingIt) {
+  constexpr int kAmplitude = 9000;
+  const AudioClip* late = AudioClip::Load("audio/late.wav");
+  EXPECT_FALSE(late->loaded());
+  AudioSource& music = NewSource("music");
+  music.clip(late);
+  music.loop(true);
+  music.Play();
+  AudioSource& paused = NewSource("paused");
+  paused.clip(late);
+  paused.loop(true);
+  paused.Play();
+  paused.Pause();
+  AudioSource& stopped = NewSource("stopped");
+  stopped.clip(late);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  EXPECT_FALSE(AudioClip::LoadArrivedFiles());
+  logLines.clear();
+  audio().FilesArrived();
+  EXPECT_EQ(PeakOfNextMix(), 0) << "nothing has arrived yet";
+  EXPECT_FALSE(Logged("audio/late.wav")) << "looking again is quiet; the first miss was logged";
+  WriteSquareWav(assets / "audio/late.wav", 1.0f, kAmplitude);
+  audio().FilesArrived();
+  EXPECT_TRUE(late->loaded());
+  EXPECT_NEAR(PeakOfNextMix(), kAmplitude, 2) << "only the playing source is heard";
+  paused.UnPause();
+  EXPECT_NEAR(PeakOfNextMix(), 2 * kAmplitude, 4) << "the paused one goes on when unpaused";
+}
+
 TEST_F(DiskAudioTest, OneShotsLayerOnTheirOwnSourcesVolume) {
   constexpr int kAmplitude = 2000;
   constexpr int kLayers = 12;  // more than the mixer starts with, so channels are added

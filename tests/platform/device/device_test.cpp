@@ -72,6 +72,7 @@ TEST_F(DeviceUrlTest, ReportsWhenThePlatformCannotOpen) {
 
 TEST(DeviceTest, DesktopAnswers) {
   EXPECT_EQ(Device::platform(), Platform::kDesktop);
+  EXPECT_FALSE(Device::runsInBrowser());
   EXPECT_EQ(Device::applicationId(), "com.hexpop.game");
   EXPECT_FALSE(Device::IsPackageInstalled("com.hexpop.game"));
   EXPECT_TRUE(Device::networkReachable());

@@ -7,7 +7,7 @@ namespace {
 using InputTest = EngineTest;
 
 TEST_F(InputTest, PointerEventsTakeEffectAtTheNextFrameAndFlagsLastOneFrame) {
-  Input::SimulatePointerDown({100, 200});
+  Input::FeedPointerDown({100, 200});
   EXPECT_FALSE(Input::GetPointer());
   Step();
   EXPECT_TRUE(Input::GetPointer());
@@ -15,14 +15,14 @@ TEST_F(InputTest, PointerEventsTakeEffectAtTheNextFrameAndFlagsLastOneFrame) {
   EXPECT_FALSE(Input::GetPointerUp());
   EXPECT_EQ(Input::pointerPosition(), Vec2(100, 200));
 
-  Input::SimulatePointerMove({150, 250});
+  Input::FeedPointerMove({150, 250});
   Step();
   EXPECT_TRUE(Input::GetPointer());
   EXPECT_FALSE(Input::GetPointerDown());
   EXPECT_EQ(Input::pointerPosition(), Vec2(150, 250));
   EXPECT_EQ(Input::pressPosition(), Vec2(100, 200));
 
-  Input::SimulatePointerUp({160, 260});
+  Input::FeedPointerUp({160, 260});
   Step();
   EXPECT_FALSE(Input::GetPointer());
   EXPECT_TRUE(Input::GetPointerUp());
@@ -48,7 +48,7 @@ TEST_F(InputTest, TapWithinOneFrameIsBothPressAndReleaseAndRepeatedEventsAreIgno
 }
 
 TEST_F(InputTest, BackKeyCountsForOneFrame) {
-  Input::SimulateBackKey();
+  Input::FeedBackKey();
   EXPECT_FALSE(Input::GetBackKeyDown());
   Step();
   EXPECT_TRUE(Input::GetBackKeyDown());

@@ -45,21 +45,21 @@ class PointerDispatchTest : public EngineTest {
 };
 
 TEST_F(PointerDispatchTest, PressAndReleaseOverAColliderReachItsObject) {
-  Input::SimulatePointerDown(Screen({-1.5f, 0.2f}));
+  Input::FeedPointerDown(Screen({-1.5f, 0.2f}));
   Step();
   EXPECT_EQ(left->events, Events({"down"}));
-  Input::SimulatePointerUp(Screen({-1.4f, 0.1f}));
+  Input::FeedPointerUp(Screen({-1.4f, 0.1f}));
   Step();
   EXPECT_EQ(left->events, Events({"down", "up"}));
   EXPECT_TRUE(right->events.empty());
 }
 
 TEST_F(PointerDispatchTest, ReleaseElsewhereStillReachesThePressedObjectOnly) {
-  Input::SimulatePointerDown(Screen({-1.5f, 0}));
+  Input::FeedPointerDown(Screen({-1.5f, 0}));
   Step();
-  Input::SimulatePointerMove(Screen({1.5f, 0}));
+  Input::FeedPointerMove(Screen({1.5f, 0}));
   Step();
-  Input::SimulatePointerUp(Screen({1.5f, 0}));
+  Input::FeedPointerUp(Screen({1.5f, 0}));
   Step();
   EXPECT_EQ(left->events, Events({"down", "up"}));
   EXPECT_TRUE(right->events.empty());
@@ -68,9 +68,9 @@ TEST_F(PointerDispatchTest, ReleaseElsewhereStillReachesThePressedObjectOnly) {
 TEST_F(PointerDispatchTest, PressOnEmptySpaceOrAnInactiveObjectReachesNothing) {
   right->object().SetActive(false);
   for (Vec2 world : {Vec2{0, 0}, Vec2{1.5f, 0}}) {
-    Input::SimulatePointerDown(Screen(world));
+    Input::FeedPointerDown(Screen(world));
     Step();
-    Input::SimulatePointerUp(Screen({-1.5f, 0}));
+    Input::FeedPointerUp(Screen({-1.5f, 0}));
     Step();
   }
   EXPECT_TRUE(left->events.empty());
@@ -79,27 +79,27 @@ TEST_F(PointerDispatchTest, PressOnEmptySpaceOrAnInactiveObjectReachesNothing) {
 
 TEST_F(PointerDispatchTest, TapWithinOneFrameAndTheNearerOfOverlappingColliders) {
   PointerRecorder* front = Button("front", {-1.5f, 0, -1});
-  Input::SimulatePointerDown(Screen({-1.5f, 0}));
-  Input::SimulatePointerUp(Screen({-1.5f, 0}));
+  Input::FeedPointerDown(Screen({-1.5f, 0}));
+  Input::FeedPointerUp(Screen({-1.5f, 0}));
   Step();
   EXPECT_EQ(front->events, Events({"down", "up"}));
   EXPECT_TRUE(left->events.empty());
 }
 
 TEST_F(PointerDispatchTest, ReleaseSkipsAnObjectDeactivatedOrDestroyedWhilePressed) {
-  Input::SimulatePointerDown(Screen({-1.5f, 0}));
+  Input::FeedPointerDown(Screen({-1.5f, 0}));
   Step();
   left->object().SetActive(false);
-  Input::SimulatePointerUp(Screen({-1.5f, 0}));
+  Input::FeedPointerUp(Screen({-1.5f, 0}));
   Step();
   EXPECT_EQ(left->events, Events({"down"}));
 
-  Input::SimulatePointerDown(Screen({1.5f, 0}));
+  Input::FeedPointerDown(Screen({1.5f, 0}));
   Step();
   EXPECT_EQ(right->events, Events({"down"}));
   SceneObject::Destroy(right->object());
   Step();
-  Input::SimulatePointerUp(Screen({1.5f, 0}));
+  Input::FeedPointerUp(Screen({1.5f, 0}));
   Step();  // the handle to the pressed object reads empty: nothing is called
   EXPECT_EQ(SceneObject::Find("right"), nullptr);
 }

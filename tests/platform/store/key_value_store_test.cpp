@@ -28,6 +28,7 @@
 #include "support/saved_paths.h"
 #include "support/store_file.h"
 #include "support/scratch_folder.h"
+#include "support/waiting_child.h"
 
 namespace fs = std::filesystem;
 
@@ -153,24 +154,18 @@ void Kill(pid_t pid) {
 TEST_F(KeyValueStoreTest, UnflushedValuesDoNotSurviveAKilledProcess) {
   KeyValueStore::instance().SetString("kept", "yes");
   KeyValueStore::Close();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = Fork([&] {
+  WaitingChild child([] {
+    debug::SetLogSink(nullptr);
     KeyValueStore& store = KeyValueStore::instance();
     store.SetString("value", "flushed");
     store.Flush();
     store.SetString("value", "not flushed");
     store.SetString("added", "not flushed");
     store.DeleteKey("kept");
-    const char byte = 1;
-    (void)!write(ready[1], &byte, 1);
-    for (;;) pause();
+    return '1';
   });
-  close(ready[1]);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
-  close(ready[0]);
-  Kill(child);
+  ASSERT_EQ(child.ready(), '1');
+  child.Kill();
 
   KeyValueStore& store = KeyValueStore::instance();
   EXPECT_EQ(store.GetString("value"), "flushed");
@@ -392,6 +387,49 @@ TEST_P(StoreDamageTest, IsKeptAsideAndAFreshStoreSavesFromThenOn) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One byte of the file's header set to a value SQLite refuses in a way that is not "corrupt":
+// the file can no longer be read and written.
+struct HeaderDamage {
+  const char* name;
+  size_t offset;
+  char value;
+};
+void PrintTo(const HeaderDamage& c, std::ostream* os) { *os << c.name; }
+
+const HeaderDamage kHeaderDamage[] = {
+    {"WriteVersionFromTheFuture", 18, 3},
+    {"SchemaFormatFromTheFuture", 47, 9},
+};
+
+class StoreHeaderDamageTest : public KeyValueStoreTest, public ::testing::WithParamInterface<HeaderDamage> {};
+
+TEST_P(StoreHeaderDamageTest, IsKeptAsideAndAFreshStoreHoldsWhatStillReads) {
+  KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
+  ASSERT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore::Close();
+  std::string bytes = ReadFile(storeFile());
+  bytes[GetParam().offset] = GetParam().value;
+  WriteFile(storeFile(), bytes);
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("kept it as"), std::string::npos) << errors.back();
+  EXPECT_TRUE(ReadFile(storeFile() + ".corrupt-1") == bytes) << "kept aside as it was found";
+  EXPECT_TRUE(store.saving());
+  const std::string stillRead = store.GetString("Data");
+  EXPECT_TRUE(stillRead.empty() || stillRead == "{\"coin\":7}") << stillRead;
+  store.SetString("other", "saved");
+  ASSERT_TRUE(store.Flush());
+  KeyValueStore& reopened = Reopen();
+  EXPECT_TRUE(reopened.saving());
+  EXPECT_EQ(reopened.GetString("other"), "saved");
+  EXPECT_EQ(reopened.GetString("Data"), stillRead) << "what still read went into the fresh store";
+  EXPECT_FALSE(fs::exists(storeFile() + ".corrupt-2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, StoreHeaderDamageTest, ::testing::ValuesIn(kHeaderDamage),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KeyValueStoreTest, DamageFoundBySavingIsKeptAsideAndEveryValueGoesIntoAFreshStore) {
   KeyValueStore& store = KeyValueStore::instance();
   store.SetString("Data", "{\"coin\":7}");
@@ -440,6 +478,55 @@ TEST_F(KeyValueStoreTest, AStoreHeldByAnotherInstanceIsReadAndSavedOnceItIsFree)
   for (const auto& entry : fs::directory_iterator(folder.path())) {
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
   }
+}
+
+// A run killed after its saves leaves them in the write-ahead log, not yet in the file itself.
+void SaveThenGetKilled(const std::vector<std::string>& records) {
+  KeyValueStore::Close();
+  WaitingChild child([&] {
+    debug::SetLogSink(nullptr);
+    for (const std::string& record : records) {
+      KeyValueStore::instance().SetString("Data", record);
+      KeyValueStore::instance().Flush();
+    }
+    return '1';
+  });
+  ASSERT_EQ(child.ready(), '1');
+}
+
+TEST_F(KeyValueStoreTest, SavesInTheLogOfAKilledRunAreReadOnAFullDisk) {
+  SaveThenGetKilled({"{\"coin\":7}", "{\"coin\":8}"});
+  ASSERT_GT(fs::file_size(storeFile() + "-wal"), 0u);
+  {
+    FileSizeLimit full(0);
+    KeyValueStore& store = KeyValueStore::instance();
+    EXPECT_EQ(store.GetString("Data"), "{\"coin\":8}") << "read through the log";
+    EXPECT_FALSE(store.saving());
+    store.SetString("other", "x");
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_TRUE(KeyValueStore::instance().Flush());
+  KeyValueStore& reopened = Reopen();
+  EXPECT_EQ(reopened.GetString("Data"), "{\"coin\":8}");
+  EXPECT_EQ(reopened.GetString("other"), "x");
+}
+
+TEST_F(KeyValueStoreTest, AStoreWhoseLogCannotBeReadIsNeverWrittenInThatRun) {
+  SaveThenGetKilled({"{\"coin\":8}"});
+  // Another program holds the file, so neither it nor its log can be read.
+  auto holder = std::make_unique<RawDatabase>(storeFile());
+  ASSERT_EQ(holder->Run("PRAGMA locking_mode=EXCLUSIVE"), SQLITE_OK);
+  ASSERT_EQ(holder->Run("BEGIN EXCLUSIVE"), SQLITE_OK);
+  errors.clear();
+  KeyValueStore& store = KeyValueStore::instance();
+  EXPECT_FALSE(store.HasKey("Data"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nothing is saved in this run"), std::string::npos) << errors[0];
+  store.SetString("Data", "{\"coin\":0}");  // what a fresh start would save
+  EXPECT_FALSE(store.Flush());
+  holder.reset();
+  EXPECT_FALSE(store.Flush()) << "not even once the file is free";
+  EXPECT_EQ(Reopen().GetString("Data"), "{\"coin\":8}");
 }
 
 TEST_F(KeyValueStoreTest, AStoreOnAFullDiskIsRead) {

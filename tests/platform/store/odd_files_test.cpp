@@ -1,5 +1,6 @@
 // Paths that name a folder or a FIFO, and files larger than the reader takes: every reader of the
-// engine refuses them at once (no crash, no hang, no giant allocation) and reports nothing read.
+// engine (text, picture, sound, font) refuses them at once (no crash, no hang, no giant
+// allocation) and reports nothing read.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +10,11 @@
 
 #include "platform/audio/audio_file_length.h"
 #include "platform/raster/image_pixels.h"
+#include "platform/raster/text_renderer.h"
 #include "platform/store/file_bytes.h"
+#include "platform/store/paths.h"
+#include "support/recording_draw_target.h"
+#include "support/saved_paths.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -22,6 +27,12 @@ void PrintTo(const OddPath& c, std::ostream* os) { *os << c.name; }
 const OddPath kOddPaths[] = {
     {"Folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
     {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    // Sparse: past the largest file the game reads, with no disk used.
+    {"HugeFile",
+     [](const std::string& path) {
+       std::ofstream(path).put('x');
+       std::filesystem::resize_file(path, kLargestWholeFile + 1);
+     }},
 };
 
 class OddPathTest : public ::testing::TestWithParam<OddPath> {
@@ -42,6 +53,17 @@ TEST_P(OddPathTest, EveryReaderRefusesIt) {
   std::string error;
   EXPECT_FALSE(AudioFileLength(Make("AC_BOMB.wav"), error));
   EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(DecodeImageFile(Make("title.svg")));
+}
+
+TEST_P(OddPathTest, TheFontIsRefusedAndTextIsNotDrawn) {
+  SavedPaths savedPaths;
+  Paths::assetDir(folder.path().string());
+  std::filesystem::create_directory(folder / "fonts");
+  Make("fonts/game.ttf");
+  RecordingDrawTarget target(540, 960);
+  TextRenderer renderer;
+  EXPECT_EQ(renderer.Get(target, {"LEVEL", 40, 0}), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddPathTest, ::testing::ValuesIn(kOddPaths),

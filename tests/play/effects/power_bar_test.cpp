@@ -33,13 +33,13 @@ class PowerBarTest : public EngineTest {
 TEST_F(PowerBarTest, ArrowKeysMoveTheFillOnePointPerFrame) {
   PowerBar& bar = MakeBar({0, 0});
   EXPECT_FLOAT_EQ(image->fillAmount(), 0);
-  Input::SimulateKey(Key::kRight, true);
+  Input::FeedKey(Key::kRight, true);
   Step(30);
   EXPECT_FLOAT_EQ(image->fillAmount(), 0.3f);
-  Input::SimulateKey(Key::kRight, false);
-  Input::SimulateKey(Key::kLeft, true);
+  Input::FeedKey(Key::kRight, false);
+  Input::FeedKey(Key::kLeft, true);
   Step(10);
-  Input::SimulateKey(Key::kLeft, false);
+  Input::FeedKey(Key::kLeft, false);
   Step(5);
   EXPECT_FLOAT_EQ(bar.fill(), 0.2f);
 }

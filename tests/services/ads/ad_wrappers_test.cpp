@@ -173,6 +173,18 @@ TEST_F(AdTest, TheRewardedVideoPays50CoinsOncePerCompletedViewAndSavesAtOnce) {
   }
 }
 
+TEST_F(AdTest, ARewardThatCannotBeSavedIsNotPaid) {
+  GameManager::dataSave->coin = 7;
+  GameManager::SaveData();
+  auto& ads = Make<AdManagervideo>();
+  services_test::BreakSaving();
+  ads.ShowRewardAdd2();
+  first->video.FireRewarded();
+  EXPECT_EQ(GameManager::dataSave->coin, 7);
+  EXPECT_TRUE(Logged("rewarded video not saved"));
+  EXPECT_FALSE(Logged("rewarded video: +50 coins"));
+}
+
 TEST_F(AdTest, TheRewardFlagFollowsTheVideosEvents) {
   auto& ads = Make<AdManagervideo>();
   ad_calls::ShowRewardedVideo();

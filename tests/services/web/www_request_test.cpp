@@ -30,6 +30,7 @@ TEST_F(WWWRequestCases, EveryRequestEndsWithExactlyOneCallbackAndTheRightError) 
   const std::string refused = "http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusedPort());
   const std::vector<Case> cases = {
       {"good", "/good.png", "", 200},
+      {"scheme in capitals", "HTTP" + server.Url("/good.png").substr(4), "", 200},
       {"not found", "/missing", "HTTP 404", 404},
       {"refused port", refused + "/x", "connect", 0, true},
       {"50 MB body", "/big", "body larger than 8388608 bytes", 200},
