@@ -11,18 +11,16 @@ endif()
 set(web_dir "${CMAKE_SOURCE_DIR}/web")
 
 # The packed assets, made small for a phone's download (scripts/web/stage_assets.sh): effects as
-# Ogg, the font cut to the characters of the game's texts; the music goes beside the page in
+# Ogg, the fonts of the languages without hinting; the music goes beside the page in
 # audio/ and is fetched after the first picture.
 set(web_packed_dir "${CMAKE_BINARY_DIR}/web-assets")
 set(web_stamp "${CMAKE_BINARY_DIR}/web-assets.stamp")
 file(GLOB_RECURSE web_desktop_assets CONFIGURE_DEPENDS "${HEXPOP_WEB_ASSETS}/*")
-file(GLOB_RECURSE web_texts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
-list(APPEND web_texts "${CMAKE_SOURCE_DIR}/assets/data/GameData.xml")
 add_custom_command(OUTPUT "${web_stamp}"
   COMMAND "${CMAKE_SOURCE_DIR}/scripts/web/stage_assets.sh" "${HEXPOP_WEB_ASSETS}" "${web_packed_dir}"
-          "${HEXPOP_WEB_SITE_DIR}/audio" ${web_texts}
+          "${HEXPOP_WEB_SITE_DIR}/audio"
   COMMAND ${CMAKE_COMMAND} -E touch "${web_stamp}"
-  DEPENDS ${web_desktop_assets} ${web_texts} "${CMAKE_SOURCE_DIR}/scripts/web/stage_assets.sh"
+  DEPENDS ${web_desktop_assets} "${CMAKE_SOURCE_DIR}/scripts/web/stage_assets.sh"
   COMMENT "Staging the web assets" VERBATIM)
 add_custom_target(hexpop_web_assets DEPENDS "${web_stamp}")
 add_dependencies(hexpop hexpop_web_assets)

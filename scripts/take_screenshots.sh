@@ -32,7 +32,7 @@ script() {  # script NAME lines...: writes an input script
 shot screen_loading "$work/fresh" --frames 80
 shot screen_home "$work/fresh" --scene scn_home --frames 120
 shot screen_settings "$work/fresh" --scene scn_home --frames 150 \
-  --input "$(script settings '100 tap 0.055 0.9375')"
+  --input "$(script settings '100 tap 0.111 0.854')"
 shot map_level_1 "$work/fresh" --scene scn_selectLevel --frames 200
 "$game" --headless --frames 1 --scene scn_selectLevel --data-dir "$work/forty" >/dev/null 2>&1
 python3 scripts/set_record_level.py "$work/forty" 40

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Makes the browser's asset folders from a desktop build's assets, small for a phone's download:
-# the effects as Ogg, the font cut to the characters the game can show, and the streamed sounds
-# (the music) in a folder of their own beside the page, fetched after the first picture.
-#   usage: scripts/web/stage_assets.sh <desktop assets> <packed folder> <late folder> <text>...
-#   <text>...: files whose characters the font must keep (the game's sources and level file)
+# the effects as Ogg, the fonts without their hinting, and the streamed sounds (the music) in a
+# folder of their own beside the page, fetched after the first picture.
+#   usage: scripts/web/stage_assets.sh <desktop assets> <packed folder> <late folder>
 set -euo pipefail
 desktop=$1
 packed=$2
 late=$3
-shift 3
 
 rm -rf "$packed" "$late"
 mkdir -p "$packed/audio" "$packed/fonts" "$late"
-cp -r "$desktop/art" "$desktop/data" "$packed/"
+cp -r "$desktop/art" "$desktop/data" "$desktop/text" "$packed/"
 
 # A sound that ships as Ogg streams (the music) and comes late; the others are effects.
 for wav in "$desktop"/audio/*.wav; do
@@ -24,6 +22,9 @@ for wav in "$desktop"/audio/*.wav; do
   fi
 done
 
-# Printable Latin-1 and every character of the given texts.
-pyftsubset "$desktop/fonts/game.ttf" --output-file="$packed/fonts/game.ttf" \
-  --unicodes=U+0020-007E,U+00A0-00FF --text-file=<(cat "$@") --layout-features=kern --no-hinting
+# The desktop build has cut each language's font to the characters of its texts already; every
+# glyph stays, the hinting goes.
+for font in "$desktop"/fonts/*; do
+  pyftsubset "$font" --output-file="$packed/fonts/$(basename "$font")" --unicodes='*' \
+    --layout-features=kern --no-hinting
+done

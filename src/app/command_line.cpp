@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "game_data/languages.h"
 #include "platform/core/engine.h"
 #include "platform/formats/number_text.h"
 
@@ -77,6 +78,11 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        }},
       {"--monkey",
        [](CommandLine& c, const std::string& v) { return c.monkey = ParseNumber(v, c.monkeySeed); }},
+      {"--language",
+       [](CommandLine& c, const std::string& v) {
+         c.language = v;
+         return languages::Find(v) != nullptr;
+       }},
       {"--sample-every",
        [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
   };
@@ -103,6 +109,8 @@ const char* Usage() {
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
          "  --fps-cap N         never run faster than N frames per second\n"
          "  --renderer KIND     draw with the software or the accelerated renderer\n"
+         "  --language CODE     play in this language (en, de, fr, es, pt-BR, it, ru, tr, id, ja,\n"
+         "                      zh-Hans, ko) without changing the one kept in the settings\n"
          "                      (default: accelerated where there is a GPU)\n"
          "  --verbose           print every log line, not only warnings and errors\n"
          "  --monkey SEED       play the whole game at random from the loading screen, checking\n"

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
   int fpsCap = 0;        // 0: pace to the game's own target frame rate
   std::string renderer;  // "software" or "accelerated"; empty: chosen by the machine
+  std::string language;  // the language of this run ("de"); empty: the player's or the system's
   bool verbose = false;  // every log line on the terminal, not only warnings and errors
   bool monkey = false;    // the monkey plays the whole game at random and checks it every frame
   uint32_t monkeySeed = 0;

@@ -15,6 +15,7 @@
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
+#include "game_data/languages.h"
 #include "game_data/load_game_data.h"
 #include "play/level/level_control.h"
 #include "play/level/win_lose_popup.h"
@@ -309,6 +310,7 @@ int RunGame(const CommandLine& givenOptions) {
     debug::LogError("level " + std::to_string(*options.level) + " is not in the level file");
     return kBadStart;
   }
+  languages::Start(options.language);
   scenes::Prepare(MakeStartOptions(options));
   run->engine.world().LoadSceneNow(StartScene(options));
 

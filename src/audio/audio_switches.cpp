@@ -4,7 +4,9 @@
 #include "platform/store/key_value_store.h"
 
 namespace {
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+const char* OnOff(bool on) {
+  return on ? "on" : "off";
+}
 }  // namespace
 
 AudioSwitches AudioSwitches::Load() {
@@ -13,12 +15,10 @@ AudioSwitches AudioSwitches::Load() {
   return FromText(store.GetString(kStoreKey));
 }
 
-bool AudioSwitches::Save() const {
+void AudioSwitches::Save() const {
   KeyValueStore& store = KeyValueStore::instance();
   store.SetString(kStoreKey, Text());
-  if (store.Flush()) return true;
-  debug::LogWarning("sound and music switches not saved");
-  return false;
+  if (!store.Flush()) debug::LogWarning("sound and music switches not saved");
 }
 
 std::string AudioSwitches::Text() const {
@@ -32,6 +32,7 @@ AudioSwitches AudioSwitches::FromText(const std::string& text) {
       if (candidate.Text() == text) return candidate;
     }
   }
-  debug::LogWarning("unreadable sound and music switches (" + debug::Shortened(text) + "): both on");
+  debug::LogWarning("unreadable sound and music switches (" + debug::Shortened(text) +
+                    "): both on");
   return {};
 }

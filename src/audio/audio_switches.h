@@ -12,8 +12,9 @@ struct AudioSwitches {
   bool music = true;
 
   static AudioSwitches Load();
-  // Writes and commits both switches; false (logged) when the store could not save them.
-  bool Save() const;
+  // Writes and commits both switches; a store that cannot save them logs it (they stay in
+  // memory for the run).
+  void Save() const;
 
   // The stored form: "sound=on;music=off".
   std::string Text() const;

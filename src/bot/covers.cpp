@@ -13,7 +13,7 @@ namespace {
 // Every popup, panel and dialog of the game, by object name.
 constexpr std::array kCoverNames{
     "WinLosePopup", "PausePopup", "OutOffBall", "ExitDilog",   "ShopPanel", "ShopCoin",
-    "SelectLevelPopup", "RatePopup", "QuitDialog", "GetFreeCoins",
+    "SelectLevelPopup", "RatePopup", "QuitDialog", "GetFreeCoins", "LanguageList",
 };
 constexpr const char* kAdCardName = "AdStandInCard";
 

@@ -1,5 +1,6 @@
 #include "scenes/coin_shop_panel.h"
 
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 #include "scenes/popup_kit.h"
@@ -13,9 +14,9 @@ SceneObject& BuildCoinShopPanel(SceneObject& canvas) {
   auto& shop = object.AddComponent<ShopCoinControl>();
   shop.Shopcoin = object;
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateTitle(panel, kSmallPanelSize, "Coins");
+  CreateTitle(panel, kSmallPanelSize, texts::Get("coin_shop.title"));
   shop.Coinshow = CreateCoinCount("Coins", panel, {0, 110});
-  CreateCaption(panel, {0, 10}, "Watch a video for free coins");
+  CreateCaption(panel, {0, 10}, texts::Get("coin_shop.watch"));
   Button& video = CreateRoundButton("BFreeCoin", panel, {0, -140}, "button_video", 150);
   OnPressOf(video, shop, [](ShopCoinControl& s) { s.FreeCoinBtn(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 250}, "button_close", kCloseButton);

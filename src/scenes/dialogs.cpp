@@ -1,5 +1,6 @@
 #include "scenes/dialogs.h"
 
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -18,6 +19,7 @@ constexpr int kBodyFont = 56;
 constexpr int kButtonFont = 60;
 constexpr float kTitleBelowTop = 80;
 constexpr float kPopupStarSize = 130;
+constexpr float kTallPanel = 850;  // between the two panel pictures' heights (620 and 1000)
 
 Text& AddBodyLabel(SceneObject& panel, const std::string& name, Vec2 position,
                    const std::string& text) {
@@ -33,7 +35,9 @@ SceneObject& BuildDialog(const std::string& name, SceneObject& canvas, Vec2 pane
                          const std::string& title) {
   SceneObject& root = CreateBackdrop(name, canvas);
   SceneObject& panel = CreateWidget("Panel", root, kCentre, {}, panelSize);
-  panel.AddComponent<Image>().sprite(UiArt("panel"));
+  // The art's head band is a fixed height: a short dialog takes the short panel, whose band
+  // holds the title as the tall one's does.
+  panel.AddComponent<Image>().sprite(UiArt(panelSize.y < kTallPanel ? "panel_small" : "panel"));
   SceneObject& head = CreateWidget("Title", panel, kTop, {0, -kTitleBelowTop}, {panelSize.x - 80, 100});
   AddLabel(head, kTitleFont, title);
   return root;
@@ -59,7 +63,7 @@ SceneObject& BuildRoundButton(const std::string& name, SceneObject& parent, Vec2
 }
 
 SceneObject& BuildLevelPopup(SceneObject& canvas) {
-  SceneObject& root = BuildDialog("SelectLevelPopup", canvas, {820, 1000}, "Level");
+  SceneObject& root = BuildDialog("SelectLevelPopup", canvas, {820, 1000}, texts::Get("level_popup.title"));
   SceneObject& panel = root.transform().Find("Panel")->object();
   auto& popup = root.AddComponent<SelectLevelPopup>();
   popup.tLevel = panel.transform().Find("Title")->object().GetComponent<Text>();
@@ -75,7 +79,7 @@ SceneObject& BuildLevelPopup(SceneObject& canvas) {
   }
   popup.tTarget = AddBodyLabel(panel, "TTarget", {0, 60}, "");
   popup.tBest = AddBodyLabel(panel, "TBest", {0, -40}, "");
-  BuildWideButton("BPlay", panel, {0, -250}, "Play", [&popup] { popup.bPlayClick(); });
+  BuildWideButton("BPlay", panel, {0, -250}, texts::Get("level_popup.play"), [&popup] { popup.bPlayClick(); });
   BuildRoundButton("BClose", panel, {1, 1}, {-40, -40}, "button_close",
                    [&popup] { popup.bCloseClick(); });
   root.SetActive(false);
@@ -83,12 +87,12 @@ SceneObject& BuildLevelPopup(SceneObject& canvas) {
 }
 
 SceneObject& BuildRatePopup(SceneObject& canvas) {
-  SceneObject& root = BuildDialog(RatePopup::kObjectName, canvas, {820, 760}, "Enjoying Hexpop?");
+  SceneObject& root = BuildDialog(RatePopup::kObjectName, canvas, {820, 760}, texts::Get("rate.title"));
   SceneObject& panel = root.transform().Find("Panel")->object();
   auto& rate = root.AddComponent<RatePopup>();
-  AddBodyLabel(panel, "TAsk", {0, 120}, "Rate us in the store!");
-  BuildWideButton("BRate", panel, {0, -40}, "Rate", [&rate] { rate.Rate(); });
-  BuildWideButton("BNotNow", panel, {0, -230}, "Not now", [&rate] { rate.NotNow(); });
+  AddBodyLabel(panel, "TAsk", {0, 120}, texts::Get("rate.ask"));
+  BuildWideButton("BRate", panel, {0, -40}, texts::Get("rate.rate"), [&rate] { rate.Rate(); });
+  BuildWideButton("BNotNow", panel, {0, -230}, texts::Get("rate.not_now"), [&rate] { rate.NotNow(); });
   root.SetActive(false);
   return root;
 }

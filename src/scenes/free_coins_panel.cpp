@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite.h"
@@ -51,7 +52,7 @@ GetFreeCoinsItem& BuildEntry(SceneObject& row, const std::string& name,
 
 void BuildWatchVideoEntry(SceneObject& panel, GetFreeCoinControl& control) {
   SceneObject& row = CreateWidget(GetFreeCoinsItem::kWatchVideoName, panel, kCentre, {0, kWatchRowY}, kRowSize);
-  GetFreeCoinsItem& entry = BuildEntry(row, "Watch Video", "");
+  GetFreeCoinsItem& entry = BuildEntry(row, texts::Get("free_coins.watch_video"), "");
   entry.coin(AdManagervideo::kRewardCoins);
   entry.bGet->AddListener([] { ad_calls::ShowRewardedVideo(); });
   GetFreeCoinControl::Item placed;
@@ -74,7 +75,7 @@ void BuildList(SceneObject& panel, GetFreeCoinControl& control) {
   list.content = content.GetComponent<UiRect>();
   list.item = Template("FreeCoinsEntry", [](SceneObject& root) {
     root.AddComponent<UiRect>().sizeDelta(kRowSize);
-    BuildEntry(root, "", "Get");
+    BuildEntry(root, "", texts::Get("free_coins.get"));
   });
   control.listView = list;
 }
@@ -86,7 +87,9 @@ SceneObject& BuildFreeCoinsPanel(SceneObject& canvas) {
   panel.AddComponent<Image>().sprite(UiArt("panel"));
   auto& control = panel.AddComponent<GetFreeCoinControl>();
   control.RateAppSpr = UiArt("star_on");
-  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 560}, {700, 130}), "Free Coins", 72, kTitleColour);
+  // Narrower than the panel: a long title keeps clear of the close button.
+  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 560}, {600, 130}), texts::Get("free_coins.title"), 72,
+                kTitleColour);
   CreateWidget("Coin", panel, kCentre, {-110, 430}, {100, 100}).AddComponent<Image>().sprite(UiArt("coin"));
   control.tCoinValue = &AddPlainLabel(CreateWidget("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60,
                               kInkColour);
@@ -98,7 +101,7 @@ SceneObject& BuildFreeCoinsPanel(SceneObject& canvas) {
   BuildWatchVideoEntry(panel, control);
   BuildList(panel, control);
   SceneObject& noData = CreateWidget("TNoData", panel, kCentre, {0, -100}, {800, 90});
-  AddPlainLabel(noData, "No free coins right now", 48, kInkColour);
+  AddPlainLabel(noData, texts::Get("free_coins.none"), 48, kInkColour);
   noData.SetActive(false);
   control.tNoData = noData;
   root.SetActive(false);

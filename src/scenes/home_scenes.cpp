@@ -1,6 +1,7 @@
 // The loading screen and the home screen.
 
 #include "audio/sound_manager_factory.h"
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
@@ -44,15 +45,15 @@ Image& BuildLoadingBar(SceneObject& canvas) {
   bar.fillMethod(FillMethod::kHorizontal);
   bar.fillAmount(0);
   SceneObject& label = CreateWidget("TLoading", canvas, kBottom, kLoadingTextPos, {600, 90});
-  AddLabel(label, 56, "Loading...");
+  AddLabel(label, 56, texts::Get("loading.text"));
   return bar;
 }
 
 void BuildHomeButtons(SceneObject& canvas, HomeControl& home) {
-  home.bClassic = BuildWideButton("BClassic", canvas, {0, -60}, "Classic",
+  home.bClassic = BuildWideButton("BClassic", canvas, {0, -60}, texts::Get("home.classic"),
                                   [&home] { home.bClassicClick(); })
                       .GetComponent<Button>();
-  home.bEndless = BuildWideButton("BEndless", canvas, {0, -270}, "Endless",
+  home.bEndless = BuildWideButton("BEndless", canvas, {0, -270}, texts::Get("home.endless"),
                                   [&home] { home.bEndlessClick(); })
                       .GetComponent<Button>();
   BuildRoundButton("BRate", canvas, {1, 0}, {-120, 120}, "button_rate",
@@ -82,7 +83,7 @@ void BuildHomeScene() {
   auto& home = SceneObject::Create("HomeControl").AddComponent<HomeControl>();
   SceneObject& aboveBanner = BuildAboveBanner(canvas);
   BuildHomeButtons(aboveBanner, home);
-  BuildSettingsBar(aboveBanner, {.levels = true});
+  BuildSettingsBar(aboveBanner, {.levels = true, .languages = true});
   BuildFader();
   ad_wrappers::AddPersistent();
   ad_wrappers::AddBanner();

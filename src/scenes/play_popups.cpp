@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
+#include "game_data/texts.h"
 #include "play/effects/rotat_script.h"
 #include "play/level/level_control.h"
 #include "play/level/pause_popup.h"
@@ -23,8 +24,8 @@
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
-#include "platform/ui/widget_kit.h"
 #include "scenes/popup_kit.h"
+#include "platform/ui/widget_kit.h"
 
 namespace scenes {
 using namespace widget_kit;
@@ -80,18 +81,18 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   popup.tTittle = CreateTitle(panel, kPanelSize, "");
   BuildResultStars(panel, popup);
   popup.starInstanceEffectPrefap = play_templates::StarBurst();
-  CreateCaption(panel, {0, 100}, "Score");
+  CreateCaption(panel, {0, 100}, texts::Get("result.score"));
   popup.tScore = CreateLabel("Score", panel, {0, 40}, {600, 80}, kValueFont, "0");
-  CreateCaption(panel, {0, -30}, "Best");
+  CreateCaption(panel, {0, -30}, texts::Get("result.best"));
   popup.tBest = CreateLabel("Best", panel, {0, -90}, {600, 80}, kValueFont, "0");
   popup.tCoin = CreateCoinCount("Coins", panel, {0, -190});
   Text& savingOff = CreateLabel("SavingOff", panel, {0, -262}, {720, 50}, kNoteFont,
-                                "Saving is off: this result is kept for now");
+                                texts::Get("result.saving_off"));
   savingOff.object().SetActive(false);
   popup.savingOff = savingOff.object();
   Button& menu = CreateRoundButton("BMenu", panel, {-250, -350}, "button_home");
   OnPressOf(menu, popup, [](WinLosePopup& p) { p.GotoMenu(); });
-  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, "Continue", {300, 116});
+  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, texts::Get("result.continue"), {300, 116});
   popup.tBPlayText = play.label;
   OnPressOf(play.button, popup, [](WinLosePopup& p) { p.GotoNextLevel(); });
   Button& replay = CreateRoundButton("BReplay", panel, {250, -350}, "button_replay");
@@ -109,22 +110,25 @@ void ShowSwitch(Button& button, const Sprite* state) {
 void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("PausePopup", canvas);
   auto& popup = object.AddComponent<PausePopup>();
-  SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateTitle(panel, kSmallPanelSize, "Paused");
-  WideButton resume = CreateWideButton("BResume", panel, {0, 100}, "Resume");
+  // Three rows of buttons, all inside the panel's inner card (which starts 0.28 of the panel's
+  // height below its top edge).
+  constexpr Vec2 kPausePanelSize{800, 700};
+  SceneObject& panel = CreatePanel(object, kPausePanelSize, "panel_small");
+  CreateTitle(panel, kPausePanelSize, texts::Get("pause.title"));
+  WideButton resume = CreateWideButton("BResume", panel, {0, 85}, texts::Get("pause.resume"));
   OnPressOf(resume.button, popup, [](PausePopup& p) { p.Close(); });
-  Button& replay = CreateRoundButton("BReplay", panel, {-180, -60}, "button_replay");
+  Button& replay = CreateRoundButton("BReplay", panel, {-180, -55}, "button_replay");
   OnPressOf(replay, popup, [](PausePopup& p) { p.Replay(); });
-  Button& levels = CreateRoundButton("BLevels", panel, {0, -60}, "button_levels");
+  Button& levels = CreateRoundButton("BLevels", panel, {0, -55}, "button_levels");
   OnPressOf(levels, popup, [](PausePopup& p) { p.Next(); });
-  Button& home = CreateRoundButton("BHome", panel, {180, -60}, "button_home");
+  Button& home = CreateRoundButton("BHome", panel, {180, -55}, "button_home");
   OnPressOf(home, popup, [](PausePopup& p) { p.GotoMenu(); });
-  Button& sound = CreateRoundButton("BSound", panel, {-90, -210}, "sound_on", 110);
+  Button& sound = CreateRoundButton("BSound", panel, {-90, -205}, "sound_on", 110);
   ShowSwitch(sound, SoundManager::instance ? SoundManager::instance->GetSoundStatus() : nullptr);
   OnPressOf(sound, popup, [handle = Handle<Button>(&sound)](PausePopup& p) {
     p.ChangeSoundStatus(handle.get());
   });
-  Button& music = CreateRoundButton("BMusic", panel, {90, -210}, "music_on", 110);
+  Button& music = CreateRoundButton("BMusic", panel, {90, -205}, "music_on", 110);
   ShowSwitch(music, SoundManager::instance ? SoundManager::instance->GetMusicStatus() : nullptr);
   OnPressOf(music, popup, [handle = Handle<Button>(&music)](PausePopup& p) {
     p.ChangeMusicStatus(handle.get());
@@ -137,11 +141,12 @@ void BuildPausePopup(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("OutOffBall", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, "Out Of Ball");
-  CreateCaption(panel, {0, 145}, "Your coins");
-  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 80});
-  parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -15}, {600, 70}, kValueFont, "");
-  WideButton buy = CreateWideButton("BBuy", panel, {0, -140}, "50", {300, 116});
+  parts.outOfBallsTitle = CreateTitle(panel, kSmallPanelSize, texts::Get("out_of_balls.title"));
+  // All inside the panel's inner card (from 134 above the centre to 246 below).
+  CreateCaption(panel, {0, 100}, texts::Get("out_of_balls.your_coins"));
+  parts.outOfBallsCoins = CreateCoinCount("Coins", panel, {0, 40});
+  parts.outOfBallsGift = CreateLabel("Gift", panel, {0, -40}, {600, 70}, kValueFont, "");
+  WideButton buy = CreateWideButton("BBuy", panel, {0, -150}, "50", {300, 116});
   SceneObject& price = CreateWidget("Coin", buy.button.object(), kCentre, {-90, 6}, {70, 70});
   AddImage(price, UiArt("coin"));
   OnPress(buy.button, [](LevelControl& lc) { lc.BuyMoreBall(); });
@@ -153,11 +158,11 @@ void BuildOutOfBalls(SceneObject& canvas, PlayPopupParts& parts) {
 void BuildExitDialog(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ExitDilog", canvas);
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
-  CreateTitle(panel, kSmallPanelSize, "Exit");
-  CreateCaption(panel, {0, 60}, "Leave this level?");
-  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, "Yes", {300, 116});
+  CreateTitle(panel, kSmallPanelSize, texts::Get("exit.title"));
+  CreateCaption(panel, {0, 60}, texts::Get("exit.ask"));
+  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, texts::Get("common.yes"), {300, 116});
   OnPress(yes.button, [](LevelControl& lc) { lc.EXityes(); });
-  WideButton no = CreateWideButton("BNo", panel, {180, -130}, "No", {300, 116});
+  WideButton no = CreateWideButton("BNo", panel, {180, -130}, texts::Get("common.no"), {300, 116});
   OnPress(no.button, [](LevelControl& lc) { lc.ExitNo(); });
   parts.exitDialog = object;
 }
@@ -168,7 +173,7 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& object = CreatePopup("ShopPanel", canvas);
   auto& shop = object.AddComponent<ShopControl>();
   SceneObject& panel = CreatePanel(object, kPanelSize, "panel");
-  CreateTitle(panel, kPanelSize, "Boosters");
+  CreateTitle(panel, kPanelSize, texts::Get("shop.title"));
   shop.tCoinValue = CreateCoinCount("Coins", panel, {0, 310});
   constexpr const char* kArt[3] = {"booster_lightning", "booster_bomb", "booster_colour"};
   constexpr const char* kPrice[3] = {"150", "150", "100"};
@@ -187,9 +192,9 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
     Button& buy = CreateRoundButton(kBuyName[i], panel, {250, y}, "button_plus", 110);
     OnPressOf(buy, shop, [call = kBuy[i]](ShopControl& s) { (s.*call)(); });
   }
-  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, "Coins", {320, 116});
+  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, texts::Get("shop.coins"), {320, 116});
   OnPressOf(coins.button, shop, [](ShopControl& s) { s.BuyCoin(); });
-  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, "Free", {320, 116});
+  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, texts::Get("shop.free"), {320, 116});
   OnPressOf(free.button, shop, [](ShopControl& s) { s.GetMoreFreeCoins(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 440}, "button_close", kCloseButton);
   OnPressOf(close, shop, [](ShopControl& s) { s.Close(); });

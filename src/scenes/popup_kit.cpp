@@ -9,20 +9,16 @@
 namespace scenes::popup_kit {
 using namespace widget_kit;
 namespace {
-constexpr Color kDim{0.07f, 0.03f, 0.13f, 0.7f};
 constexpr Color kCaptionColour{0.36f, 0.24f, 0.55f, 1};
 constexpr float kHeadBelowTop = 80;
 }  // namespace
 
-float HeadY(Vec2 panelSize) { return panelSize.y / 2 - kHeadBelowTop; }
+float HeadY(Vec2 panelSize) {
+  return panelSize.y / 2 - kHeadBelowTop;
+}
 
 SceneObject& CreatePopup(const std::string& name, SceneObject& canvas) {
-  SceneObject& popup = SceneObject::Create(name, &canvas);
-  popup.AddComponent<UiRect>().Stretch();
-  auto& dim = popup.AddComponent<Image>();
-  dim.color(kDim);
-  dim.raycastTarget(true);
-  return popup;
+  return CreateBackdrop(name, canvas);
 }
 
 SceneObject& CreatePanel(SceneObject& popup, Vec2 size, const char* art) {

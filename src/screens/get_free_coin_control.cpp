@@ -1,6 +1,7 @@
 #include "screens/get_free_coin_control.h"
 
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/device/device.h"
 #include "platform/ui/button.h"
@@ -25,8 +26,8 @@ void GetFreeCoinControl::AddRateEntry() {
   row.name(kRateEntryName);
   auto* entry = row.GetComponent<GetFreeCoinsItem>();
   if (!entry) return;
-  if (entry->itemName) entry->itemName->text("Rate App");
-  if (entry->itemDescription) entry->itemDescription->text("Get free coins");
+  if (entry->itemName) entry->itemName->text(texts::Get("free_coins.rate_app"));
+  if (entry->itemDescription) entry->itemDescription->text(texts::Get("free_coins.rate_reward"));
   if (entry->itemIcon) entry->itemIcon->sprite(RateAppSpr);
   if (entry->bGet) entry->bGet->AddListener([this] { RateApp(); });
 }

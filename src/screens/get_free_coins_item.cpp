@@ -1,6 +1,7 @@
 #include "screens/get_free_coins_item.h"
 
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -14,7 +15,8 @@ std::string GetFreeCoinsItem::NextVideoText(int seconds) {
   const int h = seconds / 3600;
   const int m = seconds / 60 - h * 60;
   const int s = seconds % 60;
-  return "Next Video in " + std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+  const std::string time = std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+  return texts::Format("free_coins.next_video", {{"time", time}});
 }
 
 void GetFreeCoinsItem::Update() {
@@ -23,7 +25,7 @@ void GetFreeCoinsItem::Update() {
   const bool videoAvailable = timer <= 0;
   ShowButton(videoAvailable);
   if (!itemDescription) return;
-  itemDescription->text(videoAvailable ? "Get " + std::to_string(_coin) + " coins"
+  itemDescription->text(videoAvailable ? texts::Format("free_coins.get_coins", {{"coins", std::to_string(_coin)}})
                                        : NextVideoText(timer));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/select_level_popup.h"
 
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 #include "screens/scene_change.h"
@@ -14,10 +15,10 @@ void Write(const Handle<Text>& label, std::string text) {
 
 std::string SelectLevelPopup::MissionText(int missionId) {
   switch (missionId) {
-    case 1: return "Clear All Top!";
-    case 2: return "Rescue 5 Birds";
-    case 4: return "Rescue The Dragon";
-    case 5: return "Time Attack";
+    case 1: return texts::Get("mission.clear_top");
+    case 2: return texts::Get("mission.birds");
+    case 4: return texts::Get("mission.dragon");
+    case 5: return texts::Get("mission.time_attack");
     default: return "";
   }
 }
@@ -28,9 +29,9 @@ void SelectLevelPopup::OnEnable() {
   if (stored >= 0 && stored <= 3) ShowStars(stars, stored);
   const LevelDataModule* entry = GameManager::FindLevel(level);
   Write(tTarget, MissionText(entry ? entry->missionId : 0));
-  Write(tLevel, "Level " + std::to_string(level));
+  Write(tLevel, texts::Format("level_popup.level", {{"level", std::to_string(level)}}));
   const int best = GameManager::dataSave ? GameManager::dataSave->StageAt(level).bestScore : 0;
-  Write(tBest, best > 0 ? "Best " + std::to_string(best) : "");
+  Write(tBest, best > 0 ? texts::Format("level_popup.best", {{"score", std::to_string(best)}}) : "");
 }
 
 void SelectLevelPopup::bPlayClick() {

@@ -1,6 +1,8 @@
 #include "audio/sound_manager.h"
 
 #include "audio/sound_manager_factory.h"
+#include "audio/audio_switches.h"
+#include "platform/store/key_value_store.h"
 
 #include <filesystem>
 #include <fstream>
@@ -130,6 +132,30 @@ TEST_F(SoundManagerTest, SoundSwitchMutesAndRestoresOnlyTheEffectsSource) {
   EXPECT_EQ(manager->AS_SOUND->volume(), 1) << "back on at full volume, whatever the scene set";
   manager->PlaySoundVolume(AudioClipType::AC_DROP, 0.2f);
   EXPECT_EQ(manager->AS_SOUND_VOLUME->volume(), 0.2f);
+}
+
+// Every flip of a switch is kept for the next start, under the switches' own key.
+TEST_F(SoundManagerTest, EachSwitchFlipIsKeptForTheNextStart) {
+  manager->ChangeSoundStatus();
+  EXPECT_EQ(KeyValueStore::instance().GetString(AudioSwitches::kStoreKey), "sound=off;music=on");
+  manager->ChangeMusicStatus();
+  EXPECT_EQ(KeyValueStore::instance().GetString(AudioSwitches::kStoreKey), "sound=off;music=off");
+  manager->ChangeSoundStatus();
+  KeyValueStore::Close();  // read back from disk
+  const AudioSwitches stored = AudioSwitches::Load();
+  EXPECT_TRUE(stored.sound);
+  EXPECT_FALSE(stored.music);
+}
+
+TEST(AudioSwitchesTest, AnUnreadableStoredValueMeansBothOn) {
+  for (const char* text : {"", "sound=off", "sound=off;music=maybe", "garbage"}) {
+    const AudioSwitches read = AudioSwitches::FromText(text);
+    EXPECT_TRUE(read.sound && read.music) << text;
+  }
+  const AudioSwitches mutedMusic = AudioSwitches::FromText("sound=on;music=off");
+  EXPECT_TRUE(mutedMusic.sound);
+  EXPECT_FALSE(mutedMusic.music);
+  EXPECT_FALSE(AudioSwitches::FromText("sound=off;music=on").sound);
 }
 
 TEST_F(SoundManagerTest, MusicOffThenOnGoesOnWhereItWas) {

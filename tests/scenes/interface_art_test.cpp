@@ -3,21 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-// g++ 12 at -O1 (the sanitizer build) warns inside its own <regex> of a member it thinks unset.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <string>
 
 #include "platform/store/paths.h"
 #include "platform/store/text_asset.h"
 
 namespace {
+// True when some <polygon> element of the picture has no fill: a closed outline.
+bool HasClosedOutline(const std::string& svg) {
+  for (size_t at = svg.find("<polygon"); at != std::string::npos;
+       at = svg.find("<polygon", at + 1)) {
+    const std::string element = svg.substr(at, svg.find('>', at) - at);
+    if (element.find("fill=\"none\"") != std::string::npos) return true;
+  }
+  return false;
+}
+
 // A <polygon> closes its outline: drawn with no fill, a tick's two strokes get a third and the
 // tick becomes a triangle. Open strokes are <polyline> or <path>.
 TEST(InterfaceArtTest, NoPictureDrawsAnOpenStrokeAsAClosedOutline) {
-  const std::regex closedOutline(R"(<polygon[^>]*fill="none")");
   int pictures = 0;
   for (const auto& entry : std::filesystem::directory_iterator(Paths::assetDir() + "/art/ui")) {
     if (entry.path().extension() != ".svg") continue;
@@ -25,7 +29,7 @@ TEST(InterfaceArtTest, NoPictureDrawsAnOpenStrokeAsAClosedOutline) {
     const std::optional<std::string> svg = TextAsset::Load(name);
     ASSERT_TRUE(svg) << name;
     ++pictures;
-    EXPECT_FALSE(std::regex_search(*svg, closedOutline)) << name;
+    EXPECT_FALSE(HasClosedOutline(*svg)) << name;
   }
   EXPECT_GT(pictures, 10);
   EXPECT_NE(TextAsset::Load("art/ui/banner_won.svg")->find("<polyline"), std::string::npos)

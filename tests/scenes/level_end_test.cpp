@@ -83,6 +83,7 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(popup.tScore->text(), std::to_string(level().score()));
   EXPECT_EQ(popup.tBest->text(), std::to_string(level().score()));
   EXPECT_EQ(popup.tCoin->text(), "0") << "the count-up starts from the old coins";
+  EXPECT_FALSE(Shown(popup.savingOff)) << "saved: no saving-off note";
 
   const DataSaveModule stored = StoredRecord();
   EXPECT_EQ(stored.levelMax, 2);

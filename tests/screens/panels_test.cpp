@@ -9,10 +9,10 @@
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/store/key_value_store.h"
 #include "platform/base/screen.h"
 #include "platform/core/time.h"
 #include "platform/net/net_reachability.h"
+#include "platform/store/key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_rect.h"
 #include "play/level/level_control.h"
@@ -159,17 +159,6 @@ TEST_F(ScreenWalkTest, TheSoundAndMusicSwitchesAreKeptForTheNextStart) {
   EXPECT_EQ(sound.AS_SOUND->volume(), 1);
 }
 
-TEST(AudioSwitchesTest, AnUnreadableStoredValueMeansBothOn) {
-  for (const char* text : {"", "sound=off", "sound=off;music=maybe", "garbage"}) {
-    const AudioSwitches read = AudioSwitches::FromText(text);
-    EXPECT_TRUE(read.sound && read.music) << text;
-  }
-  const AudioSwitches mutedMusic = AudioSwitches::FromText("sound=on;music=off");
-  EXPECT_TRUE(mutedMusic.sound);
-  EXPECT_FALSE(mutedMusic.music);
-  EXPECT_FALSE(AudioSwitches::FromText("sound=off;music=on").sound);
-}
-
 TEST_F(StandInAdsWalkTest, TheMapsCoinPanelsOpenTheCoinShopAndPlayTheRewardedVideo) {
   Open("scn_selectLevel");
   StepSeconds(AdStandIn::kLoadSeconds + 0.2f);
@@ -214,7 +203,8 @@ TEST_F(StandInAdsWalkTest, AnOpenAdCardTakesEveryTapAndTheBackKeyAndFreezesPlay)
     const int shots = inPlay ? LevelControl::instance->numBall() : 0;
     const int clock = inPlay ? LevelControl::instance->targetValue() : 0;
     if (inPlay) {
-      TapScreen({static_cast<float>(Screen::width()) * 0.3f, static_cast<float>(Screen::height()) * 0.4f});
+      TapScreen({static_cast<float>(Screen::width()) * 0.3f,
+                 static_cast<float>(Screen::height()) * 0.4f});
     } else {
       TapWorld(ButtonPosition(world(), 1));
     }
@@ -255,7 +245,8 @@ TEST_F(StandInAdsWalkTest, TheBannerCoversNoButtonOnAnyPhoneShape) {
       for (const auto& object : world().objects()) {
         if (!object->GetComponent<Button>() || !object->activeInHierarchy()) continue;
         const ScreenRect r = object->GetComponent<UiRect>()->screenRect();
-        EXPECT_LE(r.y + r.height, bannerTop + 0.5f) << object->name() << " reaches under the banner";
+        EXPECT_LE(r.y + r.height, bannerTop + 0.5f)
+            << object->name() << " reaches under the banner";
       }
     }
   }

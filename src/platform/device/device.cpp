@@ -216,3 +216,16 @@ bool Device::networkReachable() {
   return !NetReachability::lastConnectionFailed();
 #endif
 }
+
+std::vector<std::string> Device::PreferredLocales() {
+  std::vector<std::string> locales;
+  SDL_Locale* list = SDL_GetPreferredLocales();
+  if (!list) return locales;
+  for (const SDL_Locale* locale = list; locale->language; ++locale) {
+    std::string name = locale->language;
+    if (locale->country) name += std::string("-") + locale->country;
+    locales.push_back(std::move(name));
+  }
+  SDL_free(list);
+  return locales;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class Platform { kAndroid, kIos, kDesktop };
 
@@ -38,6 +39,11 @@ class Device {
   // network; on a desktop, whether the last web request reached its server (true before the
   // first).
   static bool networkReachable();
+
+  // The languages the user prefers, most preferred first, as "language" or "language-COUNTRY"
+  // ("de", "pt-BR"): the system's settings on Android and desktops, the browser's languages in a
+  // page. Empty when the system tells none.
+  static std::vector<std::string> PreferredLocales();
 
   // Seconds the player has already watched the platform load the game before its first scene:
   // in a browser, the page's download and start-up behind its own progress bar; 0 elsewhere.

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -12,8 +13,12 @@
 
 namespace {
 TextRenderer* g_instance = nullptr;
+std::string g_defaultFont = "fonts/latin.ttf";
+int g_defaultFontGeneration = 0;  // counts changes of the default font
+int g_openFonts = 0;
 
-// The game font opened at each pixel size and outline thickness asked for.
+// The fonts opened at each pixel size and outline thickness asked for. After the default font
+// changes, the fonts opened before are closed on the next request.
 class FontSet {
  public:
   FontSet() {
@@ -26,37 +31,48 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
   ~FontSet() {
-    for (auto& [key, font] : fonts_) {
-      if (font) TTF_CloseFont(font);
-    }
+    CloseAll();
     if (ready_) TTF_Quit();
   }
 
-  TTF_Font* Get(int pixelSize, int outline) {
+  TTF_Font* Get(const std::string& font, int pixelSize, int outline) {
     if (!ready_) return nullptr;
-    auto [it, added] = fonts_.try_emplace({pixelSize, outline}, nullptr);
+    if (generation_ != g_defaultFontGeneration) CloseAll();
+    auto [it, added] = fonts_.try_emplace({font, pixelSize, outline}, nullptr);
     if (added) {
-      const std::string path = Paths::Asset("fonts/game.ttf");
+      const std::string path = Paths::Asset(font);
       // A FIFO under the font's name would block the game for good, a huge file fill memory.
       if (!MayOpenAsFile(path)) {
         debug::LogError("cannot open font " + path + ": not a regular file of at most " +
                         std::to_string(kLargestWholeFile >> 20) + " MiB");
       } else if (!(it->second = TTF_OpenFont(path.c_str(), pixelSize))) {
         debug::LogError("cannot open font " + path + ": " + TTF_GetError());
-      } else if (outline > 0) {
-        TTF_SetFontOutline(it->second, outline);
+      } else {
+        ++g_openFonts;
+        if (outline > 0) TTF_SetFontOutline(it->second, outline);
       }
     }
     return it->second;
   }
 
  private:
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  void CloseAll() {
+    for (auto& [key, font] : fonts_) {
+      if (!font) continue;
+      TTF_CloseFont(font);
+      --g_openFonts;
+    }
+    fonts_.clear();
+    generation_ = g_defaultFontGeneration;
+  }
+
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  int generation_ = g_defaultFontGeneration;
   bool ready_ = false;
 };
 
 std::unique_ptr<Texture> RenderWithFont(FontSet& fonts, DrawTarget& target, const TextKey& key) {
-  TTF_Font* font = fonts.Get(key.pixelSize, key.outlinePixels);
+  TTF_Font* font = fonts.Get(key.font.empty() ? g_defaultFont : key.font, key.pixelSize, key.outlinePixels);
   if (!font) return nullptr;
   // Wrapping at width 0 breaks lines only at '\n'.
   SDL_Surface* surface =
@@ -79,6 +95,7 @@ size_t TextKeyHash::operator()(const TextKey& key) const {
   size_t h = std::hash<std::string>{}(key.text);
   h ^= std::hash<int>{}(key.pixelSize) + 0x9e3779b9 + (h << 6) + (h >> 2);
   h ^= std::hash<int>{}(key.outlinePixels) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<std::string>{}(key.font) + 0x9e3779b9 + (h << 6) + (h >> 2);
   return h;
 }
 
@@ -99,6 +116,17 @@ TextRenderer::~TextRenderer() {
 }
 
 TextRenderer* TextRenderer::instance() { return g_instance; }
+
+const std::string& TextRenderer::DefaultFont() { return g_defaultFont; }
+
+int TextRenderer::openFontCount() { return g_openFonts; }
+
+void TextRenderer::DefaultFont(std::string assetPath) {
+  if (assetPath == g_defaultFont) return;
+  g_defaultFont = std::move(assetPath);
+  ++g_defaultFontGeneration;
+  if (g_instance) g_instance->Clear();
+}
 
 const Texture* TextRenderer::Get(DrawTarget& target, const TextKey& key) {
   if (key.text.empty() || key.pixelSize < 1) return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Turns strings into textures in the game's font and keeps the results: each distinct (text,
-// pixel size, outline thickness) is rendered once and reused until it has been unused for
+// Turns strings into textures in the game's fonts and keeps the results: each distinct (text,
+// pixel size, outline thickness, font) is rendered once and reused until it has been unused for
 // longer than the last kCapacity others. Glyphs are rendered white and tinted when drawn, so a
 // label that changes colour (a pulsing warning) costs no new renders.
 //
@@ -20,6 +20,8 @@ struct TextKey {
   int pixelSize = 0;
   // Thickness of the outline in pixels; 0 renders the glyphs themselves.
   int outlinePixels = 0;
+  // The font file among the assets; empty for the default font (DefaultFont).
+  std::string font;
   bool operator==(const TextKey&) const = default;
 };
 
@@ -33,11 +35,19 @@ class TextRenderer : public EngineSystem {
   using Rasteriser = std::function<std::unique_ptr<Texture>(DrawTarget&, const TextKey&)>;
   static constexpr size_t kCapacity = 256;
 
-  // By default renders with the font at Paths::Asset("fonts/game.ttf").
+  // By default renders with the font files among the assets (Paths::Asset).
   explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacity = kCapacity);
   ~TextRenderer() override;
 
   static TextRenderer* instance();
+
+  // The font of texts that name none, a file among the assets ("fonts/latin.ttf" at first).
+  // Changing it drops the cached renderings and closes the fonts opened so far, so only the
+  // fonts in use stay loaded.
+  static const std::string& DefaultFont();
+  static void DefaultFont(std::string assetPath);
+  // How many fonts (a file at one pixel size and outline) are open now, in every renderer.
+  static int openFontCount();
 
   // The cached texture for `key`, rendering it first if needed; nullptr for an empty text or a
   // failed render (logged once per key while it stays failed).

@@ -1,6 +1,7 @@
 #pragma once
-// A text label in a layout rectangle, in the game's font (fonts/game.ttf among the assets).
-// Lines break only at '\n'. Each distinct look of a string (text, pixel size, colours, outline)
+// A text label in a layout rectangle, in the default font of the text renderer or a font of its
+// own. Lines break only at '\n'. A text too wide (or with too many lines) for its rectangle is
+// drawn at a smaller size that fits, so it never runs over its rectangle. Each distinct look of a string (text, pixel size, colours, outline)
 // is rendered once and reused from a cache; a label that scales (a pulsing counter) draws the
 // same rendering scaled, so it costs no new renders. Without a window nothing is rendered, but
 // the label keeps its text and settings.
@@ -32,6 +33,14 @@ class Text : public Graphic {
     outlineWidth_ = width < 0 ? 0 : width;
   }
 
+  // The font file among the assets; empty for the text renderer's default font.
+  const std::string& font() const { return font_; }
+  void font(std::string assetPath) { font_ = std::move(assetPath); }
+
+  // The largest pixel size up to `pixelSize` at which a rendering of `rendered` pixels (made at
+  // `pixelSize`, `lines` lines) fits into `room` pixels; each line is taken as `pixelSize` high.
+  static int FittedPixelSize(int pixelSize, Vec2 rendered, int lines, Vec2 room);
+
   // Top-left corner of a block of `size` pixels placed in `rect` by the alignment.
   static Vec2 Place(const ScreenRect& rect, Vec2 size, TextAlignment alignment);
 
@@ -39,6 +48,7 @@ class Text : public Graphic {
 
  private:
   std::string text_;
+  std::string font_;
   int fontSize_ = 48;
   TextAlignment alignment_ = TextAlignment::kMiddleCenter;
   Color outlineColor_{0, 0, 0, 1};

@@ -1,6 +1,7 @@
 #include "play/balls/bullet_ball.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
@@ -119,16 +120,20 @@ Vec3 BulletBall::ContactPositionUnder(float ceilingY) const {
 }
 
 void BulletBall::OnWall() {
-  if (!isFirstCollisionWithWall && rig2D) {
+  if (!rig2D) return;
+  const Vec3 at = flightPosition();
+  const float wall = GameplayControl::kWallLine;
+  if (!isFirstCollisionWithWall) {
     // The first bounce happens exactly where the launch path meets the wall line.
-    const float x = flightPosition().x > 0 ? GameplayControl::kWallLine : -GameplayControl::kWallLine;
-    rig2D->MovePosition({x, wallGoalY});
+    rig2D->MovePosition({at.x > 0 ? wall : -wall, wallGoalY});
     isFirstCollisionWithWall = true;
+  } else if (std::abs(at.x) > wall) {
+    // The touch is reported after the step that went past the wall line: the ball goes on from
+    // its mirror image, as if it had turned at the line, and is never drawn past the screen's edge.
+    rig2D->MovePosition({(at.x > 0 ? 2 * wall : -2 * wall) - at.x, at.y});
   }
-  if (rig2D) {
-    const Vec2 v = rig2D->velocity();
-    rig2D->velocity({-v.x, v.y});
-  }
+  const Vec2 v = rig2D->velocity();
+  rig2D->velocity({-v.x, v.y});
 }
 
 void BulletBall::OnDragonBall(SceneObject& dragonBall) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -66,7 +67,7 @@ void ClearFeedback::GroupCleared(const std::vector<Vec3>& positions, BallSpriteT
   Burst(middle * (1.0f / static_cast<float>(positions.size())), static_cast<int>(positions.size()),
         BurstColourOf(kind));
   if (combo >= kFirstComboCalledOut && comboLabel) {
-    comboLabel->text("Combo x" + std::to_string(combo) + "!");
+    comboLabel->text(texts::Format("play.combo", {{"combo", std::to_string(combo)}}));
     comboLeft_ = kCallOutSeconds;
   }
 }

@@ -8,6 +8,7 @@
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
+#include "game_data/texts.h"
 #include "play/level/endless_rows.h"
 #include "play/level/gameplay_board.h"
 #include "platform/base/log.h"
@@ -99,13 +100,15 @@ bool LevelControl::SetUpClassic() {
   const int level = GameManager::curretnLevel;
   const LevelDataModule* entry = GameManager::FindLevel(level);
   if (!entry || !HasStoredStage(level)) {
-    ShowUnplayableLevel("level " + std::to_string(level) + " not found");
+    ShowUnplayableLevel("level " + std::to_string(level) + " not found",
+                        texts::Format("level.missing", {{"level", std::to_string(level)}}));
     return false;
   }
   // With no shot nothing could ever decide the level: the level file is at fault.
   if (entry->missionId != kMissionTimeAttack && entry->numBubble < 1) {
-    ShowUnplayableLevel("level " + std::to_string(level) + " has no shots (" + std::to_string(entry->numBubble) +
-                        " in the level file)");
+    const std::string shots = std::to_string(entry->numBubble);
+    ShowUnplayableLevel("level " + std::to_string(level) + " has no shots (" + shots + " in the level file)",
+                        texts::Format("level.no_shots", {{"level", std::to_string(level)}, {"shots", shots}}));
     return false;
   }
   levelData = entry;
@@ -117,10 +120,10 @@ bool LevelControl::SetUpClassic() {
   return true;
 }
 
-// A level the game does not have, or one it cannot play, is not started: say so, leave for the
-// level selection, and until that scene takes over show an empty board that no rule can end.
-void LevelControl::ShowUnplayableLevel(const std::string& message) {
-  debug::LogWarning(message);
+// A level the game does not have, or one it cannot play, is not started: say so (in the log in
+// English, to the player in their language), leave for the level selection, and until that scene takes over show an empty board that no rule can end.
+void LevelControl::ShowUnplayableLevel(const std::string& logLine, const std::string& message) {
+  debug::LogWarning(logLine);
   levelData = nullptr;
   _haveWinner = true;
   if (board_) board_->CreateTable({});
@@ -336,18 +339,20 @@ Routine LevelControl::WarningEffect(Handle<Graphic> widget) {
 void LevelControl::Win() {
   const bool offerOpen = outOffBall && outOffBall->activeSelf();
   if (_haveWinner && !offerOpen) return;
-  if (offerOpen) {
-    if (ShopCoinControl* shop = shopCoin ? shopCoin->GetComponent<ShopCoinControl>() : nullptr) {
-      if (shop->object().activeSelf()) shop->Close();
-    }
-    outOffBall->SetActive(false);
-    Time::timeScale(1);
-  }
+  if (offerOpen) WithdrawOutOfBallsOffer();
   _haveWinner = true;
   CancelInvoke(countDownCall_);
   countDownCall_ = {};
   RunSummary::Set("outcome", "win");
   endSequences_.StartWinSequence(*this);
+}
+
+// The offer, and the coin shop it may have opened, close; the game runs on.
+void LevelControl::WithdrawOutOfBallsOffer() {
+  ShopCoinControl* shop = shopCoin ? shopCoin->GetComponent<ShopCoinControl>() : nullptr;
+  if (shop && shopCoin->activeSelf()) shop->Close();
+  outOffBall->SetActive(false);
+  Time::timeScale(1);
 }
 
 void LevelControl::Lose() {

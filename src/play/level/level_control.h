@@ -117,12 +117,13 @@ class LevelControl : public Component, public LevelRules {
 
  private:
   void isWarning(bool value);
+  void WithdrawOutOfBallsOffer();
   // Missions won by a counter reaching targetNeed: clear the top, rescue birds, rescue dragons.
   static bool HasCountedGoal(int mission);
   void SetUpEndless();
   // False when the chosen level does not exist or cannot be played; it is then not set up.
   bool SetUpClassic();
-  void ShowUnplayableLevel(const std::string& message);
+  void ShowUnplayableLevel(const std::string& logLine, const std::string& message);
   void LoadBestScore();
   void StartCountDown();
   Handle<Graphic> WarningWidget() const;

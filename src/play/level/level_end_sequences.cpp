@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game_data/texts.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
@@ -21,15 +22,13 @@
 namespace {
 constexpr float kBeforeBonusBalls = 1.0f;
 constexpr float kBeforeBanner = 1.0f;
-constexpr const char* kOutOfTime = "Out Of Time";
-constexpr const char* kOutOfBall = "Out Of Ball";
 
 // What buying the offer gives, written on it.
 std::string OfferGift(int missionId) {
   if (missionId == LevelControl::kMissionTimeAttack) {
-    return "+" + std::to_string(LevelControl::kExtraSeconds) + " seconds";
+    return texts::Format("out_of_time.gift", {{"seconds", std::to_string(LevelControl::kExtraSeconds)}});
   }
-  return "+" + std::to_string(LevelControl::kExtraShots) + " shots";
+  return texts::Format("out_of_balls.gift", {{"shots", std::to_string(LevelControl::kExtraShots)}});
 }
 
 // Shows the result banner as won or lost; the banner goes on to the result popup.
@@ -62,8 +61,9 @@ void LevelEndSequences::StartLoseSequence(LevelControl& level) {
 void LevelEndSequences::OpenOutOfBallsOffer(LevelControl& level) {
   ++outOfBallsOffers_;
   if (level.outOffBallTitle) {
-    level.outOffBallTitle->text(level.missionId == LevelControl::kMissionTimeAttack ? kOutOfTime
-                                                                                     : kOutOfBall);
+    level.outOffBallTitle->text(texts::Get(level.missionId == LevelControl::kMissionTimeAttack
+                                                ? "out_of_time.title"
+                                                : "out_of_balls.title"));
   }
   if (level.outOffBallGift) level.outOffBallGift->text(OfferGift(level.missionId));
   if (level.outOffBallCoinValue && GameManager::dataSave) {

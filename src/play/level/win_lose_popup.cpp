@@ -4,6 +4,7 @@
 
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
+#include "game_data/texts.h"
 #include "play/level/level_control.h"
 #include "game_data/record_change.h"
 #include "platform/base/log.h"
@@ -19,10 +20,6 @@
 #include "services/ads/ad_calls.h"
 
 namespace {
-constexpr const char* kWonTitle = "LEVEL COMPLETED";
-constexpr const char* kLostTitle = "LEVEL FAILED";
-constexpr const char* kContinue = "Continue";
-constexpr const char* kReplay = "Replay";
 constexpr AudioClipType kStarSounds[3] = {AudioClipType::AC_STAR_GIVE_1, AudioClipType::AC_STAR_GIVE_2,
                                           AudioClipType::AC_STAR_GIVE_3};
 constexpr Vec3 kPopInFrom{20, 20, 1};
@@ -94,8 +91,8 @@ void WinLosePopup::ShowSavingOff(bool off) {
 
 void WinLosePopup::FillAsWon() {
   if (SoundManager::instance) SoundManager::instance->PlaySoundVolume(AudioClipType::AC_WIN, kWinVolume);
-  SetLabel(tBPlayText, kContinue);
-  SetLabel(tTittle, kWonTitle);
+  SetLabel(tBPlayText, texts::Get("result.continue"));
+  SetLabel(tTittle, texts::Get("result.won"));
   if (lightEffect) lightEffect->SetActive(true);
   LevelControl* level = LevelControl::instance;
   coin = GameManager::coins();
@@ -117,10 +114,10 @@ void WinLosePopup::FillAsLost() {
                                           : 0;
   SetLabel(tScore, std::to_string(score));
   SetLabel(tBest, std::to_string(best));
-  SetLabel(tTittle, kLostTitle);
+  SetLabel(tTittle, texts::Get("result.lost"));
   SetLabel(tCoin, std::to_string(GameManager::coins()));
-  SetLabel(tBPlayText, kReplay);
-  debug::Log(kLostTitle);
+  SetLabel(tBPlayText, texts::Get("result.replay"));
+  debug::Log("LEVEL FAILED");
   if (lightEffect) lightEffect->SetActive(false);
   if (!Endless()) return;
   if (score > best) {
@@ -128,7 +125,7 @@ void WinLosePopup::FillAsLost() {
                                     [score](DataSaveModule& record) { record.bestScoreEndlessMode = score; }));
     SetLabel(tBest, std::to_string(score));
   }
-  SetLabel(tBPlayText, kContinue);
+  SetLabel(tBPlayText, texts::Get("result.continue"));
 }
 
 // The result as the run's summary line names it.

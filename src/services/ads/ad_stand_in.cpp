@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game_data/texts.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -13,10 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_manager_video.h"
-#include "services/ads/ads_banner.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_kit.h"
+#include "services/ads/ads_banner.h"
 
 namespace {
 using namespace widget_kit;
@@ -34,13 +35,13 @@ constexpr Color kBannerColour{0.12f, 0.2f, 0.38f, 1};
 constexpr Vec2 kBannerSize{1080, AdsBanner::kReservedHeight};
 
 
-const char* Title(AdStandIn::Card card) {
+const std::string& Title(AdStandIn::Card card) {
   switch (card) {
-    case AdStandIn::Card::kInterstitial: return "Interstitial ad";
-    case AdStandIn::Card::kRewardedVideo: return "Rewarded video";
-    case AdStandIn::Card::kVideo: return "Video ad";
+    case AdStandIn::Card::kInterstitial: return texts::Get("ad.interstitial");
+    case AdStandIn::Card::kRewardedVideo: return texts::Get("ad.rewarded");
+    case AdStandIn::Card::kVideo: break;
   }
-  return "";
+  return texts::Get("ad.video");
 }
 
 SceneObject& NewCanvas(const char* name, SceneObject& host, int order) {
@@ -77,31 +78,32 @@ void AdStandIn::BuildCard(Card card) {
   SceneObject& panel = CreateWidget("Panel", canvas, kCentre, {}, {900, 1200});
   panel.AddComponent<Image>().sprite(UiArt("panel"));
   AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72, kTitleColour);
-  AddPlainLabel(CreateWidget("Note", panel, kCentre, {0, 300}, {860, 80}), "Stand-in ad of the desktop build", 44,
+  // Inside the panel's inner card, which is narrower than the panel.
+  AddPlainLabel(CreateWidget("Note", panel, kCentre, {0, 300}, {760, 80}), texts::Get("ad.note"), 40,
         kNoteColour);
   const bool rewarded = card == Card::kRewardedVideo;
   if (rewarded) {
     CreateWidget("Coin", panel, kCentre, {0, 120}, {180, 180}).AddComponent<Image>().sprite(UiArt("coin"));
   }
-  const std::string offer = rewarded ? "Watch to the end: " +
-                                           std::to_string(AdManagervideo::kRewardCoins) + " coins"
-                                     : "The game goes on after the ad";
+  const std::string offer =
+      rewarded ? texts::Format("ad.watch_to_end", {{"coins", std::to_string(AdManagervideo::kRewardCoins)}})
+               : texts::Get("ad.game_goes_on");
   AddPlainLabel(CreateWidget("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46, kOfferColour);
   countdown_ = &AddPlainLabel(CreateWidget("Countdown", panel, kCentre, {0, -200}, {860, 120}), "", 72,
                       kCountdownColour);
   SceneObject& close = CreateWidget("BClose", panel, kCentre, {0, -440}, {520, 150});
-  AddCaptionedButton(close, UiArt("button_wide"), "Close", [this] { CloseCard(); });
+  AddCaptionedButton(close, UiArt("button_wide"), texts::Get("ad.close"), [this] { CloseCard(); });
 }
 
 void AdStandIn::ShowCountdown() {
   if (!countdown_) return;
   const bool rewarded = cardKind_ == Card::kRewardedVideo;
   if (countdownEnded_) {
-    countdown_->text(rewarded ? "Reward earned!" : "Ad over");
+    countdown_->text(texts::Get(rewarded ? "ad.reward_earned" : "ad.over"));
     return;
   }
   const int seconds = static_cast<int>(std::ceil(remaining_ - Time::kEpsilon));
-  countdown_->text((rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds));
+  countdown_->text(texts::Format(rewarded ? "ad.reward_in" : "ad.ends_in", {{"seconds", std::to_string(seconds)}}));
 }
 
 void AdStandIn::Update() {
@@ -137,7 +139,7 @@ void AdStandIn::ShowBanner(BannerPosition position) {
     auto& image = strip.AddComponent<Image>();
     image.color(kBannerColour);
     image.raycastTarget(true);
-    AddPlainLabel(strip, "Banner ad (desktop stand-in)", 48, kTitleColour);
+    AddPlainLabel(strip, texts::Get("ad.banner"), 48, kTitleColour);
     banner_ = strip;
   }
   auto* rect = banner_->GetComponent<UiRect>();

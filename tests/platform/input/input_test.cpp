@@ -56,6 +56,17 @@ TEST_F(InputTest, BackKeyCountsForOneFrame) {
   EXPECT_FALSE(Input::GetBackKeyDown());
 }
 
+TEST_F(InputTest, AConsumedBackKeyIsNotSeenForTheRestOfTheFrame) {
+  Input::FeedBackKey();
+  Step();
+  ASSERT_TRUE(Input::GetBackKeyDown());
+  Input::ConsumeBackKey();
+  EXPECT_FALSE(Input::GetBackKeyDown());
+  Input::FeedBackKey();
+  Step();
+  EXPECT_TRUE(Input::GetBackKeyDown()) << "the next press counts again";
+}
+
 TEST(ScreenToWorldTest, DefaultViewIsA540By960ScreenShowing52UnitsAboveAndBelow) {
   struct Case {
     Vec2 screen;

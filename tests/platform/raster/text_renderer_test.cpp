@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/raster/font_coverage.h"
+#include "platform/store/paths.h"
 #include "platform/ui/text.h"
 #include "support/recording_draw_target.h"
 
@@ -12,15 +14,15 @@ namespace {
 TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;  // the real font
-  const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0});
+  const Texture* first = renderer.Get(target, {"LEVEL COMPLETED", 40, 0, ""});
   ASSERT_NE(first, nullptr);
   EXPECT_GT(first->width(), first->height());
   EXPECT_GT(first->height(), 30);
-  EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0}), first);
+  EXPECT_EQ(renderer.Get(target, {"LEVEL COMPLETED", 40, 0, ""}), first);
   EXPECT_EQ(renderer.renderCount(), 1);
 
-  renderer.Get(target, {"LEVEL COMPLETED", 41, 0});
-  const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3});
+  renderer.Get(target, {"LEVEL COMPLETED", 41, 0, ""});
+  const Texture* outlined = renderer.Get(target, {"LEVEL COMPLETED", 40, 3, ""});
   ASSERT_NE(outlined, nullptr);
   EXPECT_EQ(outlined->width(), first->width() + 6) << "the outline adds its thickness around";
   EXPECT_EQ(renderer.renderCount(), 3);
@@ -35,22 +37,22 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
       },
       2);
   RecordingDrawTarget target(540, 960);
-  renderer.Get(target, {"a", 10, 0});
-  renderer.Get(target, {"b", 10, 0});
-  renderer.Get(target, {"a", 10, 0});  // "b" is now the oldest
-  renderer.Get(target, {"c", 10, 0});
+  renderer.Get(target, {"a", 10, 0, ""});
+  renderer.Get(target, {"b", 10, 0, ""});
+  renderer.Get(target, {"a", 10, 0, ""});  // "b" is now the oldest
+  renderer.Get(target, {"c", 10, 0, ""});
   EXPECT_EQ(renders, 3);
   EXPECT_EQ(renderer.cachedCount(), 2u);
-  renderer.Get(target, {"a", 10, 0});
+  renderer.Get(target, {"a", 10, 0, ""});
   EXPECT_EQ(renders, 3) << "kept";
-  renderer.Get(target, {"b", 10, 0});
+  renderer.Get(target, {"b", 10, 0, ""});
   EXPECT_EQ(renders, 4) << "dropped and rendered again";
 }
 
 TEST(TextRenderer, EmptyTextIsNotRendered) {
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;
-  EXPECT_EQ(renderer.Get(target, {"", 40, 0}), nullptr);
+  EXPECT_EQ(renderer.Get(target, {"", 40, 0, ""}), nullptr);
   EXPECT_EQ(renderer.renderCount(), 0);
 }
 
@@ -62,4 +64,35 @@ TEST(TextPlacement, AlignsTheBlockInItsRectangle) {
   EXPECT_EQ(Text::Place(rect, size, TextAlignment::kLowerRight), Vec2(250, 180));
 }
 
+TEST(TextRenderer, ANewDefaultFontRendersAgainAndANamedFontIsKeptApart) {
+  RecordingDrawTarget target(540, 960);
+  TextRenderer renderer;
+  const Texture* latin = renderer.Get(target, {"Hexpop", 40, 0, ""});
+  ASSERT_NE(latin, nullptr);
+  const Texture* named = renderer.Get(target, {"Hexpop", 40, 0, "fonts/ja.otf"});
+  ASSERT_NE(named, nullptr);
+  const int namedWidth = named->width();
+  EXPECT_NE(namedWidth, latin->width()) << "another font, another rendering";
+  EXPECT_EQ(renderer.renderCount(), 2);
+  EXPECT_EQ(TextRenderer::openFontCount(), 2);
+  TextRenderer::DefaultFont("fonts/ja.otf");
+  EXPECT_EQ(renderer.cachedCount(), 0u) << "renderings of the old fonts are dropped";
+  const Texture* again = renderer.Get(target, {"Hexpop", 40, 0, ""});
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->width(), namedWidth) << "the new default font";
+  EXPECT_EQ(TextRenderer::openFontCount(), 1) << "the fonts opened before the change are closed";
+  TextRenderer::DefaultFont("fonts/latin.ttf");
+}
+
+TEST(FontCoverage, NamesTheCharactersAFontCannotDraw) {
+  const std::string latin = Paths::Asset("fonts/latin.ttf");
+  EXPECT_EQ(MissingGlyphs(latin, "Hexpop Ünd Язык\n"), "");
+  EXPECT_EQ(MissingGlyphs(latin, "Язык 日本語 日"), "日本語") << "each once, in order";
+  EXPECT_EQ(MissingGlyphs(latin, "a\u0080b\u07FF\U0001F600"), "\u0080\u07FF\U0001F600")
+      << "characters of two and four bytes come back whole";
+  EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/ja.otf"), "クラシック 123"), "");
+  EXPECT_EQ(MissingGlyphs(Paths::Asset("fonts/no_such_font.ttf"), "a"), std::nullopt);
+}
+
 }  // namespace
+

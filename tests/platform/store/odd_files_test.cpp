@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/audio/audio_file_length.h"
+#include "platform/raster/font_coverage.h"
 #include "platform/raster/image_pixels.h"
 #include "platform/raster/text_renderer.h"
 #include "platform/store/file_bytes.h"
@@ -60,10 +61,11 @@ TEST_P(OddPathTest, TheFontIsRefusedAndTextIsNotDrawn) {
   SavedPaths savedPaths;
   Paths::assetDir(folder.path().string());
   std::filesystem::create_directory(folder / "fonts");
-  Make("fonts/game.ttf");
+  Make("fonts/latin.ttf");
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;
-  EXPECT_EQ(renderer.Get(target, {"LEVEL", 40, 0}), nullptr);
+  EXPECT_EQ(renderer.Get(target, {"LEVEL", 40, 0, ""}), nullptr);
+  EXPECT_EQ(MissingGlyphs(folder / "fonts/latin.ttf", "LEVEL"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OddPathTest, ::testing::ValuesIn(kOddPaths),

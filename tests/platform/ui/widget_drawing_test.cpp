@@ -92,4 +92,57 @@ TEST(WidgetDrawing, TextHalfFilledImageAndHalfOpaqueOverlayReachTheScreen) {
   EXPECT_EQ(outsideText, 0);
 }
 
+// A text wider than its rectangle is drawn smaller, inside it; one in a font of its own too.
+TEST(WidgetDrawing, ATextTooWideForItsRectangleShrinksIntoIt) {
+  Engine engine(WindowConfig());
+  ASSERT_FALSE(engine.quitRequested()) << "the window did not open";
+  SceneObject& canvas = engine.world().CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  // Screen x 67..202 (reference width 540), y 40..90 and y 140..190.
+  Text& wide = AddWidget(canvas, "tWide", {0, 600}, {540, 200}).object().AddComponent<Text>();
+  wide.text("A TEXT FAR TOO WIDE FOR ITS PLACE");
+  wide.fontSize(120);
+  wide.outline({1, 0, 0, 1}, 8);
+  Text& own = AddWidget(canvas, "tOwnFont", {0, 200}, {540, 200}).object().AddComponent<Text>();
+  own.text("日本語のボタン");
+  own.font("fonts/ja.otf");
+  own.fontSize(120);
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+
+  ScratchFolder folder;
+  const std::string path = folder / "fitted.png";
+  ASSERT_TRUE(SaveScreenshot(path));
+  const auto image = DecodeImageFile(path);
+  ASSERT_TRUE(image.has_value());
+  const auto lit = [](Color c) { return c.r > 0.3f; };
+  EXPECT_GT(CountPixels(*image, {67, 40, 136, 50}, lit), 300) << "the wide text, shrunk";
+  EXPECT_EQ(CountPixels(*image, {0, 0, 66, 480}, lit), 0) << "nothing left of the rectangles";
+  EXPECT_EQ(CountPixels(*image, {204, 0, 66, 480}, lit), 0) << "nothing right of them";
+  EXPECT_GT(CountPixels(*image, {67, 140, 136, 50}, lit), 300) << "the Japanese glyphs";
+}
+
+TEST(TextFitting, ShrinksToTheWidthAndToOneFontHeightALine) {
+  const struct {
+    int pixelSize;
+    Vec2 rendered;
+    int lines;
+    Vec2 room;
+    int expected;
+  } cases[] = {
+      {40, {100, 48}, 1, {200, 60}, 40},  // fits
+      {40, {100, 48}, 1, {100, 60}, 40},  // just fits
+      {40, {200, 48}, 1, {100, 60}, 20},  // twice too wide
+      {40, {300, 48}, 1, {100, 60}, 13},  // rounded down
+      {40, {100, 48}, 1, {200, 30}, 30},  // a line as high as the room
+      {40, {100, 96}, 2, {200, 60}, 30},  // two lines
+      {40, {100, 48}, 1, {0, 0}, 40},     // a rectangle of no size leaves the text as it is
+      {4, {4000, 48}, 1, {1, 60}, 1},     // never below one pixel
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text::FittedPixelSize(c.pixelSize, c.rendered, c.lines, c.room), c.expected)
+        << c.rendered.x << " in " << c.room.x << " x " << c.room.y;
+  }
+}
+
 }  // namespace
+

@@ -199,7 +199,9 @@ TEST_F(AimingTest, AShotFliesAtFifteenAlongTheAimAndTheNextBallComesUnlessItWasT
   EXPECT_FALSE(nextBall->activeSelf());
 }
 
-TEST_F(AimingTest, TheFirstWallContactPutsTheShotOnTheLaunchPathLaterOnesOnlyBounce) {
+// Later contacts are reported a step past the wall line too: the shot turns at the line (at its
+// mirror image), so it is never drawn beyond the edge of the screen.
+TEST_F(AimingTest, TheFirstWallContactPutsTheShotOnTheLaunchPathLaterOnesTurnAtTheWallLine) {
   BuildLevel({"11111111111"});
   WaitUntilReady();
   BulletBall& shot = *Shot();
@@ -212,9 +214,14 @@ TEST_F(AimingTest, TheFirstWallContactPutsTheShotOnTheLaunchPathLaterOnesOnlyBou
   EXPECT_FLOAT_EQ(shot.rig2D->position().x, GameplayControl::kWallLine);
   EXPECT_FLOAT_EQ(shot.rig2D->position().y, shot.wallGoalY);
   EXPECT_NEAR(shot.rig2D->velocity().y, 15 * d.y, 1e-3f);
-  for (int i = 0; i < 60 && shot.rig2D->velocity().x < 0; ++i) Step();
+  float farthest = 0;
+  for (int i = 0; i < 60 && shot.rig2D->velocity().x < 0; ++i) {
+    Step();
+    farthest = std::max(farthest, std::abs(shot.transform().position().x));
+  }
   ASSERT_GT(shot.rig2D->velocity().x, 0);
-  EXPECT_LT(shot.rig2D->position().x, -GameplayControl::kWallLine);
+  EXPECT_GE(shot.rig2D->position().x, -GameplayControl::kWallLine);
+  EXPECT_LE(farthest, GameplayControl::kWallLine + 1e-4f) << "drawn past the wall line";
   EXPECT_NEAR(shot.rig2D->velocity().y, 15 * d.y, 1e-3f);
 }
 }  // namespace

@@ -9,11 +9,13 @@
 #include "game_data/game_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/device/screenshot.h"
 #include "platform/net/net_reachability.h"
 #include "platform/raster/image_pixels.h"
 #include "platform/render/draw_target.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_calls.h"
 #include "services/ads/ad_manager_int.h"
@@ -47,6 +49,18 @@ class DesktopAdTest : public EngineTest {
   int coins() const { return GameManager::dataSave->coin; }
 };
 
+TEST_F(DesktopAdTest, AnOpenCardHoldsTheGameFrozenAndTakesTheBackKeyUntilItIsClosed) {
+  ASSERT_TRUE(standIn().ShowCard(AdStandIn::Card::kInterstitial, nullptr, nullptr));
+  EXPECT_EQ(Time::timeScale(), 0);
+  Time::timeScale(1);  // a scene loaded under the card starts its game
+  Input::FeedBackKey();
+  Step();
+  EXPECT_EQ(Time::timeScale(), 0) << "the card holds the game frozen";
+  EXPECT_FALSE(Input::GetBackKeyDown()) << "the card took the back key";
+  standIn().CloseCard();
+  EXPECT_EQ(Time::timeScale(), 1) << "closing gives the game back its time scale";
+}
+
 TEST_F(DesktopAdTest, TheRewardedCardPays50CoinsWhenItsCountdownEndsEvenWhileTheGameIsPaused) {
   ad_wrappers::AddRewardedVideo();
   StepSeconds(AdStandIn::kLoadSeconds + 0.1f);
@@ -55,8 +69,11 @@ TEST_F(DesktopAdTest, TheRewardedCardPays50CoinsWhenItsCountdownEndsEvenWhileThe
   ASSERT_TRUE(standIn().cardOpen());
   StepSeconds(AdStandIn::kCountdownSeconds - 0.5f);
   EXPECT_EQ(coins(), 0);
+  const Text* countdown = world().FindIncludingInactive("Countdown")->GetComponent<Text>();
+  EXPECT_EQ(countdown->text(), "Reward in 1");
   StepSeconds(0.6f);
   EXPECT_EQ(coins(), 50);
+  EXPECT_EQ(countdown->text(), "Reward earned!");
   standIn().CloseCard();
   EXPECT_FALSE(standIn().cardOpen());
   StepSeconds(5);
@@ -114,6 +131,8 @@ TEST_F(DesktopAdTest, TheBannerStripShowsAtTheBottomOnceReadyAndHides) {
   SceneObject* strip = world().FindIncludingInactive("Strip");
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->GetComponent<UiRect>()->anchorMin().y, 0);
+  ASSERT_NE(strip->GetComponent<Text>(), nullptr);
+  EXPECT_EQ(strip->GetComponent<Text>()->text(), "Banner ad (desktop stand-in)");
   ad_calls::HideBanner();
   EXPECT_FALSE(standIn().bannerShown());
 }
