@@ -14,8 +14,16 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
 
+# curl is opened when the first web request is made (src/platform/net/http_client.cpp): the game
+# is built with its headers only, so it starts without curl and the libraries behind it.
+add_library(hexpop_curl_opened_on_first_use INTERFACE)
+target_include_directories(hexpop_curl_opened_on_first_use INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(hexpop_curl_opened_on_first_use INTERFACE HEXPOP_CURL_OPENED_ON_FIRST_USE)
+target_link_libraries(hexpop_curl_opened_on_first_use INTERFACE ${CMAKE_DL_LIBS})
+
 add_library(hexpop_third_party INTERFACE)
 target_link_libraries(hexpop_third_party INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
-  box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json SQLite::SQLite3 CURL::libcurl
+  box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json SQLite::SQLite3 hexpop_curl_opened_on_first_use
   Threads::Threads)

@@ -93,7 +93,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
 const char* Usage() {
   return "usage: hexpop [options]\n"
          "  --headless          no window and no audio device; frames run back to back\n"
-         "  --dt SECONDS        frame time of a headless frame (default 1/60, at most 0.1)\n"
+         "  --dt SECONDS        real time of a headless frame (default 1/60, at most 0.1); the game\n"
+         "                      steps 120 times a second of it\n"
          "  --frames N          exit after N frames\n"
          "  --seed S            seed the random source\n"
          "  --data-dir DIR      folder for all saved data\n"
@@ -107,7 +108,7 @@ const char* Usage() {
          "  --screenshot FILE   save the last frame as a PNG before exiting\n"
          "  --input FILE        play the timed taps, drags and back keys of FILE\n"
          "  --frame-log FILE    write each frame's interval and work time (ms) to FILE\n"
-         "  --fps-cap N         never run faster than N frames per second\n"
+         "  --fps-cap N         draw at most N frames per second instead of the display's rate\n"
          "  --renderer KIND     draw with the software or the accelerated renderer\n"
          "  --language CODE     play in this language (en, de, fr, es, pt-BR, it, ru, tr, id, ja,\n"
          "                      zh-Hans, ko) without changing the one kept in the settings\n"

@@ -24,7 +24,7 @@ struct CommandLine {
   std::string screenshot;
   std::string inputScript;  // timed pointer and back-key events (see InputScript)
   std::string frameLog;  // one line per frame: interval and work time in milliseconds
-  int fpsCap = 0;        // 0: pace to the game's own target frame rate
+  int fpsCap = 0;        // drawn frames per second at most; 0: the display's refresh rate
   std::string renderer;  // "software" or "accelerated"; empty: chosen by the machine
   std::string language;  // the language of this run ("de"); empty: the player's or the system's
   bool verbose = false;  // every log line on the terminal, not only warnings and errors

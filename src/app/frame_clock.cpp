@@ -1,22 +1,25 @@
 #include "app/frame_clock.h"
 
+#include <algorithm>
 #include <thread>
 
+#include "platform/base/screen.h"
 #include "platform/core/time.h"
 
 namespace {
-// The frame rate the loop paces to: the game's target, lowered to the cap when one is given.
+// The drawn frame rate: the cap when one is given, else the display's refresh rate; lowered to
+// the game's target frame rate.
 int PacedFrameRate(int cap) {
+  const int rate = cap > 0 ? cap : Screen::refreshRate();
   const int target = Time::targetFrameRate();
-  if (cap <= 0) return target;
-  return target <= 0 || target > cap ? cap : target;
+  return target > 0 ? std::min(rate, target) : rate;
 }
 }  // namespace
 
 float FrameClock::Next(bool paced, int fpsCap) {
   using namespace std::chrono;
   const int rate = PacedFrameRate(fpsCap);
-  const auto period = duration<double>(rate > 0 ? 1.0 / rate : 1.0 / 60);
+  const auto period = duration<double>(1.0 / rate);
   if (!started_) {
     // The first frame is drawn at once, as one nominal frame: nothing is gained by waiting for
     // the window's first picture.
@@ -24,7 +27,7 @@ float FrameClock::Next(bool paced, int fpsCap) {
     last_ = steady_clock::now();
     return static_cast<float>(period.count());
   }
-  if (paced && rate > 0) {
+  if (paced) {
     std::this_thread::sleep_until(last_ + duration_cast<steady_clock::duration>(period));
   }
   const auto now = steady_clock::now();

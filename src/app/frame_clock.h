@@ -1,6 +1,7 @@
 #pragma once
-// Real time between frames of a windowed run, paced to the game's target frame rate (lowered to
-// a cap when one is given).
+// Real time between drawn frames of a windowed run, paced to the display's refresh rate, or to a
+// cap given instead of it, lowered to the game's target frame rate. The game's steps follow real
+// time, whatever this rate is.
 
 #include <chrono>
 

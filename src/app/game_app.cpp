@@ -112,7 +112,8 @@ void PrintResult(Engine& engine, int64_t frames) {
   std::fflush(stdout);
 }
 
-// Runs the frames of one game: paced by the clock in a window, back to back headless.
+// Runs the drawn frames of one game: paced by the clock in a window, back to back headless (each
+// as --dt seconds of real time). Each frame runs the game's steps due in its real time.
 class GameLoop {
  public:
   GameLoop(Engine& engine, const CommandLine& options, InputScript script)
@@ -135,7 +136,7 @@ class GameLoop {
     const auto workStart = std::chrono::steady_clock::now();
     if (monkey_) monkey_->BeforeFrame(frames_, script_);
     script_.Feed(frames_);
-    engine_.Step(interval);
+    engine_.Frame(interval);
     if (monkey_ && !monkey_->AfterFrame(frames_)) stopped_ = true;
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());

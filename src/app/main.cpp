@@ -5,7 +5,25 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+// Pictures (a screen's background, a panel) are hundreds of KB each. The C library would move its
+// threshold for giving such blocks their own pages up to the largest freed one, after which a
+// scene's pictures, freed when it unloads, stay resident under the next scene's. A fixed
+// threshold gives every large block back when it is freed.
+void GiveLargeBlocksBackWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  GiveLargeBlocksBackWhenFreed();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const ParseResult parsed = ParseCommandLine(args);
   if (!parsed.options) {

@@ -54,6 +54,12 @@ inline constexpr float kTopBandHeight = 190;
 // Row 0's top edge is 0.05 below the board origin (0.3 centre offset - 0.25 radius).
 inline constexpr float kRowZeroTopBelowBoard = 0.05f;
 inline constexpr float kDesignMinBoardY = 4.2f;  // 9:16, just under the band
+// Row 0's centres hang this far under the board origin.
+inline constexpr float kRowZeroCentreBelowBoard = 0.3f;
+// The star marker of a clear-the-top level sits on the upper half of its row-0 ball, wholly under
+// the band's edge (the band's lip hides the top of row 0).
+inline constexpr float kStarMarkerWidth = 0.26f;
+inline constexpr float kStarMarkerAboveCentre = 0.04f;
 
 // Widgets of the top band: offsets from the top centre of the canvas (pivot at their centres).
 inline constexpr Vec2 kPauseButtonPos{-460, -95};

@@ -32,8 +32,6 @@ constexpr float kAimDotScale = 0.36f;
 constexpr float kBlastWidth = 2.4f;
 constexpr float kShardsWidth = 0.8f;
 constexpr float kDragonFigureWidth = 0.62f;
-constexpr float kStarMarkerWidth = 0.28f;
-constexpr Vec3 kStarMarkerOffset{0, 0.2f, 0};
 constexpr float kTargetPictureWidth = 0.5f;
 constexpr float kFlyingStarWidth = 0.5f;
 constexpr float kGlowWidth = 0.9f;
@@ -256,7 +254,7 @@ Template DragonFigure() {
 
 Template StarMarker() {
   return Template("StarMarker", [](SceneObject& root) {
-    CreatePicture("picture", &root, kStarMarkerOffset,
+    CreatePicture("picture", &root, {0, kStarMarkerAboveCentre, 0},
                   ArtOfWidth("art/ui/star_marker.svg", kStarMarkerWidth), order::kBall + 3);
   });
 }

@@ -14,11 +14,18 @@
 
 void LoadingControl::Start() {
   Time::targetFrameRate(kFrameRate);
+  secondsAlreadyLoading_ = static_cast<float>(Device::secondsLoadingBeforeStart());
+  StartRoutine(LoadAfterTheFirstPicture());
+}
+
+// The screen is shown first: the record, the level table and the music are read once it is up.
+Routine LoadingControl::LoadAfterTheFirstPicture() {
+  const int64_t drawnBefore = Time::drawnFrameCount();
+  while (Time::drawnFrameCount() == drawnBefore) co_await WaitForNextFrame{};
   GameManager::LoadSavedData();
   LoadGameData().LoadData();
-  secondsAlreadyLoading_ = static_cast<float>(Device::secondsLoadingBeforeStart());
-  StartRoutine(StartLoadingBar(kBarLength));
   if (SoundManager::instance) SoundManager::instance->PlayMusic(AudioClipType::AC_MAIN_MUSIC);
+  co_await StartLoadingBar(kBarLength);
 }
 
 // A browser has shown its own progress while the page downloaded: that time counts towards the

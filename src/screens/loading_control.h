@@ -1,7 +1,8 @@
 #pragma once
-// The loading screen, the first scene of a run: it reads the save record and the level table,
-// starts the music, fills its bar in 3 seconds, offers an interstitial and moves on to home one
-// second later. The time a browser page spent loading before counts towards those 4 seconds.
+// The loading screen, the first scene of a run: once its first picture is shown it reads the
+// save record and the level table, starts the music, fills its bar in 3 seconds, offers an
+// interstitial and moves on to home one second later. The time a browser page spent loading
+// before counts towards those 4 seconds.
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
@@ -19,6 +20,7 @@ class LoadingControl : public Component {
   void Start() override;
 
  private:
+  Routine LoadAfterTheFirstPicture();
   Routine StartLoadingBar(float length);
   Routine scnload();
 

@@ -15,6 +15,18 @@ if(NOT out MATCHES "result: scene=[^ ]+ frames=10")
   message(FATAL_ERROR "no result line with 10 frames in: ${out}")
 endif()
 
+# A run that makes no web request never loads curl: the dynamic loader's own report of the
+# libraries it opens names no libcurl.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs
+  ${HEXPOP} --headless --frames 10 --seed 1 --data-dir ${WORK}/data
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE loaded)
+if(NOT rc EQUAL 0 OR NOT loaded MATCHES "libSDL2")
+  message(FATAL_ERROR "the loader's report of a headless run (${rc}) names no SDL: ${loaded}")
+endif()
+if(loaded MATCHES "libcurl")
+  message(FATAL_ERROR "a run with no web request loaded curl")
+endif()
+
 # The demo mode plays level 1 through pointer input to its result and then exits; the result
 # line names it, and the stored record holds it.
 execute_process(COMMAND ${HEXPOP} --headless --level 1 --bot --seed 5 --data-dir ${WORK}/bot

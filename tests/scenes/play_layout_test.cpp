@@ -25,6 +25,10 @@ TEST_P(PlayLayoutOnScreen, KeepsTheBandsApartAndInsideTheView) {
 
   // Row 0 at the board's lowest height sits just under the top band.
   EXPECT_LE(p.minBoardY - kRowZeroTopBelowBoard, topBandBottom + 1e-4f);
+  // Its star markers (a square picture) show whole under the band.
+  const float starTop = p.minBoardY - kRowZeroCentreBelowBoard + kStarMarkerAboveCentre +
+                        kStarMarkerWidth / 2;
+  EXPECT_LE(starTop, topBandBottom);
   // The aiming band is not empty, and the deepest ball rests inside it.
   EXPECT_GT(p.restY, kAimBandBottom);
   EXPECT_LT(p.restY, p.minBoardY);

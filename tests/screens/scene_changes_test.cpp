@@ -28,7 +28,9 @@ Vec3 ButtonPosition(World& world, int level) {
 TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondLater) {
   Open(scenes::StartScene({}));
   ASSERT_EQ(world().sceneName(), "scn_loading");
-  ASSERT_TRUE(GameManager::dataSave.has_value()) << "the record is read first";
+  EXPECT_FALSE(GameManager::dataSave.has_value()) << "the first picture is shown before anything is read";
+  Step();
+  ASSERT_TRUE(GameManager::dataSave.has_value()) << "then the record is read";
   EXPECT_FALSE(GameManager::dataDic.empty()) << "and the level table";
   EXPECT_TRUE(SoundManager::instance) << "the loading screen starts the run's sound manager";
   const Image* bar = world().Find("LoadingBar")->GetComponent<Image>();
@@ -56,6 +58,7 @@ TEST_F(ScreenWalkTest, TimeSpentLoadingBeforeTheGameCountsTowardsTheLoadingScree
     Device::secondsLoadingBeforeStart(c.loadingBefore);
     Open(scenes::StartScene({}));
     Device::secondsLoadingBeforeStart(-1);
+    Step();  // the first picture is shown, then the bar starts
     const Image* bar = world().Find("LoadingBar")->GetComponent<Image>();
     EXPECT_NEAR(bar->fillAmount(), c.fillAtStart, 0.02f);
     if (c.framesToHome > 5) {

@@ -23,6 +23,8 @@ class WebRequestTest : public EngineTest {
     client().limits(limits);
   }
   void TearDown() override {
+    // curl opens with the first request of the process, whichever test makes it, without a fault.
+    EXPECT_EQ(LinesContaining("web requests:"), 0);
     NetReachability::Connected();
     EngineTest::TearDown();
   }

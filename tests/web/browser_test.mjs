@@ -26,8 +26,9 @@ const kFirstPictureBytes = 2.5 * 1048576;
 const kFirstTapSeconds = 5;
 const kFirstTapFailSeconds = 12;
 const k4G = { offline: false, latency: 60, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 };
-// Home's classic button, in CSS pixels of the phone screen (the canvas fills it).
-const kClassicButton = { x: 195, y: 448 };
+// Home's classic button, in CSS pixels of the phone screen (the canvas fills it; home keeps the
+// banner's band at the bottom free, in the browser too).
+const kClassicButton = { x: 195, y: 413 };
 
 const failures = [];
 let passed = 0;

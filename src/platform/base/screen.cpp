@@ -4,3 +4,5 @@ void Screen::SetSize(int width, int height) {
   width_ = width > 0 ? width : 1;
   height_ = height > 0 ? height : 1;
 }
+
+void Screen::SetRefreshRate(int hz) { refreshRate_ = hz > 0 ? hz : kUnknownRefreshRate; }

@@ -85,6 +85,9 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+  // Whether the class has an Update of its own (set when added; the engine's step calls only
+  // those, so the hundreds of cells, pictures and widgets without one cost nothing per step).
+  bool updates_ = true;
   bool destroyPending_ = false;
   int routineCount_ = 0;
   int repeatingCount_ = 0;

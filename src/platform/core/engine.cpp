@@ -26,6 +26,19 @@ bool Engine::exists() { return g_engine != nullptr; }
 void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
 
 void Engine::Step(float realDelta) {
+  if (RunStep(realDelta)) Draw();
+}
+
+int Engine::Frame(float realDelta) {
+  const int steps = stepClock_.Advance(realDelta);
+  bool drawable = true;
+  for (int i = 0; i < steps; ++i) drawable = RunStep(StepClock::kStepSeconds);
+  // With no step nothing has changed since the last drawing.
+  if (steps > 0 && drawable) Draw();
+  return steps;
+}
+
+bool Engine::RunStep(float realDelta) {
   Time::BeginFrame(std::clamp(realDelta, 0.0f, kMaxFrameDelta));
   for (auto& s : systems_) s->BeginFrame();
   for (auto& s : systems_) s->Simulate(Time::deltaTime());
@@ -33,8 +46,12 @@ void Engine::Step(float realDelta) {
   world_.RunStarts();
   world_.RunUpdates();
   world_.RunRoutines();
-  // A scene loaded at the end of this frame has not run its start step yet: its first picture is
+  // A scene loaded at the end of this step has not run its start step yet: its first picture is
   // the next frame's, laid out. Until then the screen keeps the last one (the faded-out scene).
-  if (world_.EndFrame()) return;
+  return !world_.EndFrame();
+}
+
+void Engine::Draw() {
   for (auto& s : systems_) s->Draw();
+  Time::FrameDrawn();
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The engine: owns the world and the systems and runs one frame at a time in a fixed order:
+// The engine: owns the world and the systems and runs one step at a time in a fixed order:
 // input, physics steps (each followed by its trigger contacts), pointer presses on colliders,
 // Start of new components, Update, routines and repeating calls, deferred destruction and scene
-// load, drawing.
+// load; then drawing. A drawn frame of the game runs the steps due in the real time since the
+// last one, at a steady rate whatever the display's, and draws once.
 
 #include <memory>
 #include <vector>
 
 #include "platform/core/engine_config.h"
 #include "platform/core/engine_system.h"
+#include "platform/core/step_clock.h"
 #include "platform/core/world.h"
 
 class Engine {
@@ -33,10 +35,14 @@ class Engine {
     return nullptr;
   }
 
-  // Runs one frame that took `realDelta` seconds of real time (capped, so a long stall such as
-  // the app coming back from the background does not make the game jump).
+  // Runs one step of `realDelta` seconds of real time (capped, so a long stall such as the app
+  // coming back from the background does not make the game jump), then draws it.
   void Step(float realDelta);
-  static constexpr float kMaxFrameDelta = 0.1f;
+  static constexpr float kMaxFrameDelta = StepClock::kMaxFrameDelta;
+
+  // Runs one drawn frame after `realDelta` real seconds: every step of StepClock::kStepRate per
+  // second that fell due, then one drawing when a step ran. Returns the steps run.
+  int Frame(float realDelta);
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -49,10 +55,15 @@ class Engine {
   bool failed() const { return failed_; }
 
  private:
+  // One step of the game; false when it ended by loading a scene (nothing to draw yet).
+  bool RunStep(float realDelta);
+  void Draw();
+
   EngineConfig config_;
   // Systems outlive the world, so components can still reach them while they are destroyed.
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   World world_;
+  StepClock stepClock_;
   bool quitRequested_ = false;
   bool failed_ = false;
 };

@@ -91,6 +91,8 @@ T& SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
+  // &T::Update names Component's own empty Update unless T or a base between overrides it.
+  component->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
   AttachComponent(std::move(component));
   return ref;
 }

@@ -7,6 +7,7 @@ void Time::Reset() {
   unscaledTime_ = 0;
   timeScale_ = 1;
   frameCount_ = 0;
+  drawnFrameCount_ = 0;
   targetFrameRate_ = 60;
 }
 

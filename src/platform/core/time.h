@@ -18,7 +18,10 @@ class Time {
   // 1 runs the game normally, 0 pauses it (game-time waits and physics stop; frame waits pass).
   static float timeScale() { return timeScale_; }
   static void timeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Steps run so far (the game steps at a steady rate; per-frame rules are per step).
   static int64_t frameCount() { return frameCount_; }
+  // Frames drawn so far (at the display's rate, apart from the steps).
+  static int64_t drawnFrameCount() { return drawnFrameCount_; }
   static int targetFrameRate() { return targetFrameRate_; }
   static void targetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -31,6 +34,7 @@ class Time {
   friend class TimeTestAccess;
   static void Reset();
   static void BeginFrame(float realDelta);
+  static void FrameDrawn() { ++drawnFrameCount_; }
 
   static inline float deltaTime_ = 0;
   static inline float unscaledDeltaTime_ = 0;
@@ -38,5 +42,6 @@ class Time {
   static inline double unscaledTime_ = 0;
   static inline float timeScale_ = 1;
   static inline int64_t frameCount_ = 0;
+  static inline int64_t drawnFrameCount_ = 0;
   static inline int targetFrameRate_ = 60;
 };

@@ -225,6 +225,7 @@ void World::RunStarts() {
                std::back_inserter(merged), RunsBefore);
     live_.swap(merged);
     newlyAwoken_.clear();
+    CollectUpdaters();
   }
   if (toStart_.empty() || !startsMayRun_) return;
   startsMayRun_ = false;
@@ -248,10 +249,16 @@ void World::RunStarts() {
   }
 }
 
+void World::CollectUpdaters() {
+  updaters_.clear();
+  std::copy_if(live_.begin(), live_.end(), std::back_inserter(updaters_),
+               [](const Component* c) { return c->updates_; });
+}
+
 void World::RunUpdates() {
-  const size_t count = live_.size();
+  const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = updaters_[i];
     if (c->started_ && !c->destroyPending_ && c->enabled_ && c->object_->activeInHierarchy_) {
       c->Update();
     }
@@ -358,6 +365,7 @@ void World::Purge() {
   hasDead_ = false;
   auto componentGone = [](const Component* c) { return !c->lifetime_.alive(); };
   std::erase_if(live_, componentGone);
+  std::erase_if(updaters_, componentGone);
   std::erase_if(newlyAwoken_, componentGone);
   std::erase_if(toStart_, componentGone);
   for (auto& object : objects_) {

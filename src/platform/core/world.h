@@ -91,6 +91,7 @@ class World {
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void Purge();
+  void CollectUpdaters();
   void UnloadScene();
   static bool RunsBefore(const Component* a, const Component* b);
   static SceneObject* FirstActive(const Index& index, std::string_view key);
@@ -99,6 +100,7 @@ class World {
   Index byName_;
   Index byTag_;
   std::vector<Component*> live_;        // awoken components in execution order
+  std::vector<Component*> updaters_;    // those of live_ with an Update of their own, in order
   std::vector<Component*> newlyAwoken_; // merged into live_ at the next start stage
   std::vector<Component*> toStart_;     // awoken, Start not yet called
   std::vector<Component*> starting_;    // RunStarts' working list (kept for its capacity)

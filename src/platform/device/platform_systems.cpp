@@ -18,6 +18,7 @@ void InstallPlatformSystems(Engine& engine) {
   if (!config.assetDir.empty()) Paths::assetDir(config.assetDir);
   if (!config.dataDir.empty()) Paths::dataDir(config.dataDir);
   Screen::SetSize(config.windowWidth, config.windowHeight);
+  Screen::SetRefreshRate(0);  // the window tells its display's rate once it is open
   Application::SetFocused(true);
   // The window goes first: its event pump feeds the input that later systems read in the frame.
   if (!config.headless) {

@@ -60,7 +60,8 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 // made.
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice& choice) {
   if (choice.kind == RendererKind::kSoftware) return CreateSoftwareRenderer(window);
-  // No vsync: the game loop paces frames to the target frame rate.
+  // No vsync: an unchanged frame presents nothing, so presenting cannot pace the loop; it sleeps
+  // to the display's refresh rate instead.
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   const std::string glName = renderer ? GlRendererName(renderer) : "";
   if (renderer && (choice.forced || !IsSoftwareRasteriser(glName))) return renderer;
@@ -170,6 +171,7 @@ void SdlWindowSystem::HandleWindowEvent(const SDL_Event& event) {
       Application::SetFocused(true);
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       UpdateScreenSize();
       damage_->Invalidate();
       return;
@@ -184,6 +186,10 @@ void SdlWindowSystem::HandleWindowEvent(const SDL_Event& event) {
 
 void SdlWindowSystem::UpdateScreenSize() {
   Screen::SetSize(target_->width(), target_->height());
+  // The refresh rate of the display the window is on; 0 (unknown) means 60.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  Screen::SetRefreshRate(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
 }
 
 void SdlWindowSystem::Draw() {

@@ -10,6 +10,10 @@
 #include "platform/core/engine.h"
 #include "platform/net/net_reachability.h"
 
+#ifdef HEXPOP_CURL_OPENED_ON_FIRST_USE
+#include <dlfcn.h>
+#endif
+
 struct HttpClient::Transfer {
   RequestId id = 0;
   CURL* easy = nullptr;
@@ -21,12 +25,88 @@ struct HttpClient::Transfer {
 };
 
 namespace {
+// The libcurl functions the client calls, reached through one table. On a Linux desktop the
+// library is opened when the first request is made (HEXPOP_CURL_OPENED_ON_FIRST_USE): curl and
+// the TLS, compression and name libraries behind it are a third of the game's shared libraries,
+// and most runs never make a request, so the game starts without them. Elsewhere (Android, where
+// curl is linked into the game) the table holds the linked functions.
+struct CurlLibrary {
+  CURLcode (*globalInit)(long flags);
+  CURL* (*easyInit)();
+  void (*easyCleanup)(CURL* easy);
+  CURLcode (*easySetopt)(CURL* easy, CURLoption option, ...);
+  CURLcode (*easyGetinfo)(CURL* easy, CURLINFO info, ...);
+  const char* (*easyStrerror)(CURLcode code);
+  CURLM* (*multiInit)();
+  CURLMcode (*multiCleanup)(CURLM* multi);
+  CURLMcode (*multiAddHandle)(CURLM* multi, CURL* easy);
+  CURLMcode (*multiRemoveHandle)(CURLM* multi, CURL* easy);
+  CURLMcode (*multiPerform)(CURLM* multi, int* running);
+  CURLMsg* (*multiInfoRead)(CURLM* multi, int* left);
+};
+
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-void InitCurlOnce() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!initialised) debug::LogError("web requests: libcurl failed to initialise");
+#ifdef HEXPOP_CURL_OPENED_ON_FIRST_USE
+constexpr const char* kLibraryName = "libcurl.so.4";
+
+// Fills `slot` with the library's function `name`; false when it has none.
+template <class Function>
+bool Find(void* library, const char* name, Function& slot) {
+  slot = reinterpret_cast<Function>(dlsym(library, name));
+  if (!slot) debug::LogError(std::string("web requests: ") + kLibraryName + " has no " + name);
+  return slot != nullptr;
 }
+
+bool Open(CurlLibrary& curl) {
+  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    debug::LogError(std::string("web requests: cannot open ") + kLibraryName + ": " +
+                    (why ? why : "no reason given"));
+    return false;
+  }
+  // Kept open for the run: curl's global state lives in it.
+  return Find(library, "curl_global_init", curl.globalInit) &&
+         Find(library, "curl_easy_init", curl.easyInit) &&
+         Find(library, "curl_easy_cleanup", curl.easyCleanup) &&
+         Find(library, "curl_easy_setopt", curl.easySetopt) &&
+         Find(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+         Find(library, "curl_easy_strerror", curl.easyStrerror) &&
+         Find(library, "curl_multi_init", curl.multiInit) &&
+         Find(library, "curl_multi_cleanup", curl.multiCleanup) &&
+         Find(library, "curl_multi_add_handle", curl.multiAddHandle) &&
+         Find(library, "curl_multi_remove_handle", curl.multiRemoveHandle) &&
+         Find(library, "curl_multi_perform", curl.multiPerform) &&
+         Find(library, "curl_multi_info_read", curl.multiInfoRead);
+}
+#else
+bool Open(CurlLibrary& curl) {
+  curl = {curl_global_init,   curl_easy_init,        curl_easy_cleanup,        curl_easy_setopt,
+          curl_easy_getinfo,  curl_easy_strerror,    curl_multi_init,          curl_multi_cleanup,
+          curl_multi_add_handle, curl_multi_remove_handle, curl_multi_perform, curl_multi_info_read};
+  return true;
+}
+#endif
+
+const CurlLibrary* OpenAndInitialise() {
+  static CurlLibrary curl{};
+  if (!Open(curl)) return nullptr;
+  if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    debug::LogError("web requests: libcurl failed to initialise");
+    return nullptr;
+  }
+  return &curl;
+}
+
+// The library, opened and initialised on the first call; nullptr (logged) when it cannot be.
+const CurlLibrary* CurlOnce() {
+  static const CurlLibrary* const library = OpenAndInitialise();
+  return library;
+}
+
+// The library, which every transfer in flight was started with.
+const CurlLibrary& Curl() { return *CurlOnce(); }
 
 // Whether `text` starts with the lower-case `prefix`, in any case ("HTTP://" is a web address).
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -55,22 +135,23 @@ long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds
 
 void Configure(HttpClient::Transfer& t, const HttpLimits& limits) {
   CURL* easy = t.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, t.response.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.curlError);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "hexpop");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  const auto set = Curl().easySetopt;
+  set(easy, CURLOPT_URL, t.response.url.c_str());
+  set(easy, CURLOPT_PRIVATE, &t);
+  set(easy, CURLOPT_ERRORBUFFER, t.curlError);
+  set(easy, CURLOPT_NOSIGNAL, 1L);
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+  set(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(limits.connectTimeoutSeconds));
+  set(easy, CURLOPT_TIMEOUT_MS, Milliseconds(limits.totalTimeoutSeconds));
+  set(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+  set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  set(easy, CURLOPT_USERAGENT, "hexpop");
+  set(easy, CURLOPT_WRITEFUNCTION, TakeBody);
+  set(easy, CURLOPT_WRITEDATA, &t);
 }
 
 bool IsConnectionFailure(CURLcode code, long connectedAtAll) {
@@ -92,7 +173,7 @@ std::string ErrorText(const HttpClient::Transfer& t, CURLcode code) {
   }
   if (code == CURLE_TOO_MANY_REDIRECTS) return "too many redirects";
   if (code != CURLE_OK) {
-    std::string text = curl_easy_strerror(code);
+    std::string text = Curl().easyStrerror(code);
     if (t.curlError[0] != '\0') text += std::string(": ") + t.curlError;
     return text;
   }
@@ -104,16 +185,23 @@ std::string ErrorText(const HttpClient::Transfer& t, CURLcode code) {
 
 }  // namespace
 
-HttpClient::HttpClient() {
-  InitCurlOnce();
-  multi_ = curl_multi_init();
-  if (!multi_) debug::LogError("web requests: cannot make a curl multi handle");
-}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   for (auto& t : transfers_) Release(*t);
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(Multi(multi_));
+  if (multi_) Curl().multiCleanup(Multi(multi_));
+}
+
+// Opens curl and makes the multi handle with the first request; false (logged) if it cannot.
+bool HttpClient::Ready() {
+  if (multi_) return true;
+  if (triedToStart_) return false;
+  triedToStart_ = true;
+  if (!CurlOnce()) return false;
+  multi_ = Curl().multiInit();
+  if (!multi_) debug::LogError("web requests: cannot make a curl multi handle");
+  return multi_ != nullptr;
 }
 
 HttpClient* HttpClient::current() {
@@ -133,14 +221,14 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Completion done) {
     finished_.push_back(t.id);
     return t.id;
   }
-  t.easy = multi_ ? curl_easy_init() : nullptr;
+  t.easy = Ready() ? Curl().easyInit() : nullptr;
   if (!t.easy) {
     t.response.error = "cannot start a web request";
     finished_.push_back(t.id);
     return t.id;
   }
   Configure(t, limits_);
-  if (curl_multi_add_handle(Multi(multi_), t.easy) != CURLM_OK) {
+  if (Curl().multiAddHandle(Multi(multi_), t.easy) != CURLM_OK) {
     Release(t);
     t.response.error = "cannot start a web request";
     finished_.push_back(t.id);
@@ -156,12 +244,12 @@ void HttpClient::Cancel(RequestId id) {
 void HttpClient::BeginFrame() {
   if (multi_ && !transfers_.empty()) {
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    Curl().multiPerform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = Curl().multiInfoRead(Multi(multi_), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+      Curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       if (t) Finish(*t, message->data.result);
     }
   }
@@ -170,9 +258,9 @@ void HttpClient::BeginFrame() {
 
 void HttpClient::Finish(Transfer& t, int curlCode) {
   const auto code = static_cast<CURLcode>(curlCode);
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
+  Curl().easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
   long connects = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+  Curl().easyGetinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
   if (IsConnectionFailure(code, connects + t.response.status)) {
     NetReachability::ConnectionFailed();
   } else {
@@ -205,7 +293,7 @@ std::unique_ptr<HttpClient::Transfer> HttpClient::Take(RequestId id) {
 
 void HttpClient::Release(Transfer& t) {
   if (!t.easy) return;
-  curl_multi_remove_handle(Multi(multi_), t.easy);
-  curl_easy_cleanup(t.easy);
+  Curl().multiRemoveHandle(Multi(multi_), t.easy);
+  Curl().easyCleanup(t.easy);
   t.easy = nullptr;
 }

@@ -4,7 +4,7 @@
 // completion, on the main loop, in the order the requests finish: with the body on a 2xx answer,
 // with an error text otherwise (a refused or unreachable server, a timeout, an HTTP error status,
 // a body over the size cap, too many redirects, an address that is not https: or http:). TLS
-// certificates and host names are always verified.
+// certificates and host names are always verified. curl is opened with the first request.
 
 #include <cstdint>
 #include <functional>
@@ -44,12 +44,14 @@ class HttpClient : public EngineSystem {
   struct Transfer;
 
  private:
+  bool Ready();
   void Finish(Transfer& transfer, int curlCode);
   void DeliverFinished();
   std::unique_ptr<Transfer> Take(RequestId id);
   void Release(Transfer& transfer);
 
-  void* multi_ = nullptr;  // CURLM*, opaque here
+  void* multi_ = nullptr;  // CURLM*, opaque here; made with the first request
+  bool triedToStart_ = false;
   HttpLimits limits_;
   RequestId nextId_ = 0;
   std::vector<std::unique_ptr<Transfer>> transfers_;

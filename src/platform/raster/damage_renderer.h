@@ -29,6 +29,8 @@ class DamageRenderer {
 
   int64_t framesDrawn() const { return framesDrawn_; }
   int64_t framesSkipped() const { return framesSkipped_; }
+  // Pixels redrawn (and presented) over every frame so far.
+  int64_t pixelsDrawn() const { return pixelsDrawn_; }
 
  private:
   DrawTarget* target_;
@@ -40,4 +42,5 @@ class DamageRenderer {
   bool wholeNext_ = true;
   int64_t framesDrawn_ = 0;
   int64_t framesSkipped_ = 0;
+  int64_t pixelsDrawn_ = 0;
 };

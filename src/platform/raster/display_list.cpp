@@ -126,8 +126,10 @@ void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   command.kind = DrawCommand::Kind::kTexture;
   command.texture = &texture;
   command.textureSerial = texture.serial();
-  command.quad = quad;
-  command.bounds = QuadBounds(quad).ClippedTo(Screen());
+  // Compared as the backing target will draw it: a picture that moved less than a pixel on a
+  // target that draws on whole pixels has not changed.
+  command.quad = backing_->AsDrawn(quad);
+  command.bounds = QuadBounds(command.quad).ClippedTo(Screen());
   if (!command.bounds.empty()) commands_.push_back(command);
 }
 

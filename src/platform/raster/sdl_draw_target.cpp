@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <future>
 #include <thread>
 
 #include "platform/base/log.h"
 #include "platform/raster/memory_images.h"
+#include "platform/raster/sdl_image_decoder.h"
 #include "platform/render/image_header.h"
 #include "platform/store/file_bytes.h"
 
@@ -85,17 +87,6 @@ SDL_Surface* PlaceholderSurface() {
   return surface;
 }
 
-SDL_Surface* DecodeImage(const std::string& path, int width) {
-  // A folder or FIFO under an image's name crashes or blocks the decoders: the placeholder shows.
-  if (!MayOpenAsFile(path)) return nullptr;
-  if (!image_header::IsSvgPath(path)) return IMG_Load(path.c_str());
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, 0);
-  SDL_RWclose(file);
-  return surface;
-}
-
 void Tint(SDL_Texture* texture, Color tint) {
   SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
   SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
@@ -115,7 +106,7 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlDrawTarget::~SdlDrawTarget() = default;
+SdlDrawTarget::~SdlDrawTarget() { NoteKeptCopies(true); }
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
   oneToOne_ = value;
@@ -157,6 +148,27 @@ void SdlDrawTarget::SetClip(const PixelRect* area) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+namespace {
+// Where a picture drawn 1:1 goes: its rectangle rounded to whole pixels, at least one wide.
+SDL_Rect WholePixels(const SDL_FRect& rect) {
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          std::max(1, static_cast<int>(std::lround(rect.w))),
+          std::max(1, static_cast<int>(std::lround(rect.h)))};
+}
+}  // namespace
+
+TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
+  if (!oneToOne_) return quad;
+  const SDL_Rect whole = WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
+                                      quad.position.y - quad.pivot.y * quad.size.y, quad.size.x,
+                                      quad.size.y});
+  TextureQuad drawn = quad;
+  drawn.size = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
+  drawn.position = {static_cast<float>(whole.x) + quad.pivot.x * drawn.size.x,
+                    static_cast<float>(whole.y) + quad.pivot.y * drawn.size.y};
+  return drawn;
+}
+
 void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
@@ -168,9 +180,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
                                  : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
-    const SDL_Rect whole{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                         std::max(1, static_cast<int>(std::lround(dst.w))),
-                         std::max(1, static_cast<int>(std::lround(dst.h)))};
+    const SDL_Rect whole = WholePixels(dst);
     const SDL_Rect region = source;
     native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
     if (native != own->native()) source = {0, 0, whole.w, whole.h};
@@ -237,17 +247,30 @@ bool SdlDrawTarget::EndImageBatch() {
   standIns_.clear();
   if (wanted_.empty()) return false;
   // Decoding and rasterising run on worker threads; textures are made here, on the renderer's.
-  std::vector<std::future<SDL_Surface*>> decoded;
+  std::vector<std::future<DecodedImage>> decoded;
   decoded.reserve(wanted_.size());
   for (const auto& [path, width] : wanted_) {
     decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width));
   }
+  NoteKeptCopies(false);
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];
-    images_.Put(path, width, TextureOf(path, decoded[i].get()));
+    DecodedImage picture = decoded[i].get();
+    // The copies for the raster cache are written while the frame is presented.
+    if (picture.keep) keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
+    images_.Put(path, width, TextureOf(path, picture));
   }
   wanted_.clear();
   return true;
+}
+
+void SdlDrawTarget::NoteKeptCopies(bool wait) {
+  std::erase_if(keeping_, [wait](std::future<std::string>& written) {
+    if (!wait && written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    const std::string failure = written.get();
+    if (!failure.empty()) debug::LogWarning(failure);
+    return true;
+  });
 }
 
 std::unique_ptr<Texture> SdlDrawTarget::CreateTexture(const void* rgbaPixels, int width,
@@ -281,11 +304,12 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
         CreateTexture(picture->pixels.data(), picture->width, picture->height);
     if (texture) return texture;
   }
-  return TextureOf(path, DecodeImage(path, width));
+  return TextureOf(path, DecodeAndKeepImage(path, width));
 }
 
-std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, SDL_Surface* decoded) {
-  SDL_Surface* surface = decoded;
+std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, const DecodedImage& decoded) {
+  if (!decoded.note.empty()) debug::LogWarning(decoded.note);
+  SDL_Surface* surface = decoded.surface;
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());
     surface = PlaceholderSurface();

@@ -2,6 +2,7 @@
 // The window backend's draw target: an SDL renderer, with a texture cache for image files.
 // Used only inside the platform layer.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/render/draw_target.h"
 #include "platform/render/texture_cache.h"
 
+struct DecodedImage;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -24,6 +26,7 @@ class SdlDrawTarget : public DrawTarget {
   void Clear(Color background) override;
   void SetClip(const PixelRect* area) override;
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
+  TextureQuad AsDrawn(const TextureQuad& quad) const override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
@@ -40,9 +43,11 @@ class SdlDrawTarget : public DrawTarget {
 
  private:
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
-  std::unique_ptr<Texture> TextureOf(const std::string& path, SDL_Surface* decoded);
+  std::unique_ptr<Texture> TextureOf(const std::string& path, const DecodedImage& decoded);
   const Texture& StandIn(const std::string& path, int rasterWidth);
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
+  // Logs what the writing of raster-cache copies reported: those done, or all of them (waiting).
+  void NoteKeptCopies(bool wait);
 
   SDL_Renderer* renderer_;
   // Textures made here check this token before destroying themselves: once the renderer is gone,
@@ -56,4 +61,5 @@ class SdlDrawTarget : public DrawTarget {
   std::vector<std::pair<std::string, int>> wanted_;
   std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
+  std::vector<std::future<std::string>> keeping_;  // raster-cache copies being written
 };

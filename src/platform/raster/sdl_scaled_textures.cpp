@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/base/log.h"
 
@@ -35,7 +36,7 @@ SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const 
   const Key key{serial, region.x, region.y, region.w, region.h, width, height};
   if (Owned* found = cache_.Find(key)) return found->texture ? found->texture : source;
   SDL_Texture* scaled = Make(source, region, width, height);
-  cache_.Put(key, Owned(scaled));
+  cache_.Put(key, Owned(scaled), BytesOf(width, height));
   return scaled ? scaled : source;
 }
 
@@ -60,16 +61,51 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
     placed = found->placed;
     return found->texture.texture;
   }
-  // A square about the centre that holds the picture at any angle, on whole pixels.
-  const double reach = std::ceil(std::hypot(std::max(centerX, width - centerX),
-                                            std::max(centerY, height - centerY))) + 2;
+  // A square about the centre that holds the picture's texels at any angle, on whole pixels.
+  const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
   const int side = 2 * static_cast<int>(reach);
   if (side > kLargestTurnedSide) return nullptr;
   placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
             static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
   SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
-  turned_.Put(key, Turned{Owned(copy), placed});
+  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
   return copy;
+}
+
+double SdlScaledTextures::Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height,
+                                 float centerX, float centerY) {
+  Key key = turnedKey;
+  key.turn = 0;
+  if (const double* known = reaches_.Find(key)) return *known;
+  const double reach = OpaqueReach(scaled, width, height, centerX, centerY)
+                           .value_or(std::hypot(std::max(centerX, width - centerX),
+                                                std::max(centerY, height - centerY)));
+  reaches_.Put(key, reach);
+  return reach;
+}
+
+// The farthest texel with any alpha from the centre: a round picture (a ball, a ring) turned
+// needs a square of its diameter, not of its diagonal. Nothing when the texels cannot be read.
+std::optional<double> SdlScaledTextures::OpaqueReach(SDL_Texture* scaled, int width, int height,
+                                                     float centerX, float centerY) {
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+  const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
+                                         width * 4) == 0;
+  SDL_SetRenderTarget(renderer_, previousTarget);
+  if (!read) return std::nullopt;
+  double farthest = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((texels[static_cast<size_t>(y) * width + x] >> 24) == 0) continue;
+      // The texel's far corner from the centre.
+      const double dx = std::max(std::abs(x - centerX), std::abs(x + 1 - centerX));
+      const double dy = std::max(std::abs(y - centerY), std::abs(y + 1 - centerY));
+      farthest = std::max(farthest, std::hypot(dx, dy));
+    }
+  }
+  return farthest;
 }
 
 SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int height,

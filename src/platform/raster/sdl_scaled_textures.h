@@ -3,7 +3,7 @@
 // renderer. Drawn 1:1, a picture sets the same pixels whether the draw is clipped or not (a
 // scaled, clipped draw samples the source differently), so a screen redrawn in damaged
 // rectangles equals one drawn whole. A copy is made once per (texture, texels, size) and kept
-// while it is among the most recently used. Pictures turned by whole degrees (a spinning button
+// while it is among the most recently used within a budget of bytes. Pictures turned by whole degrees (a spinning button
 // turns a degree a frame and comes round again) get turned copies too, which spares SDL's costly
 // rotation on every redraw. Used only inside the platform layer.
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/base/lru_cache.h"
 #include "platform/render/pixel_rect.h"
@@ -37,13 +38,21 @@ class SdlScaledTextures {
   void Clear() {
     cache_.Clear();
     turned_.Clear();
+    reaches_.Clear();
   }
 
-  static constexpr size_t kCapacity = 512;
-  // A full turn of one spinning picture, and some to spare; only small pictures (a button, a
-  // ball) are kept turned, so the copies stay within about 25 MB.
-  static constexpr size_t kTurnedCapacity = 400;
+  // Bytes of scaled copies kept: the pictures one screen draws at a phone's resolution, not every
+  // picture ever drawn (full-screen pictures are rasterised at their drawn size and need none).
+  static constexpr size_t kCapacityBytes = size_t{12} << 20;
+  // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
+  // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
+  // none. Larger ones (a phone's resolution) make one turned copy per drawn turn instead.
+  static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
   static constexpr int kLargestTurnedSide = 128;
+  static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
+  // Bytes a copy of `width` x `height` holds.
+  static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+  size_t bytesKept() const { return cache_.used() + turned_.used(); }
 
  private:
   // The source texels, the drawn size, and for turned copies the centre (in sixteenths of a
@@ -71,14 +80,20 @@ class SdlScaledTextures {
   void DrawInto(SDL_Texture* copy, const std::function<void()>& draw, SDL_Texture* source);
   SDL_Texture* MakeTurned(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
                           int degrees, int flip, const PixelRect& placed);
+  // How far from the centre the picture's texels reach (kept per picture and centre).
+  double Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height, float centerX,
+               float centerY);
+  std::optional<double> OpaqueReach(SDL_Texture* scaled, int width, int height, float centerX,
+                                    float centerY);
 
   SDL_Renderer* renderer_;
-  LruCache<Key, Owned, KeyHash> cache_{kCapacity};
+  LruCache<Key, Owned, KeyHash> cache_{kCapacityBytes};
   // Turned copies and where they go.
   struct Turned {
     Owned texture;
     PixelRect placed;
   };
-  LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacity};
+  LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
+  LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -99,8 +100,8 @@ size_t TextKeyHash::operator()(const TextKey& key) const {
   return h;
 }
 
-TextRenderer::TextRenderer(Rasteriser rasteriser, size_t capacity)
-    : rasteriser_(std::move(rasteriser)), cache_(capacity) {
+TextRenderer::TextRenderer(Rasteriser rasteriser, size_t capacityBytes)
+    : rasteriser_(std::move(rasteriser)), cache_(capacityBytes) {
   if (!rasteriser_) {
     auto fonts = std::make_shared<FontSet>();
     rasteriser_ = [fonts](DrawTarget& target, const TextKey& key) {
@@ -133,5 +134,7 @@ const Texture* TextRenderer::Get(DrawTarget& target, const TextKey& key) {
   if (std::unique_ptr<Texture>* cached = cache_.Find(key)) return cached->get();
   ++renderCount_;
   // A failed render is cached as empty too, so it is not retried (and logged) every frame.
-  return cache_.Put(key, rasteriser_(target, key)).get();
+  std::unique_ptr<Texture> texture = rasteriser_(target, key);
+  const size_t bytes = texture ? static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4 : 0;
+  return cache_.Put(key, std::move(texture), std::max<size_t>(bytes, 1)).get();
 }

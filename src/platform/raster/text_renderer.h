@@ -1,8 +1,8 @@
 #pragma once
 // Turns strings into textures in the game's fonts and keeps the results: each distinct (text,
-// pixel size, outline thickness, font) is rendered once and reused until it has been unused for
-// longer than the last kCapacity others. Glyphs are rendered white and tinted when drawn, so a
-// label that changes colour (a pulsing warning) costs no new renders.
+// pixel size, outline thickness, font) is rendered once and reused while it is among the most
+// recently used within kCapacityBytes of texels. Glyphs are rendered white and tinted when drawn,
+// so a label that changes colour (a pulsing warning) costs no new renders.
 //
 // One instance runs as an engine system; its textures go with it.
 
@@ -33,10 +33,11 @@ class TextRenderer : public EngineSystem {
  public:
   // Makes the texture of one key on a target; nullptr if it cannot.
   using Rasteriser = std::function<std::unique_ptr<Texture>(DrawTarget&, const TextKey&)>;
-  static constexpr size_t kCapacity = 256;
+  // A few screens of labels at a phone's resolution.
+  static constexpr size_t kCapacityBytes = size_t{4} << 20;
 
   // By default renders with the font files among the assets (Paths::Asset).
-  explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacity = kCapacity);
+  explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacityBytes = kCapacityBytes);
   ~TextRenderer() override;
 
   static TextRenderer* instance();

@@ -73,6 +73,9 @@ class DrawTarget {
   virtual void SetClip(const PixelRect* /*area*/) {}
   // Draws a texture (alpha-blended).
   virtual void DrawTexture(const Texture& texture, const TextureQuad& quad) = 0;
+  // The quad as this target places it: a target that draws pictures on whole pixels gives the
+  // snapped quad, so two quads a fraction of a pixel apart compare as the same drawing.
+  virtual TextureQuad AsDrawn(const TextureQuad& quad) const { return quad; }
   // Fills an axis-aligned rectangle (alpha-blended).
   virtual void FillRect(const ScreenRect& rect, Color color) = 0;
 

@@ -15,7 +15,10 @@
 #include "screens/scene_change.h"
 
 void LevelControl::Update() {
-  if (Input::GetBackKeyDown()) {
+  // Once the level is decided its end plays out to the result popup, which no dialog may cover
+  // (the out-of-shots offer still takes the back key).
+  const bool ending = _haveWinner && !(outOffBall && outOffBall->activeSelf());
+  if (Input::GetBackKeyDown() && !ending) {
     exitFreeze_.Freeze();
     if (ExitDilog) ExitDilog->SetActive(true);
   }

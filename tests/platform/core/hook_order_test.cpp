@@ -119,3 +119,31 @@ TEST_F(HookOrderTest, DestroyRunsDisableThenDestroyAtTheEndOfTheFrame) {
             (std::vector<std::string>{"doomed.Update", "doomed.OnDisable", "doomed.OnDestroy"}));
 }
 }  // namespace
+
+// A class whose Update comes from its base still updates; one without any Update is not walked,
+// and the others keep their execution order around it.
+class InheritsUpdate : public Recorder {
+ public:
+  InheritsUpdate() : Recorder(5) {}
+};
+class NoUpdate : public Component {
+ public:
+  void Start() override { g_calls.push_back(object().name() + ".Start"); }
+};
+
+TEST_F(HookOrderTest, InheritedUpdatesRunAndComponentsWithoutOneAreSkippedInOrder) {
+  SceneObject::Create("inherits").AddComponent<InheritsUpdate>();
+  SceneObject::Create("still").AddComponent<NoUpdate>();
+  SceneObject::Create("plain").AddComponent<Recorder>();
+  Step();
+  g_calls.clear();
+  Step(2);
+  const std::vector<std::string> expected = {"plain.Update", "inherits.Update", "plain.Update",
+                                             "inherits.Update"};
+  EXPECT_EQ(g_calls, expected);
+  world().Destroy(*world().Find("plain"));
+  Step();
+  g_calls.clear();
+  Step();
+  EXPECT_EQ(g_calls, std::vector<std::string>{"inherits.Update"}) << "a destroyed one leaves the walk";
+}

@@ -185,4 +185,29 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
   for (size_t i = 0; i < full->pixels.size(); ++i) differing += partial->pixels[i] != full->pixels[i];
   EXPECT_EQ(differing, 0);
 }
+
+// Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
+// drawn again only in the frame it reaches the next pixel, not in every frame.
+TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
+  EngineConfig config;
+  config.headless = false;
+  config.windowWidth = 270;
+  config.windowHeight = 480;
+  Engine engine(config);
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& ball = AddSprite(engine, "art/red.svg", {0.3f, 1, 0});
+  engine.Step(1.0f / 60);
+  const float pixel = 10.0f / 480;  // world units per pixel
+  const int64_t drawnBefore = window->damage().framesDrawn();
+  for (int frame = 0; frame < 10; ++frame) {
+    ball.transform().position(ball.transform().position() + Vec3{pixel / 10, 0, 0});
+    engine.Step(1.0f / 60);
+  }
+  const int64_t drawn = window->damage().framesDrawn() - drawnBefore;
+  EXPECT_GE(drawn, 1) << "a whole pixel was crossed";
+  EXPECT_LE(drawn, 2);
+}
 }  // namespace

@@ -28,6 +28,7 @@ TEST(TextRenderer, RendersEachTextOnceAndReusesIt) {
   EXPECT_EQ(renderer.renderCount(), 3);
 }
 
+// The cache holds texels: room for two one-letter labels of 1 x 10 texels (40 bytes each).
 TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
   int renders = 0;
   TextRenderer renderer(
@@ -35,7 +36,7 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
         ++renders;
         return std::make_unique<Texture>(static_cast<int>(key.text.size()), key.pixelSize);
       },
-      2);
+      80);
   RecordingDrawTarget target(540, 960);
   renderer.Get(target, {"a", 10, 0, ""});
   renderer.Get(target, {"b", 10, 0, ""});
@@ -47,6 +48,8 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
   EXPECT_EQ(renders, 3) << "kept";
   renderer.Get(target, {"b", 10, 0, ""});
   EXPECT_EQ(renders, 4) << "dropped and rendered again";
+  renderer.Get(target, {"abc", 10, 0, ""});
+  EXPECT_EQ(renderer.cachedCount(), 1u) << "a label bigger than the whole budget is kept, alone";
 }
 
 TEST(TextRenderer, EmptyTextIsNotRendered) {

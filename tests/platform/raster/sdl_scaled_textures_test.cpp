@@ -1,0 +1,110 @@
+// Scaled and turned copies of pictures for the software renderer are kept within their budgets
+// of bytes: drawing many large pictures at new sizes drops the oldest copies, while the copies
+// in use stay kept.
+#include "platform/raster/sdl_scaled_textures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+class SdlScaledTexturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface_, nullptr);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr);
+    source_ = Picture([](int, int) { return true; });
+    disc_ = Picture([](int x, int y) { return std::hypot(x + 0.5 - 128, y + 0.5 - 128) < 128; });
+    ASSERT_TRUE(source_ && disc_);
+  }
+  // A 256 x 256 picture, opaque white where `inside` holds, clear elsewhere.
+  template <class Inside>
+  SDL_Texture* Picture(Inside inside) {
+    std::vector<uint32_t> texels(256 * 256);
+    for (int y = 0; y < 256; ++y) {
+      for (int x = 0; x < 256; ++x) texels[y * 256 + x] = inside(x, y) ? 0xFFFFFFFFu : 0;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    if (texture) SDL_UpdateTexture(texture, nullptr, texels.data(), 256 * 4);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+  }
+  void TearDown() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* source_ = nullptr;
+  SDL_Texture* disc_ = nullptr;
+};
+
+TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  // Full-screen pictures of a phone (1080 pixels wide), each at a size of its own.
+  constexpr int kPictures = 12;
+  size_t madeBytes = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    const int width = 1080 - i;
+    ASSERT_NE(copies.Get(source_, 1, whole, width, 1920), source_);
+    madeBytes += SdlScaledTextures::BytesOf(width, 1920);
+    EXPECT_LE(copies.bytesKept(), SdlScaledTextures::kCapacityBytes) << "after picture " << i;
+  }
+  EXPECT_GT(madeBytes, SdlScaledTextures::kCapacityBytes) << "the pictures made overflow the budget";
+  SDL_Texture* last = copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920);
+  EXPECT_EQ(copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920), last) << "the latest copy is kept";
+  EXPECT_EQ(copies.Get(source_, 1, whole, 256, 256), source_) << "no copy at the picture's own size";
+}
+
+TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  PixelRect placed;
+  // A spinning button: a full turn of its copies fits the budget, so turning on makes none.
+  SDL_Texture* button = copies.Get(source_, 1, whole, 48, 48);
+  const size_t buttonBytes = copies.bytesKept();
+  for (int turn = 0; turn < 2 * 360; ++turn) {
+    ASSERT_NE(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, turn, 0, placed), nullptr);
+  }
+  const size_t turnBytes = 360 * SdlScaledTextures::BytesOf(placed.width, placed.height);
+  ASSERT_LE(turnBytes, SdlScaledTextures::kTurnedCapacityBytes);
+  EXPECT_EQ(copies.bytesKept(), buttonBytes + turnBytes) << "one copy per whole degree, all kept";
+  EXPECT_EQ(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, 10.5, 0, placed), nullptr)
+      << "part of a degree is turned as it is drawn";
+
+  // A larger picture's turns overflow the budget: the oldest are dropped.
+  SDL_Texture* ring = copies.Get(source_, 1, whole, 80, 80);
+  const size_t scaledBytes = copies.bytesKept() - turnBytes;
+  for (int turn = 0; turn < 360; ++turn) {
+    ASSERT_NE(copies.GetTurned(ring, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
+    EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
+  }
+  EXPECT_GT(360 * SdlScaledTextures::BytesOf(placed.width, placed.height), SdlScaledTextures::kTurnedCapacityBytes);
+}
+
+// A turned copy holds the picture's texels at any angle: a square needs its diagonal, a round
+// picture (a ball, the swap ring) only its diameter, plus a margin for the smoothing.
+TEST_F(SdlScaledTexturesTest, ATurnedCopyIsAsLargeAsThePictureReachesFromItsCentre) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  PixelRect placed;
+  SDL_Texture* square = copies.Get(source_, 1, whole, 80, 80);
+  ASSERT_NE(copies.GetTurned(square, 1, whole, 80, 80, 40, 40, 30, 0, placed), nullptr);
+  EXPECT_EQ(placed.width, 2 * (static_cast<int>(std::ceil(40 * std::sqrt(2.0))) + 2));
+  EXPECT_EQ(placed.height, placed.width);
+  EXPECT_EQ(placed.x, 40 - placed.width / 2);
+
+  SDL_Texture* disc = copies.Get(disc_, 2, whole, 80, 80);
+  ASSERT_NE(copies.GetTurned(disc, 2, whole, 80, 80, 40, 40, 30, 0, placed), nullptr);
+  EXPECT_GE(placed.width, 80 + 4);
+  EXPECT_LE(placed.width, 80 + 8);
+  EXPECT_EQ(placed.x, 40 - placed.width / 2);
+}
+}  // namespace
