@@ -82,6 +82,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          c.renderer = v;
          return v == "software" || v == "accelerated";
        }},
+      {"--monkey",
+       [](CommandLine& c, const std::string& v) { return c.monkey = ParseNumber(v, c.monkeySeed); }},
       {"--language",
        [](CommandLine& c, const std::string& v) {
          c.language = v;
@@ -119,6 +121,11 @@ const char* Usage() {
          "                      zh-Hans, ko) without changing the one kept in the settings\n"
          "                      (default: accelerated where there is a GPU)\n"
          "  --verbose           print every log line, not only warnings and errors\n"
+         "  --monkey SEED       play the whole game at random from the loading screen, checking\n"
+         "                      every frame; a failure prints a shortened input script that\n"
+         "                      reproduces it (exit code 10 + the failed check's number)\n"
+         "  --check             the monkey's checks without the monkey (to replay its --input)\n"
+         "  --keep-going        the monkey plays on after a failure (long runs: counts them)\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"
          "  --help              show this text\n";
 }
@@ -133,6 +140,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.endless = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg == "--keep-going") {
+      options.keepGoing = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -146,5 +157,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (options.endless && options.level) return {std::nullopt, "--endless and --level cannot be used together"};
+  // The monkey's seed seeds the game too, unless a seed of its own is given.
+  if (options.monkey && !options.seedGiven) {
+    options.seed = options.monkeySeed;
+    options.seedGiven = true;
+  }
   return {options, ""};
 }

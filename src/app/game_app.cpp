@@ -11,6 +11,7 @@
 #include "app/frame_clock.h"
 #include "app/frame_log.h"
 #include "app/input_script.h"
+#include "app/monkey_session.h"
 #include "app/run_sampler.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
@@ -28,6 +29,7 @@
 #include "platform/device/screenshot.h"
 #include "platform/device/window_frames.h"
 #include "platform/store/data_folder_lock.h"
+#include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
 #include "scenes/scenes.h"
 #include "services/ads/ad_sdks.h"
@@ -121,6 +123,9 @@ class GameLoop {
         script_(std::move(script)),
         sampler_(options.sampleEvery) {}
 
+  // The monkey (or its checks) joins every frame from now on.
+  void Watch(MonkeySession& monkey) { monkey_ = &monkey; }
+
   bool Running() const {
     return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
   }
@@ -129,8 +134,10 @@ class GameLoop {
     const bool paced = !frame_loop::hostPacesFrames();
     const float interval = options_.headless ? options_.dt : clock_.Next(paced, options_.fpsCap);
     const auto workStart = std::chrono::steady_clock::now();
+    if (monkey_) monkey_->BeforeFrame(frames_, script_);
     script_.Feed(frames_);
     engine_.Frame(interval);
+    if (monkey_ && !monkey_->AfterFrame(frames_)) stopped_ = true;
     const auto work = std::chrono::steady_clock::now() - workStart;
     frameLog_.Add(interval, std::chrono::duration<double>(work).count());
     if (++frames_ == 1 && !options_.headless) NoteFirstFrameShown();
@@ -154,6 +161,7 @@ class GameLoop {
   FrameLog frameLog_;
   InputScript script_;
   RunSampler sampler_;
+  MonkeySession* monkey_ = nullptr;
   int64_t frames_ = 0;
   bool stopped_ = false;
 };
@@ -211,7 +219,8 @@ void InstallAds(const CommandLine& options) {
 #ifdef __EMSCRIPTEN__
   (void)options;
 #else
-  if (options.headless || options.bot) return;
+  // The monkey plays with them in every run: their cards are covers it must meet.
+  if ((options.headless || options.bot) && !options.monkey && !options.check) return;
   ad_sdks::Install(MakeDesktopFirstAdSdk(), MakeDesktopSecondAdSdk());
 #endif
 }
@@ -220,7 +229,12 @@ void InstallAds(const CommandLine& options) {
 // calls (in a browser, after RunGame has returned).
 struct GameRun {
   GameRun(const CommandLine& options, InputScript script)
-      : engine(MakeConfig(options)), loop(engine, options, std::move(script)) {}
+      : engine(MakeConfig(options)), loop(engine, options, std::move(script)) {
+    if (options.monkey || options.check) {
+      monkey.emplace(engine, options);
+      loop.Watch(*monkey);
+    }
+  }
 
   // Writes what the command line asked for and the result line; the run's exit code.
   int Finish(const CommandLine& options) {
@@ -228,17 +242,36 @@ struct GameRun {
     bool ok = !engine.failed();
     ok = loop.frameLog().Write() && ok;
     if (!options.screenshot.empty()) ok = SaveScreenshot(options.screenshot) && ok;
+    const int monkeyCode = monkey ? monkey->Finish() : 0;
     PrintResult(engine, loop.frames());
     if (!ok) debug::LogError("the run failed: see the lines above");
     debug::SetLogFile("");
+    if (monkeyCode != 0) return monkeyCode;
     return ok ? 0 : kFailedRun;
   }
 
   Engine engine;
   GameLoop loop;
+  std::optional<MonkeySession> monkey;
   int exitCode = 0;
   std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
+
+
+// A monkey never plays on a player's saves: without a data folder of its own it gets a fresh one.
+CommandLine WithMonkeyFolder(CommandLine options) {
+  if ((options.monkey || options.check) && options.dataDir.empty()) options.dataDir = FreshDataFolder();
+  return options;
+}
+
+// A fresh folder made for a monkey run goes once the run has passed (a failed one keeps its
+// scripts and log there).
+void RemoveFreshFolder(const CommandLine& given, const CommandLine& used, int exitCode) {
+  if (exitCode != 0 || used.dataDir == given.dataDir) return;
+  KeyValueStore::Close();
+  std::error_code ignored;
+  std::filesystem::remove_all(used.dataDir, ignored);
+}
 
 // The files and folders the command line names must be there before anything starts.
 bool NamedFilesAreThere(const CommandLine& options, InputScript& script) {
@@ -254,7 +287,8 @@ bool NamedFilesAreThere(const CommandLine& options, InputScript& script) {
 }
 }  // namespace
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& givenOptions) {
+  const CommandLine options = WithMonkeyFolder(givenOptions);
   OpenLogFile(options);
   RunSummary::Clear();
   InputScript script;
@@ -295,5 +329,7 @@ int RunGame(const CommandLine& options) {
       },
       [run, options] { run->exitCode = run->Finish(options); });
   // On the desktop the loop has finished here; in a browser it goes on and this code is not used.
+  run->folderLock.reset();
+  RemoveFreshFolder(givenOptions, options, run->exitCode);
   return run->exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/base/application.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/input/input.h"
@@ -43,29 +44,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     std::string verb;
     if (!(words >> frame)) continue;  // blank or comment
     words >> verb;
-    Vec2 a, b;
-    int frames = 0;
-    bool ok = frame >= 0;
-    if (verb == "tap") {
-      ok = ok && (words >> a.x >> a.y) && IsFraction(a);
-      if (ok) script.AddTap(frame, a);
-    } else if (verb == "drag") {
-      ok = ok && (words >> a.x >> a.y >> b.x >> b.y >> frames) && IsFraction(a) && IsFraction(b) &&
-           frames > 0;
-      if (ok) script.AddDrag(frame, a, b, frames);
-    } else if (verb == "press") {
-      std::string name;
-      ok = ok && (words >> name);
-      if (ok) script.AddPress(frame, name);
-    } else if (verb == "back") {
-      if (ok) script.events_.push_back({frame, Kind::kBack, {}, {}});
-    } else if (verb == "repeat") {
-      ok = ok && (words >> script.repeatEvery_) && script.repeatEvery_ > 0;
-      script.repeatFrom_ = frame;
-    } else {
-      ok = false;
-    }
-    if (!ok) {
+    if (frame < 0 || !script.ParseLine(frame, verb, words)) {
       error = "line " + std::to_string(number) + " is not an event: " + line;
       return std::nullopt;
     }
@@ -73,23 +52,61 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
   return script;
 }
 
+// One event line after its frame; false when it is not one.
+bool InputScript::ParseLine(int64_t frame, const std::string& verb, std::istringstream& words) {
+  Vec2 a, b;
+  int frames = 0;
+  if (verb == "tap") {
+    if (!(words >> a.x >> a.y) || !IsFraction(a)) return false;
+    AddTap(frame, a);
+  } else if (verb == "drag") {
+    if (!(words >> a.x >> a.y >> b.x >> b.y >> frames) || !IsFraction(a) || !IsFraction(b) ||
+        frames <= 0) {
+      return false;
+    }
+    AddDrag(frame, a, b, frames);
+  } else if (verb == "press") {
+    std::string name;
+    if (!(words >> name)) return false;
+    AddPress(frame, name);
+  } else if (verb == "back") {
+    Add(frame, Kind::kBack);
+  } else if (verb == "focus") {
+    std::string state;
+    if (!(words >> state) || (state != "out" && state != "in")) return false;
+    Add(frame, state == "out" ? Kind::kFocusOut : Kind::kFocusIn);
+  } else if (verb == "resize") {
+    int width = 0, height = 0;
+    if (!(words >> width >> height) || width <= 0 || height <= 0) return false;
+    Add(frame, Kind::kResize, {static_cast<float>(width), static_cast<float>(height)});
+  } else if (verb == "repeat") {
+    if (!(words >> repeatEvery_) || repeatEvery_ <= 0) return false;
+    repeatFrom_ = frame;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void InputScript::Append(const InputScript& more) { events_.insert(more.events_.begin(), more.events_.end()); }
+
 void InputScript::AddTap(int64_t frame, Vec2 at) {
-  events_.push_back({frame, Kind::kDown, at, {}});
-  events_.push_back({frame + 1, Kind::kUp, at, {}});
+  Add(frame, Kind::kDown, at);
+  Add(frame + 1, Kind::kUp, at);
 }
 
 void InputScript::AddPress(int64_t frame, const std::string& name) {
-  events_.push_back({frame, Kind::kPressDown, {}, name});
-  events_.push_back({frame + 1, Kind::kPressUp, {}, name});
+  events_.insert({frame, {Kind::kPressDown, {}, name}});
+  events_.insert({frame + 1, {Kind::kPressUp, {}, name}});
 }
 
 void InputScript::AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames) {
-  events_.push_back({frame, Kind::kDown, from, {}});
+  Add(frame, Kind::kDown, from);
   for (int i = 1; i <= frames; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(frames);
-    events_.push_back({frame + i, Kind::kMove, from + (to - from) * t, {}});
+    Add(frame + i, Kind::kMove, from + (to - from) * t);
   }
-  events_.push_back({frame + frames + 1, Kind::kUp, to, {}});
+  Add(frame + frames + 1, Kind::kUp, to);
 }
 
 // After the repeat point, frames map back into the repeated stretch of the script.
@@ -99,17 +116,13 @@ int64_t InputScript::LocalFrame(int64_t frame) const {
 }
 
 bool InputScript::PlayedBy(int64_t frame) const {
-  if (repeatFrom_ >= 0) return false;
-  for (const Event& event : events_) {
-    if (event.frame >= frame) return false;
-  }
-  return true;
+  return repeatFrom_ < 0 && (events_.empty() || events_.rbegin()->first < frame);
 }
 
 void InputScript::Feed(int64_t frame) {
-  const int64_t local = LocalFrame(frame);
-  for (const Event& event : events_) {
-    if (event.frame != local) continue;
+  const auto [first, last] = events_.equal_range(LocalFrame(frame));
+  for (auto it = first; it != last; ++it) {
+    const Event& event = it->second;
     switch (event.kind) {
       case Kind::kDown: Input::FeedPointerDown(ToPixels(event.at)); break;
       case Kind::kMove: Input::FeedPointerMove(ToPixels(event.at)); break;
@@ -126,6 +139,11 @@ void InputScript::Feed(int64_t frame) {
       case Kind::kPressUp:
         if (pressedAt_) Input::FeedPointerUp(*pressedAt_);
         pressedAt_.reset();
+        break;
+      case Kind::kFocusOut: Application::SetFocused(false); break;
+      case Kind::kFocusIn: Application::SetFocused(true); break;
+      case Kind::kResize:
+        Screen::SetSize(static_cast<int>(event.at.x), static_cast<int>(event.at.y));
         break;
     }
   }

@@ -10,13 +10,16 @@
 //   FRAME drag X1 Y1 X2 Y2 FRAMES   press at the first point, move to the second over FRAMES
 //                                   frames, release there
 //   FRAME back                      the back key
+//   FRAME focus out|in              the game loses or regains the player's focus
+//   FRAME resize W H                the window becomes W x H pixels (headless runs)
 //   FRAME repeat EVERY              from FRAME on, the EVERY frames before FRAME play again and
 //                                   again
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/base/math.h"
 
@@ -32,22 +35,26 @@ class InputScript {
   // Feeds the events due in this frame of the run (counted from 0) to the input.
   void Feed(int64_t frame);
   bool empty() const { return events_.empty(); }
+  // Adds the events of `more` (events of one frame keep their order, this script's first).
+  void Append(const InputScript& more);
   // Every event is due before `frame` (a repeating script is never played out).
   bool PlayedBy(int64_t frame) const;
 
  private:
-  enum class Kind { kDown, kMove, kUp, kBack, kPressDown, kPressUp };
+  enum class Kind { kDown, kMove, kUp, kBack, kPressDown, kPressUp, kFocusOut, kFocusIn, kResize };
   struct Event {
-    int64_t frame = 0;
     Kind kind = Kind::kDown;
-    Vec2 at;           // fractions of the window
+    Vec2 at;           // fractions of the window; a resize's width and height in pixels
     std::string name;  // the widget of a press
   };
+  bool ParseLine(int64_t frame, const std::string& verb, std::istringstream& words);
+  void Add(int64_t frame, Kind kind, Vec2 at = {}) { events_.insert({frame, {kind, at, {}}}); }
   void AddTap(int64_t frame, Vec2 at);
   void AddDrag(int64_t frame, Vec2 from, Vec2 to, int frames);
   int64_t LocalFrame(int64_t frame) const;
 
-  std::vector<Event> events_;
+  // By frame; a multimap keeps the events of one frame in the order they were added.
+  std::multimap<int64_t, Event> events_;
   int64_t repeatFrom_ = -1;
   int64_t repeatEvery_ = 0;
   std::optional<Vec2> pressedAt_;  // where the latest press went down, in pixels

@@ -8,7 +8,12 @@
 
 void PauseOnFocusLoss::Awake() {
   listenerId_ = Application::AddFocusListener([this](bool focused) { OnFocusChanged(focused); });
-  if (!Application::isFocused()) Freeze();
+  // A scene that starts out of focus runs once the player is back, whatever the scene before
+  // left the time scale at (a popup's freeze given back as that scene went would hold it for good).
+  if (!Application::isFocused()) {
+    Time::timeScale(1);
+    Freeze();
+  }
 }
 
 void PauseOnFocusLoss::OnDestroy() {
@@ -27,8 +32,7 @@ void PauseOnFocusLoss::OnFocusChanged(bool focused) {
 void PauseOnFocusLoss::Freeze() {
   if (pausedByFocus_) return;
   pausedByFocus_ = true;
-  timeScaleBefore_ = Time::timeScale();
-  Time::timeScale(0);
+  freeze_.Freeze();
   Input::Reset();
   if (AudioSystem* audio = AudioSystem::current()) audio->PauseAll(true);
   debug::Log("focus lost: play paused");
@@ -37,7 +41,7 @@ void PauseOnFocusLoss::Freeze() {
 void PauseOnFocusLoss::Thaw() {
   if (!pausedByFocus_) return;
   pausedByFocus_ = false;
-  Time::timeScale(timeScaleBefore_);
+  freeze_.Release();
   if (AudioSystem* audio = AudioSystem::current()) audio->PauseAll(false);
   debug::Log("focus back: play resumed");
 }

@@ -6,6 +6,7 @@
 // focus cannot fire a shot when its release arrives later.
 
 #include "platform/core/component.h"
+#include "platform/core/time_freeze.h"
 
 class PauseOnFocusLoss : public Component {
  public:
@@ -21,5 +22,6 @@ class PauseOnFocusLoss : public Component {
 
   int listenerId_ = -1;
   bool pausedByFocus_ = false;
-  float timeScaleBefore_ = 1;
+  // Counted with the panels' freezes: focus coming back under an open dialog leaves it frozen.
+  TimeFreeze freeze_;
 };

@@ -44,7 +44,11 @@ void BottomControl::Close() { ShowBar(false); }
 
 // Opening pauses the game and shows the bar, then its panel; closing resumes and hides both.
 void BottomControl::ShowBar(bool show) {
-  Time::timeScale(show ? 0.0f : 1.0f);
+  if (show) {
+    freeze_.Freeze();
+  } else {
+    freeze_.Release();
+  }
   isShowSetting = show;
   if (show) {
     SetActive(settingBar, true);

@@ -7,6 +7,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
+#include "platform/core/time_freeze.h"
 
 class Button;
 class SceneObject;
@@ -46,4 +47,5 @@ class BottomControl : public Component {
   void ShowBar(bool show);
   void LeaveFor(const char* sceneName);
   std::optional<RoutineId> sceneChange_;
+  TimeFreeze freeze_;  // the open bar's, counted with the panels' (they may close in any order)
 };

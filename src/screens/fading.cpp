@@ -7,8 +7,9 @@
 #include "platform/ui/screen_overlay.h"
 #include "platform/ui/ui_environment.h"
 
-float Fading::BeginFade(int direction) {
+float Fading::BeginFade(int direction, bool onGameTime) {
   fadeDir = direction;
+  holdsWhilePaused = onGameTime;
   return fadeSpeed;
 }
 
@@ -20,6 +21,7 @@ void Fading::Start() {
   if (Application::isFocused()) Time::timeScale(1);
   alpha = 1;
   fadeDir = -1;
+  holdsWhilePaused = false;
 }
 
 void Fading::OnEnable() {
@@ -32,7 +34,8 @@ void Fading::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
 // while the game is paused. Our interface is drawn once per frame where an immediate-mode
 // interface runs a layout and a paint pass, so each draw counts for both.
 void Fading::OnInterfaceDraw() {
-  const float step = kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
+  const bool held = holdsWhilePaused && fadeDir > 0 && Time::timeScale() <= 0;
+  const float step = held ? 0 : kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
   alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
   DrawTarget* target = ui_environment::CurrentTarget();
   if (!target) return;

@@ -20,9 +20,13 @@ class Fading : public Component {
   int drawDepth = -100;
   float alpha = 1;
   int fadeDir = -1;  // -1 fades in (the cover clears), 1 fades out (the cover closes)
+  // A fade out before a scene change that waits on game time stands still while the game is
+  // paused, as the change does: the screen stays visible (with the panel that paused it) instead
+  // of going black with the change never coming.
+  bool holdsWhilePaused = false;
 
   // Starts fading in `direction` and returns how long the fade takes.
-  float BeginFade(int direction);
+  float BeginFade(int direction, bool onGameTime = false);
 
   void Start() override;
   void OnEnable() override;

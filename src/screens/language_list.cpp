@@ -10,7 +10,10 @@ void LanguageList::Open() {
   if (dialog) dialog->SetActive(true);
 }
 
+// Once a language is picked the dialog stays: hiding it would stop the scene change it runs and
+// leave the screen faded to black.
 void LanguageList::Close() {
+  if (sceneChange_) return;
   if (dialog) dialog->SetActive(false);
 }
 

@@ -11,16 +11,16 @@ namespace {
 constexpr float kFadeWithoutFader = 0.5f;
 }  // namespace
 
-float BeginFadeOut() {
+float BeginFadeOut(bool onGameTime) {
   Fading* fader = Fading::instance.get();
   if (!fader) return kFadeWithoutFader;
   fader->alpha = 0;
-  return fader->BeginFade(1);
+  return fader->BeginFade(1, onGameTime);
 }
 
 Routine FadeThenLoad(std::string sceneName) {
   debug::Log("fading out to " + sceneName);
-  co_await WaitForSeconds{BeginFadeOut()};
+  co_await WaitForSeconds{BeginFadeOut(true)};
   World::current().LoadScene(sceneName);
 }
 

@@ -16,7 +16,8 @@ inline constexpr const char* kPlay = "scn_play";
 namespace scene_change {
 // Starts fading the scene out from a clear screen (whatever fade was under way) and returns how
 // long the fade takes, for screens that load their scene themselves after it.
-float BeginFadeOut();
+// `onGameTime`: the change waits on game time, so the fade stands still while the game is paused.
+float BeginFadeOut(bool onGameTime = false);
 // Fades the scene out and loads `sceneName` after the fade's length of game time, so it waits
 // while the game is paused.
 Routine FadeThenLoad(std::string sceneName);

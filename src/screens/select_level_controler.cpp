@@ -90,6 +90,12 @@ void SelectLevelControler::bBackClick() {
   loadSceneHome = StartRoutine(scene_change::FadeThenLoad(scene_names::kHome));
 }
 
-void SelectLevelControler::GetMoreCoin() { Activate(moreCoin, "coin shop"); }
+// Once the map is being left its panels stay shut: a panel holds the game frozen, and the fade
+// to home waits on game time, so it would never end and the screen would stay black.
+void SelectLevelControler::GetMoreCoin() {
+  if (!loadSceneHome) Activate(moreCoin, "coin shop");
+}
 
-void SelectLevelControler::GetMoreFreeCoin() { Activate(moreFreeCoin, "free coins"); }
+void SelectLevelControler::GetMoreFreeCoin() {
+  if (!loadSceneHome) Activate(moreFreeCoin, "free coins");
+}

@@ -260,9 +260,10 @@ TEST_F(LevelEndTest, PauseAndExitDialogFreezeGameTimeAndTheirWaysOutRunOnRealTim
   Input::FeedBackKey();
   Step();
   ASSERT_TRUE(bot.Press("BYes", level().ExitDilog.get()));
-  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(Time::timeScale(), 0) << "play stays frozen under the dialog while the fade runs";
   EXPECT_EQ(world().sceneName(), "scn_play") << "the screen fades out first";
   ASSERT_TRUE(StepUntil([this] { return world().sceneName() == "scn_selectLevel"; }, 40));
+  EXPECT_EQ(Time::timeScale(), 1);
   EXPECT_FALSE(engine().quitRequested());
 }
 

@@ -46,6 +46,9 @@ class Engine {
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Takes back a quit the game asked for, so the run goes on (a tester that starts the game
+  // again); a quit for failure stays.
+  void CancelQuit() { quitRequested_ = failed_; }
   // Ends the run because the engine cannot work (no window could be made); the program exits
   // with a failure code.
   void QuitForFailure() { quitRequested_ = failed_ = true; }

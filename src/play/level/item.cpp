@@ -1,5 +1,7 @@
 #include "play/level/item.h"
 
+#include "play/level/level_control.h"
+
 #include <string>
 
 #include "audio/sound_manager.h"
@@ -35,6 +37,8 @@ void Item::SetNum() {
 
 void Item::Press() {
   if (Time::timeScale() != 1) return;
+  // A decided level plays out its end to the result popup: no shop opens over it.
+  if (LevelControl::instance && LevelControl::instance->_haveWinner) return;
   if (num() <= 0) {
     if (shopPanel) shopPanel->SetActive(true);
   } else {

@@ -15,7 +15,10 @@
 #include "screens/scene_change.h"
 
 void LevelControl::Update() {
-  if (Input::GetBackKeyDown()) {
+  // Once the level is decided its end plays out to the result popup, which no dialog may cover
+  // (the out-of-shots offer still takes the back key).
+  const bool ending = _haveWinner && !(outOffBall && outOffBall->activeSelf());
+  if (Input::GetBackKeyDown() && !ending) {
     exitFreeze_.Freeze();
     if (ExitDilog) ExitDilog->SetActive(true);
   }
@@ -58,9 +61,9 @@ void LevelControl::Pause() {
 }
 
 // Leaves as the settings bar's menu path does (a real-time fade to the mode's menu); a scene
-// without the bar leaves at once.
+// without the bar leaves at once. Play stays frozen under the dialog while the fade runs: no shot
+// goes off on the way out.
 void LevelControl::EXityes() {
-  Time::timeScale(1);
   if (BottomControl::instance) {
     BottomControl::instance->GotoMenu();
   } else {

@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/interface_order.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -21,7 +22,8 @@
 namespace {
 using namespace widget_kit;
 
-constexpr int kCardOrder = 1000;
+// In front of the game's fades too, as an SDK's full-screen view is.
+constexpr int kCardOrder = interface_order::kInFrontOfAll;
 constexpr int kBannerOrder = 900;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Color kBackdrop{0.06f, 0.07f, 0.12f, 0.96f};

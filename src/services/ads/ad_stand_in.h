@@ -34,6 +34,7 @@ class AdStandIn : public Component {
   bool ShowCard(Card card, std::function<void()> onCountdownEnd,
                 std::function<void(bool countdownEnded)> onClosed);
   bool cardOpen() const { return static_cast<bool>(card_); }
+  Card cardKind() const { return cardKind_; }
   // Presses the open card's close button (as the player would).
   void CloseCard();
 
