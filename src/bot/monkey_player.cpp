@@ -5,6 +5,7 @@
 #include "bot/covers.h"
 #include "bot/level_bot.h"
 #include "bot/monkey_moves.h"
+#include "bot/shot_planner.h"
 #include "bot/visible_widgets.h"
 #include "game_data/game_manager.h"
 #include "play/balls/bullet_ball.h"
@@ -153,8 +154,8 @@ void MonkeyPlayer::Make(Move move, int64_t frame, std::vector<std::string>& line
 void MonkeyPlayer::Shoot(int64_t frame, std::vector<std::string>& lines) {
   Vec2 at = RandomPoint();
   if ((earnest_ || Between(1, 100) <= kPlannedShotPercent) && Camera::main()) {
-    if (const auto aim = LevelBot::BestAim(GameplayControl::instance->currentBulletBall->type())) {
-      at = Camera::main()->WorldToScreenPoint(aim->point);
+    if (const auto aim = ShotPlanner::Best(GameplayControl::instance->currentBulletBall->type())) {
+      at = Camera::main()->WorldToScreenPoint(aim->pointer);
     }
   }
   lines.push_back(monkey_moves::Drag(frame, at, at, kShotHold));
