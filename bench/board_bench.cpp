@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -20,6 +16,10 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "support/allocation_counter.h"
 #include "support/bench_folder.h"
 #include "support/board_scene_builder.h"
@@ -54,7 +54,8 @@ bool ShotReady() {
 }
 
 // A headless engine with the full board built in `scene`, stepped until `ready` holds.
-std::unique_ptr<Engine> StartFullBoard(BoardScene& scene, const std::string& folder, bool (*ready)()) {
+std::unique_ptr<Engine> StartFullBoard(BoardScene& scene, const std::string& folder,
+                                       bool (*ready)()) {
   debug::SetLogQuiet(true);
   EngineConfig config;
   config.headless = true;
@@ -66,7 +67,6 @@ std::unique_ptr<Engine> StartFullBoard(BoardScene& scene, const std::string& fol
   return engine;
 }
 }  // namespace
-
 
 static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   BoardScene scene;
@@ -85,7 +85,10 @@ static void BM_BoardFrameWhileAiming(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
   state.counters["aiming"] = GameplayControl::instance->isPressed ? 1 : 0;
 }
-BENCHMARK(BM_BoardFrameWhileAiming)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoardFrameWhileAiming)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 namespace {
 // Everything a shot set off has run: the next ball is in hand, the countdowns, the drop check and
@@ -127,11 +130,16 @@ static void BM_BoardWholeShotCycle(benchmark::State& state) {
     ++shots;
     if (frame == kMaxFrames) state.SkipWithError("the board never settled after a shot");
   }
-  state.counters["frames/shot"] = static_cast<double>(frames) / static_cast<double>(shots ? shots : 1);
-  state.counters["allocs/shot"] = static_cast<double>(allocations) / static_cast<double>(shots ? shots : 1);
+  state.counters["frames/shot"] =
+      static_cast<double>(frames) / static_cast<double>(shots ? shots : 1);
+  state.counters["allocs/shot"] =
+      static_cast<double>(allocations) / static_cast<double>(shots ? shots : 1);
   state.counters["cells"] = static_cast<double>(GameplayControl::instance->listEnabledBalls.size());
 }
-BENCHMARK(BM_BoardWholeShotCycle)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoardWholeShotCycle)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // Endless mode with every one of the 525 cells full, scrolling at the speed of 400 rows scrolled
 // in (0.011 per frame: a row recycled about every 41 frames). Nothing is aimed: the shot ball is
@@ -161,8 +169,12 @@ static void BM_EndlessBoardFrameWhileScrolling(benchmark::State& state) {
   }
   const double perFrame = 1.0 / static_cast<double>(frames ? frames : 1);
   state.counters["allocs/frame"] = static_cast<double>(AllocationCount() - before) * perFrame;
-  state.counters["rows/frame"] = static_cast<double>(gc.EndlessModeUpdateBoardCount - rowsBefore) * perFrame;
+  state.counters["rows/frame"] =
+      static_cast<double>(gc.EndlessModeUpdateBoardCount - rowsBefore) * perFrame;
   state.counters["cells"] = static_cast<double>(gc.listEnabledBalls.size());
   GameManager::Reset();
 }
-BENCHMARK(BM_EndlessBoardFrameWhileScrolling)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EndlessBoardFrameWhileScrolling)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 // The level file load and the save, as the game does them at start and after every change.
 #include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <string>
 
@@ -28,7 +29,9 @@ std::string LevelFile(int count) {
   return text + "</levels>\n";
 }
 
-std::string BenchDataDir(const char* name) { return BenchFolder(name).string(); }
+std::string BenchDataDir(const char* name) {
+  return BenchFolder(name).string();
+}
 
 void BM_GenerateData99Levels(benchmark::State& state) {
   debug::SetLogQuiet(true);
@@ -70,7 +73,8 @@ void BM_WriteFsyncRenameSameBytes(benchmark::State& state) {
   FillRecord();
   for (auto _ : state) {
     ++GameManager::dataSave->coin;
-    benchmark::DoNotOptimize(WriteFileDurably(dir, "Data.json", WriteSaveRecord(*GameManager::dataSave)));
+    benchmark::DoNotOptimize(
+        WriteFileDurably(dir, "Data.json", WriteSaveRecord(*GameManager::dataSave)));
   }
   GameManager::Reset();
 }

@@ -37,5 +37,8 @@ void BM_ReadSaveRecordWithUnknownKeys(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSaveRecord(text));
   state.counters["keys"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ReadSaveRecordWithUnknownKeys)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveRecordWithUnknownKeys)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 }  // namespace

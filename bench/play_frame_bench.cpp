@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "bot/shot_planner.h"
 #include "game_data/game_manager.h"
@@ -18,6 +16,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/world.h"
 #include "platform/device/sdl_window_system.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
 #include "support/bench_folder.h"
@@ -86,8 +86,8 @@ void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
     play.Frame();
     ++frames;
   }
-  DrawCounters(state, play.damage().pixelsDrawn() - pixelsBefore, play.damage().framesDrawn() - drawnBefore,
-               frames);
+  DrawCounters(state, play.damage().pixelsDrawn() - pixelsBefore,
+               play.damage().framesDrawn() - drawnBefore, frames);
 }
 
 void BM_PlayShotFrames(benchmark::State& state) {
@@ -123,7 +123,8 @@ void BM_PlayShotFrames(benchmark::State& state) {
     ++shots;
   }
   DrawCounters(state, pixels, presented, frames);
-  state.counters["frames_per_shot"] = shots > 0 ? static_cast<double>(frames) / static_cast<double>(shots) : 0;
+  state.counters["frames_per_shot"] =
+      shots > 0 ? static_cast<double>(frames) / static_cast<double>(shots) : 0;
 }
 }  // namespace
 

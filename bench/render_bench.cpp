@@ -10,13 +10,13 @@
 #include "platform/base/log.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
+#include "platform/device/sdl_window_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/device/sdl_window_system.h"
 #include "support/bench_folder.h"
 
 namespace {
@@ -83,7 +83,8 @@ void RunFrames(benchmark::State& state, float rotationPerBall, int labels = 0,
   for (auto _ : state) {
     if (change == Change::kWholeFrame) window->damage().Invalidate();
     // A degree a frame, like the game's spinning swap button.
-    if (change == Change::kOneTurningBall) shot.transform().localRotation(static_cast<float>(++degrees));
+    if (change == Change::kOneTurningBall)
+      shot.transform().localRotation(static_cast<float>(++degrees));
     if (change == Change::kOneMovingBall) {
       x = x > 2.5f ? -2.5f : x + 0.05f;
       shot.transform().position({x, 2 - x * 0.5f, 0});
@@ -94,20 +95,33 @@ void RunFrames(benchmark::State& state, float rotationPerBall, int labels = 0,
   state.counters["frames_skipped"] = static_cast<double>(window->damage().framesSkipped());
 }
 
-void BM_Frame600Sprites(benchmark::State& state) { RunFrames(state, 0); }
-void BM_Frame600RotatedSprites(benchmark::State& state) { RunFrames(state, 7); }
-void BM_Frame600SpritesAnd30Labels(benchmark::State& state) { RunFrames(state, 0, 30); }
-void BM_BoardUnchangedFrame(benchmark::State& state) { RunFrames(state, 0, 30, Change::kNothing); }
+void BM_Frame600Sprites(benchmark::State& state) {
+  RunFrames(state, 0);
+}
+void BM_Frame600RotatedSprites(benchmark::State& state) {
+  RunFrames(state, 7);
+}
+void BM_Frame600SpritesAnd30Labels(benchmark::State& state) {
+  RunFrames(state, 0, 30);
+}
+void BM_BoardUnchangedFrame(benchmark::State& state) {
+  RunFrames(state, 0, 30, Change::kNothing);
+}
 void BM_BoardOneMovingBall(benchmark::State& state) {
   RunFrames(state, 0, 30, Change::kOneMovingBall);
 }
 void BM_BoardOneTurningBall(benchmark::State& state) {
   RunFrames(state, 0, 30, Change::kOneTurningBall);
 }
-void BM_BoardWholeFrame(benchmark::State& state) { RunFrames(state, 0, 30, Change::kWholeFrame); }
+void BM_BoardWholeFrame(benchmark::State& state) {
+  RunFrames(state, 0, 30, Change::kWholeFrame);
+}
 }  // namespace
 
-BENCHMARK(BM_Frame600Sprites)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Frame600Sprites)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_Frame600RotatedSprites)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

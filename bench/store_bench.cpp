@@ -14,7 +14,9 @@
 namespace {
 constexpr size_t kValueBytes = 4096;
 
-std::string Value(int64_t n) { return std::string(kValueBytes, static_cast<char>('a' + n % 26)); }
+std::string Value(int64_t n) {
+  return std::string(kValueBytes, static_cast<char>('a' + n % 26));
+}
 
 void StoreFlush(benchmark::State& state) {
   debug::SetLogQuiet(true);
@@ -38,4 +40,7 @@ void WriteFsyncRename(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StoreFlush)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(WriteFsyncRename)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(WriteFsyncRename)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   debug::SetLogQuiet(true);
-  const auto record = ReadSaveRecord(std::string_view(reinterpret_cast<const char*>(data), size)).record;
+  const auto record =
+      ReadSaveRecord(std::string_view(reinterpret_cast<const char*>(data), size)).record;
   if (!record) return 0;
   const SaveRecordRead again = ReadSaveRecord(WriteSaveRecord(*record));
   if (!again.record || !again.badKeys.empty() || !(*again.record == *record)) std::abort();

@@ -8,7 +8,9 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
-long AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+long AllocationCount() {
+  return g_allocations.load(std::memory_order_relaxed);
+}
 
 // Counting replacements of the global allocation functions (malloc/free underneath, which the
 // compiler cannot see are paired).
@@ -19,6 +21,10 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop

@@ -14,18 +14,26 @@ std::string FileSystemName(const fs::path& folder) {
   struct statfs info {};
   if (statfs(folder.c_str(), &info) != 0) return "unknown";
   switch (static_cast<unsigned long>(info.f_type)) {
-    case 0xEF53: return "ext4";
-    case 0x01021994: return "tmpfs";
-    case 0x58465342: return "xfs";
-    case 0x9123683E: return "btrfs";
-    case 0x794C7630: return "overlayfs";
-    case 0x6969: return "nfs";
-    case 0x65735546: return "fuse";
-    default: return "f_type 0x" + [&] {
-      char hex[17];
-      std::snprintf(hex, sizeof hex, "%lx", static_cast<unsigned long>(info.f_type));
-      return std::string(hex);
-    }();
+    case 0xEF53:
+      return "ext4";
+    case 0x01021994:
+      return "tmpfs";
+    case 0x58465342:
+      return "xfs";
+    case 0x9123683E:
+      return "btrfs";
+    case 0x794C7630:
+      return "overlayfs";
+    case 0x6969:
+      return "nfs";
+    case 0x65735546:
+      return "fuse";
+    default:
+      return "f_type 0x" + [&] {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%lx", static_cast<unsigned long>(info.f_type));
+        return std::string(hex);
+      }();
   }
 }
 
@@ -37,7 +45,8 @@ class ProcessFolder {
     const fs::path parent = chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path();
     path_ = parent / ("hexpop-bench-" + std::to_string(getpid()));
     fs::create_directories(path_);
-    benchmark::AddCustomContext("bench_folder", path_.string() + " (" + FileSystemName(path_) + ")");
+    benchmark::AddCustomContext("bench_folder",
+                                path_.string() + " (" + FileSystemName(path_) + ")");
   }
   ~ProcessFolder() {
     std::error_code ignored;

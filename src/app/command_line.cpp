@@ -49,9 +49,21 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
        }},
       {"--seed",
        [](CommandLine& c, const std::string& v) { return c.seedGiven = ParseNumber(v, c.seed); }},
-      {"--data-dir", [](CommandLine& c, const std::string& v) { c.dataDir = v; return !v.empty(); }},
-      {"--assets", [](CommandLine& c, const std::string& v) { c.assetDir = v; return !v.empty(); }},
-      {"--scene", [](CommandLine& c, const std::string& v) { c.scene = v; return !v.empty(); }},
+      {"--data-dir",
+       [](CommandLine& c, const std::string& v) {
+         c.dataDir = v;
+         return !v.empty();
+       }},
+      {"--assets",
+       [](CommandLine& c, const std::string& v) {
+         c.assetDir = v;
+         return !v.empty();
+       }},
+      {"--scene",
+       [](CommandLine& c, const std::string& v) {
+         c.scene = v;
+         return !v.empty();
+       }},
       {"--level",
        [](CommandLine& c, const std::string& v) {
          int n = 0;
@@ -68,29 +80,44 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          c.player = v;
          return PlayerModel::Named(v, 0).has_value();
        }},
-      {"--tap", [](CommandLine& c, const std::string& v) { c.taps.push_back(v); return !v.empty(); }},
+      {"--tap",
+       [](CommandLine& c, const std::string& v) {
+         c.taps.push_back(v);
+         return !v.empty();
+       }},
       {"--screenshot",
-       [](CommandLine& c, const std::string& v) { c.screenshot = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.screenshot = v;
+         return !v.empty();
+       }},
       {"--input",
-       [](CommandLine& c, const std::string& v) { c.inputScript = v; return !v.empty(); }},
+       [](CommandLine& c, const std::string& v) {
+         c.inputScript = v;
+         return !v.empty();
+       }},
       {"--frame-log",
-       [](CommandLine& c, const std::string& v) { c.frameLog = v; return !v.empty(); }},
-      {"--fps-cap",
-       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
+       [](CommandLine& c, const std::string& v) {
+         c.frameLog = v;
+         return !v.empty();
+       }},
+      {"--fps-cap", [](CommandLine& c,
+                       const std::string& v) { return ParseNumber(v, c.fpsCap) && c.fpsCap > 0; }},
       {"--renderer",
        [](CommandLine& c, const std::string& v) {
          c.renderer = v;
          return v == "software" || v == "accelerated";
        }},
-      {"--monkey",
-       [](CommandLine& c, const std::string& v) { return c.monkey = ParseNumber(v, c.monkeySeed); }},
+      {"--monkey", [](CommandLine& c,
+                      const std::string& v) { return c.monkey = ParseNumber(v, c.monkeySeed); }},
       {"--language",
        [](CommandLine& c, const std::string& v) {
          c.language = v;
          return languages::Find(v) != nullptr;
        }},
       {"--sample-every",
-       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0; }},
+       [](CommandLine& c, const std::string& v) {
+         return ParseNumber(v, c.sampleEvery) && c.sampleEvery > 0;
+       }},
   };
   return flags;
 }
@@ -99,7 +126,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
 const char* Usage() {
   return "usage: hexpop [options]\n"
          "  --headless          no window and no audio device; frames run back to back\n"
-         "  --dt SECONDS        real time of a headless frame (default 1/60, at most 0.1); the game\n"
+         "  --dt SECONDS        real time of a headless frame (default 1/60, at most 0.1); the "
+         "game\n"
          "                      steps 120 times a second of it\n"
          "  --frames N          exit after N frames\n"
          "  --seed S            seed the random source\n"
@@ -156,7 +184,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option: " + arg};
     }
   }
-  if (options.endless && options.level) return {std::nullopt, "--endless and --level cannot be used together"};
+  if (options.endless && options.level)
+    return {std::nullopt, "--endless and --level cannot be used together"};
   // The monkey's seed seeds the game too, unless a seed of its own is given.
   if (options.monkey && !options.seedGiven) {
     options.seed = options.monkeySeed;

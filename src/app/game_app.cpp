@@ -17,8 +17,6 @@
 #include "game_data/game_manager.h"
 #include "game_data/languages.h"
 #include "game_data/load_game_data.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/base/log_file.h"
 #include "platform/base/run_summary.h"
@@ -31,6 +29,8 @@
 #include "platform/store/data_folder_lock.h"
 #include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "scenes/scenes.h"
 #include "services/ads/ad_sdks.h"
 #include "services/ads/desktop_ad_sdk.h"
@@ -41,9 +41,10 @@ EngineConfig MakeConfig(const CommandLine& options) {
   config.headless = options.headless;
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
-  config.seed = options.seedGiven
-                    ? options.seed
-                    : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  config.seed =
+      options.seedGiven
+          ? options.seed
+          : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   config.dataDir = options.dataDir;
   config.assetDir = options.assetDir;
   config.renderer = options.renderer;
@@ -93,8 +94,8 @@ void OpenLogFile(const CommandLine& options) {
 void NoteFirstFrameShown() {
   using namespace std::chrono;
   const auto now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  RunSummary::Set("first_frame_unix_ms", std::to_string(now / 1000) + "." +
-                                             std::to_string(1000 + now % 1000).substr(1));
+  RunSummary::Set("first_frame_unix_ms",
+                  std::to_string(now / 1000) + "." + std::to_string(1000 + now % 1000).substr(1));
 }
 
 void NoteWindowFrames() {
@@ -105,8 +106,8 @@ void NoteWindowFrames() {
 }
 
 void PrintResult(Engine& engine, int64_t frames) {
-  std::string line = "result: scene=" + engine.world().sceneName() +
-                     " frames=" + std::to_string(frames);
+  std::string line =
+      "result: scene=" + engine.world().sceneName() + " frames=" + std::to_string(frames);
   for (const auto& [key, value] : RunSummary::entries()) line += " " + key + "=" + value;
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -127,7 +128,8 @@ class GameLoop {
   void Watch(MonkeySession& monkey) { monkey_ = &monkey; }
 
   bool Running() const {
-    return !stopped_ && !engine_.quitRequested() && (!options_.frames || frames_ < *options_.frames);
+    return !stopped_ && !engine_.quitRequested() &&
+           (!options_.frames || frames_ < *options_.frames);
   }
   void Frame() {
     // Where the host paces frames (a browser), sleeping would only stall the page.
@@ -171,7 +173,9 @@ constexpr int kFramesToShowTheResult = 60 * 60;
 constexpr int kFramesBeforeATap = 30;
 constexpr double kSecondsToSettle = 4.5;  // the result popup's stars and coins take under 4 s
 
-bool Decided() { return LevelControl::instance && LevelControl::instance->_haveWinner; }
+bool Decided() {
+  return LevelControl::instance && LevelControl::instance->_haveWinner;
+}
 
 // Starts a new game with the result popup's replay button, as a player does; false when no
 // result popup is up.
@@ -257,10 +261,10 @@ struct GameRun {
   std::unique_ptr<DataFolderLock> folderLock;  // held for as long as the game runs
 };
 
-
 // A monkey never plays on a player's saves: without a data folder of its own it gets a fresh one.
 CommandLine WithMonkeyFolder(CommandLine options) {
-  if ((options.monkey || options.check) && options.dataDir.empty()) options.dataDir = FreshDataFolder();
+  if ((options.monkey || options.check) && options.dataDir.empty())
+    options.dataDir = FreshDataFolder();
   return options;
 }
 
@@ -320,7 +324,8 @@ int RunGame(const CommandLine& givenOptions) {
                *PlayerModel::Named(options.player, options.seed));
   if (options.bot) PlayAsBot(bot, loop, options, !options.taps.empty());
   TapWidgets(loop, options.taps);
-  if (!options.screenshot.empty() && (options.bot || !options.taps.empty())) SettleForThePicture(loop);
+  if (!options.screenshot.empty() && (options.bot || !options.taps.empty()))
+    SettleForThePicture(loop);
   frame_loop::Run(
       [run] {
         if (!run->loop.Running()) return false;

@@ -15,7 +15,9 @@ Vec2 ToPixels(Vec2 fraction) {
           fraction.y * static_cast<float>(Screen::height())};
 }
 
-bool IsFraction(Vec2 v) { return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1; }
+bool IsFraction(Vec2 v) {
+  return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::string& path) {
@@ -88,7 +90,9 @@ bool InputScript::ParseLine(int64_t frame, const std::string& verb, std::istring
   return true;
 }
 
-void InputScript::Append(const InputScript& more) { events_.insert(more.events_.begin(), more.events_.end()); }
+void InputScript::Append(const InputScript& more) {
+  events_.insert(more.events_.begin(), more.events_.end());
+}
 
 void InputScript::AddTap(int64_t frame, Vec2 at) {
   Add(frame, Kind::kDown, at);
@@ -124,10 +128,18 @@ void InputScript::Feed(int64_t frame) {
   for (auto it = first; it != last; ++it) {
     const Event& event = it->second;
     switch (event.kind) {
-      case Kind::kDown: Input::FeedPointerDown(ToPixels(event.at)); break;
-      case Kind::kMove: Input::FeedPointerMove(ToPixels(event.at)); break;
-      case Kind::kUp: Input::FeedPointerUp(ToPixels(event.at)); break;
-      case Kind::kBack: Input::FeedBackKey(); break;
+      case Kind::kDown:
+        Input::FeedPointerDown(ToPixels(event.at));
+        break;
+      case Kind::kMove:
+        Input::FeedPointerMove(ToPixels(event.at));
+        break;
+      case Kind::kUp:
+        Input::FeedPointerUp(ToPixels(event.at));
+        break;
+      case Kind::kBack:
+        Input::FeedBackKey();
+        break;
       case Kind::kPressDown:
         pressedAt_ = WidgetCentre(event.name);
         if (pressedAt_) {
@@ -140,8 +152,12 @@ void InputScript::Feed(int64_t frame) {
         if (pressedAt_) Input::FeedPointerUp(*pressedAt_);
         pressedAt_.reset();
         break;
-      case Kind::kFocusOut: Application::SetFocused(false); break;
-      case Kind::kFocusIn: Application::SetFocused(true); break;
+      case Kind::kFocusOut:
+        Application::SetFocused(false);
+        break;
+      case Kind::kFocusIn:
+        Application::SetFocused(true);
+        break;
       case Kind::kResize:
         Screen::SetSize(static_cast<int>(event.at.x), static_cast<int>(event.at.y));
         break;

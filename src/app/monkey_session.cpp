@@ -48,7 +48,8 @@ int RunSelf(const std::vector<std::string>& args, const std::string& output) {
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
   const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ);
@@ -86,9 +87,11 @@ void MonkeySession::BeforeFrame(int64_t frame, InputScript& script) {
 }
 
 bool MonkeySession::AfterFrame(int64_t frame) {
-  if (player_ && player_->softLock()) watch_.Fail(MonkeyWatch::Invariant::kSoftLock, frame, *player_->softLock());
+  if (player_ && player_->softLock())
+    watch_.Fail(MonkeyWatch::Invariant::kSoftLock, frame, *player_->softLock());
   watch_.AfterFrame(frame);
-  if (const std::optional<MonkeyWatch::Failure>& failure = watch_.failure(); failure && options_.keepGoing) {
+  if (const std::optional<MonkeyWatch::Failure>& failure = watch_.failure();
+      failure && options_.keepGoing) {
     Report(*failure);
     ++failures_;
     if (!first_) first_ = failure;
@@ -109,9 +112,11 @@ void MonkeySession::StartAgain() {
   ++restarts_;
 }
 
-std::string MonkeySession::WriteScript(const std::vector<std::string>& lines, const std::string& name) const {
+std::string MonkeySession::WriteScript(const std::vector<std::string>& lines,
+                                       const std::string& name) const {
   const std::string path = Paths::dataDir() + "/" + name;
-  std::ofstream(path) << "# hexpop --monkey " << options_.monkeySeed << ": the input it played\n" << Join(lines);
+  std::ofstream(path) << "# hexpop --monkey " << options_.monkeySeed << ": the input it played\n"
+                      << Join(lines);
   return path;
 }
 
@@ -123,10 +128,11 @@ bool MonkeySession::ReplayFails(const std::vector<std::string>& lines, int64_t f
   const std::string script = folder + "/candidate.input";
   std::ofstream(script) << Join(lines);
   const std::string output = folder + "/output.txt";
-  const int code = RunSelf({"--headless", "--check", "--seed", std::to_string(options_.seed), "--window",
-                            std::to_string(options_.windowWidth) + "x" + std::to_string(options_.windowHeight),
-                            "--frames", std::to_string(frames), "--data-dir", folder, "--input", script},
-                           output);
+  const int code =
+      RunSelf({"--headless", "--check", "--seed", std::to_string(options_.seed), "--window",
+               std::to_string(options_.windowWidth) + "x" + std::to_string(options_.windowHeight),
+               "--frames", std::to_string(frames), "--data-dir", folder, "--input", script},
+              output);
   const std::optional<std::string> printed = ReadFileBytes(output);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -183,16 +189,20 @@ void MonkeySession::Shorten(const MonkeyWatch::Failure& failure) {
   if (options_.keepGoing) {
     std::printf("monkey: the input played is in %s\n", full.c_str());
   } else if (ReplayFails(lines, frames, failure)) {
-    const StillFails fails = [&](const std::vector<std::string>& c) { return ReplayFails(c, frames, failure); };
+    const StillFails fails = [&](const std::vector<std::string>& c) {
+      return ReplayFails(c, frames, failure);
+    };
     lines = ShrinkScript(lines, fails, kShrinkTries);
   } else {
     std::printf("monkey: the input played does not fail again on its own: %s\n", full.c_str());
   }
   const std::string shortened = WriteScript(lines, "monkey-" + seed + "-short.input");
-  std::printf("monkey: the input that fails, %zu of %zu steps (%s):\n%s", lines.size(), played_.size(),
-              shortened.c_str(), Join(lines).c_str());
-  std::printf("monkey: replay: hexpop --headless --check --seed %u --window %dx%d --frames %lld --input %s\n",
-              options_.seed, options_.windowWidth, options_.windowHeight, static_cast<long long>(frames),
-              shortened.c_str());
+  std::printf("monkey: the input that fails, %zu of %zu steps (%s):\n%s", lines.size(),
+              played_.size(), shortened.c_str(), Join(lines).c_str());
+  std::printf(
+      "monkey: replay: hexpop --headless --check --seed %u --window %dx%d --frames %lld --input "
+      "%s\n",
+      options_.seed, options_.windowWidth, options_.windowHeight, static_cast<long long>(frames),
+      shortened.c_str());
   std::fflush(stdout);
 }

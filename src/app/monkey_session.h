@@ -35,7 +35,8 @@ class MonkeySession {
 
  private:
   std::string WriteScript(const std::vector<std::string>& lines, const std::string& name) const;
-  bool ReplayFails(const std::vector<std::string>& lines, int64_t frames, const MonkeyWatch::Failure& failure) const;
+  bool ReplayFails(const std::vector<std::string>& lines, int64_t frames,
+                   const MonkeyWatch::Failure& failure) const;
   void NoteFigures() const;
   void Report(const MonkeyWatch::Failure& failure) const;
   void Shorten(const MonkeyWatch::Failure& failure);

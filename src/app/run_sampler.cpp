@@ -20,8 +20,8 @@ void RunSampler::AfterFrame(int64_t frame, const World& world) {
   if (frame % every_ != 0) return;
   const auto middle = counts_.begin() + static_cast<std::ptrdiff_t>(counts_.size() / 2);
   std::nth_element(counts_.begin(), middle, counts_.end());
-  std::printf("sample: frame=%" PRId64 " objects=%zu objects_median=%zu rss_kb=%" PRId64 "\n", frame, live,
-              *middle, ResidentKilobytes());
+  std::printf("sample: frame=%" PRId64 " objects=%zu objects_median=%zu rss_kb=%" PRId64 "\n",
+              frame, live, *middle, ResidentKilobytes());
   std::fflush(stdout);
   counts_.clear();
 }

@@ -39,7 +39,9 @@ void SoundManager::ApplySwitches(const AudioSwitches& switches) {
   if (AS_MUSIC) AS_MUSIC->volume(isMusicOn ? 1.0f : 0.0f);
 }
 
-void SoundManager::SaveSwitches() const { AudioSwitches{isSoundOn, isMusicOn}.Save(); }
+void SoundManager::SaveSwitches() const {
+  AudioSwitches{isSoundOn, isMusicOn}.Save();
+}
 
 void SoundManager::OnDestroy() {
   if (instance == this) instance.reset();

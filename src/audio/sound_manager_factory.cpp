@@ -55,8 +55,10 @@ void Build(SceneObject& object) {
   manager.AS_SOUND_VOLUME = AddEffectsSource(object, "SoundVolume");
   manager.ListAudio = EveryClip();
   // The pictures of the switches' buttons: off, then on.
-  manager.soundSprites = {Sprites::Get("art/ui/sound_off.svg"), Sprites::Get("art/ui/sound_on.svg")};
-  manager.musicSprites = {Sprites::Get("art/ui/music_off.svg"), Sprites::Get("art/ui/music_on.svg")};
+  manager.soundSprites = {Sprites::Get("art/ui/sound_off.svg"),
+                          Sprites::Get("art/ui/sound_on.svg")};
+  manager.musicSprites = {Sprites::Get("art/ui/music_off.svg"),
+                          Sprites::Get("art/ui/music_on.svg")};
 }
 }  // namespace
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "game_data/game_manager.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/ui_tree.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 
 namespace {
 // Ads drawn over everything (the banner) take their own taps whatever is shown.
@@ -28,7 +28,8 @@ bool WasShown(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // The covers of `now` that were already shown the frame before.
-std::vector<covers::Cover> Standing(const std::vector<covers::Cover>& now, const std::vector<std::string>& before) {
+std::vector<covers::Cover> Standing(const std::vector<covers::Cover>& now,
+                                    const std::vector<std::string>& before) {
   std::vector<covers::Cover> standing;
   for (const covers::Cover& cover : now) {
     if (WasShown(before, cover.name)) standing.push_back(cover);
@@ -73,7 +74,8 @@ std::optional<std::string> CoverWatch::CheckUnder(const std::vector<covers::Cove
   if (spent) return "a booster was spent" + under;
   // A new cover opens on top of the standing ones, never beneath them.
   for (size_t i = 0; i + 1 < now.size(); ++i) {
-    if (!WasShown(lastShown_, now[i].name)) return now[i].name + " opened beneath " + now.back().name;
+    if (!WasShown(lastShown_, now[i].name))
+      return now[i].name + " opened beneath " + now.back().name;
   }
   const bool adOnTop = now.back().adCard;
   if (adOnTop && GameplayControl::instance && Time::timeScale() > 0) return "play runs on" + under;

@@ -12,8 +12,8 @@ namespace covers {
 namespace {
 // Every popup, panel and dialog of the game, by object name.
 constexpr std::array kCoverNames{
-    "WinLosePopup", "PausePopup", "OutOffBall", "ExitDilog",   "ShopPanel", "ShopCoin",
-    "SelectLevelPopup", "RatePopup", "QuitDialog", "GetFreeCoins", "LanguageList",
+    "WinLosePopup",     "PausePopup", "OutOffBall", "ExitDilog",    "ShopPanel",    "ShopCoin",
+    "SelectLevelPopup", "RatePopup",  "QuitDialog", "GetFreeCoins", "LanguageList",
 };
 constexpr const char* kAdCardName = "AdStandInCard";
 
@@ -31,7 +31,8 @@ std::vector<int> DrawKey(const SceneObject& object) {
     const Transform* parent = at->parent();
     if (!parent) break;
     const auto& siblings = parent->children();
-    path.push_back(static_cast<int>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    path.push_back(
+        static_cast<int>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
     at = parent;
   }
   path.push_back(order);

@@ -8,10 +8,16 @@ constexpr float kVisible = 0.05f;
 constexpr float kOpaque = 0.99f;
 }  // namespace
 
-int FlatScreenTarget::width() const { return Screen::width(); }
-int FlatScreenTarget::height() const { return Screen::height(); }
+int FlatScreenTarget::width() const {
+  return Screen::width();
+}
+int FlatScreenTarget::height() const {
+  return Screen::height();
+}
 
-void FlatScreenTarget::Clear(Color) { shown_ = false; }
+void FlatScreenTarget::Clear(Color) {
+  shown_ = false;
+}
 
 void FlatScreenTarget::DrawTexture(const Texture&, const TextureQuad& quad) {
   if (quad.tint.a < kVisible || quad.size.x < 1 || quad.size.y < 1) return;
@@ -19,7 +25,8 @@ void FlatScreenTarget::DrawTexture(const Texture&, const TextureQuad& quad) {
   const ScreenRect area{corner.x, corner.y, quad.size.x, quad.size.y};
   // A picture anywhere on the screen shows more than one colour (every picture of the game has
   // an edge or a shading), a picture over all of it too.
-  if (area.x < width() && area.y < height() && area.x + area.width > 0 && area.y + area.height > 0) shown_ = true;
+  if (area.x < width() && area.y < height() && area.x + area.width > 0 && area.y + area.height > 0)
+    shown_ = true;
 }
 
 void FlatScreenTarget::FillRect(const ScreenRect& rect, Color color) {
@@ -27,7 +34,8 @@ void FlatScreenTarget::FillRect(const ScreenRect& rect, Color color) {
   if (!CoversScreen(rect)) {
     shown_ = true;
   } else if (color.a >= kOpaque) {
-    shown_ = false;  // a tint of the whole screen keeps a flat screen flat; an opaque fill makes it so
+    shown_ =
+        false;  // a tint of the whole screen keeps a flat screen flat; an opaque fill makes it so
   }
 }
 

@@ -13,7 +13,9 @@ namespace {
 // Buttons that lead out of where the player is, the most direct first.
 constexpr std::array kWaysOut{"BHome", "BMenu", "BYes", "BClose", "BNo", "BResume", "BBack"};
 
-Vec2 Middle(const ScreenRect& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
+Vec2 Middle(const ScreenRect& area) {
+  return {area.x + area.width / 2, area.y + area.height / 2};
+}
 
 // The widgets the player can reach: those of the topmost cover while one is shown.
 std::vector<VisibleWidget> Reachable() {
@@ -21,14 +23,16 @@ std::vector<VisibleWidget> Reachable() {
   const std::vector<covers::Cover> shown = covers::Shown();
   if (shown.empty()) return widgets;
   const SceneObject& top = *shown.back().object;
-  std::erase_if(widgets, [&top](const VisibleWidget& w) { return !covers::Inside(*w.object, top); });
+  std::erase_if(widgets,
+                [&top](const VisibleWidget& w) { return !covers::Inside(*w.object, top); });
   return widgets;
 }
 }  // namespace
 
 bool AtHome() {
   const World& world = World::current();
-  return world.sceneName() == scene_names::kHome && !world.sceneLoadPending() && covers::Shown().empty();
+  return world.sceneName() == scene_names::kHome && !world.sceneLoadPending() &&
+         covers::Shown().empty();
 }
 
 void HomeProbe::Start(int64_t frame) {
@@ -48,8 +52,8 @@ std::optional<std::string> HomeProbe::Step(int64_t frame, std::mt19937& random) 
     running_ = false;
     failure_ = "no way home: after " + std::to_string(kSteps) +
                " back keys and taps on visible widgets the game is still on " +
-               World::current().sceneName() + " under " + covers::Names(covers::Shown()) + " (time scale " +
-               std::to_string(Time::timeScale()) + ")";
+               World::current().sceneName() + " under " + covers::Names(covers::Shown()) +
+               " (time scale " + std::to_string(Time::timeScale()) + ")";
     return std::nullopt;
   }
   nextFrame_ = frame + kFramesPerStep;

@@ -1,26 +1,28 @@
 #include "bot/level_bot.h"
 
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "bot/shot_planner.h"
-#include "play/effects/next_bullet_ball.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/ui/widget_finder.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_finder.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "screens/rate_popup.h"
 
 namespace {
 constexpr float kBandMargin = 0.1f;  // a shot into the blue stays inside the aiming band
 
-Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
+Vec2 ToScreen(Vec3 world) {
+  return Camera::main()->WorldToScreenPoint(world);
+}
 
 // The first active object of this name at or under `transform`, depth first.
 bool OfferOpen() {
@@ -37,8 +39,7 @@ bool LevelBot::Ready() {
   return Time::timeScale() > 0 && shot && shot->object().activeInHierarchy() && shot->rig2D &&
          shot->rig2D->velocity().Length() == 0 && !board->isMovingBoard &&
          board->moveBoardTimer == 0 && board->clearAllMatchedTimer == 0 && !board->isCheckingDrop &&
-         !board->WinLoseCheckPending() &&
-         World::current().FindWithTag("TargetEffect") == nullptr;
+         !board->WinLoseCheckPending() && World::current().FindWithTag("TargetEffect") == nullptr;
 }
 
 bool LevelBot::ResultShown() {
@@ -53,7 +54,9 @@ bool LevelBot::WaitUntilReady(int maxFrames) {
   return Ready();
 }
 
-void LevelBot::Tap(Vec3 world) { TapScreen(ToScreen(world)); }
+void LevelBot::Tap(Vec3 world) {
+  TapScreen(ToScreen(world));
+}
 
 void LevelBot::TapScreen(Vec2 screen) {
   Input::FeedPointerDown(screen);
@@ -82,19 +85,22 @@ bool LevelBot::PlayOutResult(int maxFrames) {
 // no opinion) stand between the demo and the result: it declines them.
 bool LevelBot::DeclineOpenOffer() {
   if (OfferOpen()) return Press("BClose", LevelControl::instance->outOffBall.get());
-  if (const SceneObject* rate = World::current().Find(RatePopup::kObjectName)) return Press("BNotNow", rate);
+  if (const SceneObject* rate = World::current().Find(RatePopup::kObjectName))
+    return Press("BNotNow", rate);
   return false;
 }
 
 bool LevelBot::SwapIfBetter(int maxFrames) {
   const GameplayControl* board = GameplayControl::instance;
-  if (!board->nextBulletBallscr || !board->changeBallButton || !board->nextBulletBallscr->object().activeInHierarchy()) {
+  if (!board->nextBulletBallscr || !board->changeBallButton ||
+      !board->nextBulletBallscr->object().activeInHierarchy()) {
     return false;
   }
   const auto next = ShotPlanner::Best(board->nextBulletBallscr->type());
   if (!next) return false;
   const auto now = ShotPlanner::Best(board->currentBulletBall->type());
-  if (!player_.Swaps(now ? std::optional<int>(now->value) : std::nullopt, next->value)) return false;
+  if (!player_.Swaps(now ? std::optional<int>(now->value) : std::nullopt, next->value))
+    return false;
   Tap(board->changeBallButton->transform().position());
   WaitUntilReady(maxFrames);
   return true;

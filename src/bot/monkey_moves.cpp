@@ -16,14 +16,18 @@ std::string Fractions(Vec2 at) {
 }
 }  // namespace
 
-std::string Tap(int64_t frame, Vec2 at) { return std::to_string(frame) + " tap " + Fractions(at); }
+std::string Tap(int64_t frame, Vec2 at) {
+  return std::to_string(frame) + " tap " + Fractions(at);
+}
 
 std::string Drag(int64_t frame, Vec2 from, Vec2 to, int frames) {
   return std::to_string(frame) + " drag " + Fractions(from) + " " + Fractions(to) + " " +
          std::to_string(frames);
 }
 
-std::string Back(int64_t frame) { return std::to_string(frame) + " back"; }
+std::string Back(int64_t frame) {
+  return std::to_string(frame) + " back";
+}
 
 std::string Focus(int64_t frame, bool focused) {
   return std::to_string(frame) + " focus " + (focused ? "in" : "out");

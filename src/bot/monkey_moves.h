@@ -11,7 +11,8 @@
 namespace monkey_moves {
 
 std::string Tap(int64_t frame, Vec2 at);
-// Press at `from`, move to `to` over `frames` frames, release there (a shot holds still: from == to).
+// Press at `from`, move to `to` over `frames` frames, release there (a shot holds still: from ==
+// to).
 std::string Drag(int64_t frame, Vec2 from, Vec2 to, int frames);
 std::string Back(int64_t frame);
 std::string Focus(int64_t frame, bool focused);

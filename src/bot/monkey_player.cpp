@@ -8,13 +8,13 @@
 #include "bot/shot_planner.h"
 #include "bot/visible_widgets.h"
 #include "game_data/game_manager.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/level/level_control.h"
 #include "platform/base/screen.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_rect.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 
 namespace {
 // How often each move is made, out of their sum; a shot only in play, and there mostly shots
@@ -56,7 +56,9 @@ MonkeyPlayer::MonkeyPlayer(uint32_t seed, bool resizes) : random_(seed), resizes
   nextProbe_ = kFramesBetweenProbes;
 }
 
-int MonkeyPlayer::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+int MonkeyPlayer::Between(int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random_);
+}
 
 std::vector<std::string> MonkeyPlayer::Think(int64_t frame) {
   std::vector<std::string> lines;
@@ -81,12 +83,12 @@ std::vector<std::string> MonkeyPlayer::Think(int64_t frame) {
 
 // In earnest it shoots once the ball is in hand and the board stands still, as the bot does.
 bool MonkeyPlayer::WaitsForTheBoard() const {
-  return earnest_ && GameplayControl::instance == lastBoard_ && InPlay() && covers::Shown().empty() &&
-         Time::timeScale() > 0 && !LevelBot::Ready();
+  return earnest_ && GameplayControl::instance == lastBoard_ && InPlay() &&
+         covers::Shown().empty() && Time::timeScale() > 0 && !LevelBot::Ready();
 }
 
-// Half the classic levels it starts, the monkey plays in earnest: planned shots only while nothing covers
-// the board (the popups it meets it still plays at random).
+// Half the classic levels it starts, the monkey plays in earnest: planned shots only while nothing
+// covers the board (the popups it meets it still plays at random).
 void MonkeyPlayer::NewLevel(int64_t frame) {
   lastBoard_ = GameplayControl::instance;
   levelStart_ = frame;
@@ -131,7 +133,9 @@ void MonkeyPlayer::Make(Move move, int64_t frame, std::vector<std::string>& line
       nextMove_ = frame + frames + 2;
       break;
     }
-    case Move::kShot: Shoot(frame, lines); break;
+    case Move::kShot:
+      Shoot(frame, lines);
+      break;
     case Move::kBack:
       lines.push_back(monkey_moves::Back(frame));
       ++counts_.backs;
@@ -142,7 +146,8 @@ void MonkeyPlayer::Make(Move move, int64_t frame, std::vector<std::string>& line
       ++counts_.focusLosses;
       break;
     case Move::kResize: {
-      const Shape shape = kShapes[static_cast<size_t>(Between(0, static_cast<int>(kShapes.size()) - 1))];
+      const Shape shape =
+          kShapes[static_cast<size_t>(Between(0, static_cast<int>(kShapes.size()) - 1))];
       lines.push_back(monkey_moves::Resize(frame, shape.width, shape.height));
       ++counts_.resizes;
       break;
@@ -168,7 +173,8 @@ Vec2 MonkeyPlayer::RandomPoint() {
   const ScreenRect quit = QuitButtonArea();
   Vec2 at;
   do {
-    at = {static_cast<float>(Between(0, Screen::width() - 1)), static_cast<float>(Between(0, Screen::height() - 1))};
+    at = {static_cast<float>(Between(0, Screen::width() - 1)),
+          static_cast<float>(Between(0, Screen::height() - 1))};
   } while (Contains(quit, at));
   return at;
 }
@@ -177,7 +183,8 @@ Vec2 MonkeyPlayer::RandomPoint() {
 Vec2 MonkeyPlayer::WidgetPoint() {
   const std::vector<VisibleWidget> widgets = VisibleWidgets();
   if (widgets.empty()) return RandomPoint();
-  const ScreenRect& area = widgets[static_cast<size_t>(Between(0, static_cast<int>(widgets.size()) - 1))].area;
+  const ScreenRect& area =
+      widgets[static_cast<size_t>(Between(0, static_cast<int>(widgets.size()) - 1))].area;
   const auto inside = [this](float from, float size) {
     return from + size * std::uniform_real_distribution<float>(0.2f, 0.8f)(random_);
   };

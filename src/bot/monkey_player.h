@@ -1,10 +1,11 @@
 #pragma once
 // The monkey: a player that plays the whole game at random through the input a player gives.
 // It taps random points and random visible widgets (mostly widgets), drags, aims and shoots
-// (mostly where the shot planner would aim; half the classic levels in earnest), presses back, loses and regains focus,
-// turns the window through the three screen shapes and double-taps; and every so often it walks
-// home with back keys and taps on visible widgets (HomeProbe), which must always succeed. Its
-// moves are lines of the game's input script, so the run can be played again with `--input`.
+// (mostly where the shot planner would aim; half the classic levels in earnest), presses back,
+// loses and regains focus, turns the window through the three screen shapes and double-taps; and
+// every so often it walks home with back keys and taps on visible widgets (HomeProbe), which must
+// always succeed. Its moves are lines of the game's input script, so the run can be played again
+// with `--input`.
 
 #include <cstdint>
 #include <optional>

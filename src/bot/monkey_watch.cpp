@@ -28,10 +28,14 @@ class MonkeyWatch::Hook : public EngineSystem {
 
 const char* MonkeyWatch::Name(Invariant invariant) {
   switch (invariant) {
-    case Invariant::kSoftLock: return "soft lock";
-    case Invariant::kThroughCover: return "input through a cover";
-    case Invariant::kRecord: return "record changed by no game move";
-    case Invariant::kError: return "error in the log";
+    case Invariant::kSoftLock:
+      return "soft lock";
+    case Invariant::kThroughCover:
+      return "input through a cover";
+    case Invariant::kRecord:
+      return "record changed by no game move";
+    case Invariant::kError:
+      return "error in the log";
   }
   return "";
 }

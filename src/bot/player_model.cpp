@@ -17,9 +17,13 @@ constexpr PlayerModel::Habits kCasual{.aimSpreadDegrees = 1.0f,
                                       .swapGain = 300};
 }  // namespace
 
-PlayerModel PlayerModel::Expert() { return PlayerModel("expert", Habits{}, 1); }
+PlayerModel PlayerModel::Expert() {
+  return PlayerModel("expert", Habits{}, 1);
+}
 
-PlayerModel PlayerModel::Casual(uint32_t seed) { return PlayerModel("casual", kCasual, seed); }
+PlayerModel PlayerModel::Casual(uint32_t seed) {
+  return PlayerModel("casual", kCasual, seed);
+}
 
 std::optional<PlayerModel> PlayerModel::Named(const std::string& name, uint32_t seed) {
   if (name == "expert") return Expert();
@@ -36,7 +40,9 @@ const ShotPlanner::Plan* PlayerModel::Choose(const std::vector<ShotPlanner::Plan
   if (ranked.empty()) return nullptr;
   size_t pick = 0;
   if (Chance(habits_.secondBestChance + habits_.thirdBestChance)) {
-    pick = Chance(habits_.thirdBestChance / (habits_.secondBestChance + habits_.thirdBestChance)) ? 2 : 1;
+    pick = Chance(habits_.thirdBestChance / (habits_.secondBestChance + habits_.thirdBestChance))
+               ? 2
+               : 1;
   }
   return &ranked[std::min(pick, ranked.size() - 1)];
 }

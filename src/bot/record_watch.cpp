@@ -6,12 +6,12 @@
 #include "bot/covers.h"
 #include "game_data/game_manager.h"
 #include "game_data/save_record_json.h"
-#include "play/level/booster_kinds.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/store/key_value_store.h"
+#include "play/level/booster_kinds.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "services/ads/ad_manager_video.h"
 #include "services/ads/ad_stand_in.h"
 
@@ -25,14 +25,17 @@ struct Counts {
 };
 
 Counts CountsOf(const DataSaveModule& r) {
-  return {r.coin, r.numItemElectric, r.numItemBomb, r.numItemColor, r.levelMax, r.bestScoreEndlessMode};
+  return {r.coin,         r.numItemElectric, r.numItemBomb,
+          r.numItemColor, r.levelMax,        r.bestScoreEndlessMode};
 }
 
 // The counts and stages that differ, as "coin 100 -> 150, stage 3 stars 0 -> 2".
 std::string Difference(const DataSaveModule& b, const DataSaveModule& a) {
   std::string text;
   const auto note = [&text](const std::string& what, int from, int to) {
-    if (from != to) text += (text.empty() ? "" : ", ") + what + " " + std::to_string(from) + " -> " + std::to_string(to);
+    if (from != to)
+      text += (text.empty() ? "" : ", ") + what + " " + std::to_string(from) + " -> " +
+              std::to_string(to);
   };
   const Counts before = CountsOf(b);
   const Counts after = CountsOf(a);
@@ -44,7 +47,8 @@ std::string Difference(const DataSaveModule& b, const DataSaveModule& a) {
   note("endless best", before.endlessBest, after.endlessBest);
   for (size_t i = 0; i < a.stageDatas.size() && i < b.stageDatas.size(); ++i) {
     note("level " + std::to_string(i) + " stars", b.stageDatas[i].star, a.stageDatas[i].star);
-    note("level " + std::to_string(i) + " best", b.stageDatas[i].bestScore, a.stageDatas[i].bestScore);
+    note("level " + std::to_string(i) + " best", b.stageDatas[i].bestScore,
+         a.stageDatas[i].bestScore);
   }
   return text;
 }
@@ -53,7 +57,8 @@ bool StagesEqualBut(const DataSaveModule& a, const DataSaveModule& b, int level)
   if (a.stageDatas.size() != b.stageDatas.size()) return false;
   for (size_t i = 0; i < a.stageDatas.size(); ++i) {
     if (static_cast<int>(i) == level) continue;
-    if (a.stageDatas[i].star != b.stageDatas[i].star || a.stageDatas[i].bestScore != b.stageDatas[i].bestScore) {
+    if (a.stageDatas[i].star != b.stageDatas[i].star ||
+        a.stageDatas[i].bestScore != b.stageDatas[i].bestScore) {
       return false;
     }
   }
@@ -69,7 +74,8 @@ Counts WithBooster(Counts counts, const BoosterKind& kind, int delta, int coins)
   return counts;
 }
 
-std::optional<std::string> BoosterMove(const Counts& before, const Counts& after, const RecordWatch::Moment& m) {
+std::optional<std::string> BoosterMove(const Counts& before, const Counts& after,
+                                       const RecordWatch::Moment& m) {
   for (const BoosterKind& kind : kBoosterKinds) {
     if (m.shopOpen && after == WithBooster(before, kind, 1, -kind.price)) return "booster bought";
     if (m.inPlay && after == WithBooster(before, kind, -1, 0)) return "booster used";
@@ -77,7 +83,8 @@ std::optional<std::string> BoosterMove(const Counts& before, const Counts& after
   return std::nullopt;
 }
 
-std::optional<std::string> WinMove(const DataSaveModule& b, const DataSaveModule& a, const RecordWatch::Moment& m) {
+std::optional<std::string> WinMove(const DataSaveModule& b, const DataSaveModule& a,
+                                   const RecordWatch::Moment& m) {
   if (!m.won || m.endless) return std::nullopt;
   Counts expected = CountsOf(b);
   expected.coin += WinLosePopup::kWinReward;
@@ -87,7 +94,8 @@ std::optional<std::string> WinMove(const DataSaveModule& b, const DataSaveModule
 }
 }  // namespace
 
-std::optional<std::string> RecordWatch::Explain(const DataSaveModule& b, const DataSaveModule& a, const Moment& m) {
+std::optional<std::string> RecordWatch::Explain(const DataSaveModule& b, const DataSaveModule& a,
+                                                const Moment& m) {
   const Counts before = CountsOf(b);
   const Counts after = CountsOf(a);
   const bool stagesSame = StagesEqualBut(b, a, -1);
@@ -103,18 +111,21 @@ std::optional<std::string> RecordWatch::Explain(const DataSaveModule& b, const D
   if (m.rewardsOwed > 0 && after == rewarded) return "video reward";
   Counts best = before;
   best.endlessBest = after.endlessBest;
-  if (m.inPlay && m.endless && after == best && after.endlessBest > before.endlessBest) return "endless best";
+  if (m.inPlay && m.endless && after == best && after.endlessBest > before.endlessBest)
+    return "endless best";
   return std::nullopt;
 }
 
-std::optional<std::string> RecordWatch::Impossible(const DataSaveModule& b, const DataSaveModule& a) {
+std::optional<std::string> RecordWatch::Impossible(const DataSaveModule& b,
+                                                   const DataSaveModule& a) {
   const Counts now = CountsOf(a);
   for (int value : {now.coin, now.electric, now.bomb, now.colour, now.levelMax, now.endlessBest}) {
     if (value < 0) return "a count went negative: " + Difference(b, a);
   }
   if (a.levelMax < b.levelMax) return "levelMax went down from " + std::to_string(b.levelMax);
   for (size_t i = 0; i < a.stageDatas.size() && i < b.stageDatas.size(); ++i) {
-    if (a.stageDatas[i].star < b.stageDatas[i].star) return "the stars of level " + std::to_string(i) + " went down";
+    if (a.stageDatas[i].star < b.stageDatas[i].star)
+      return "the stars of level " + std::to_string(i) + " went down";
     if (a.stageDatas[i].bestScore < b.stageDatas[i].bestScore) {
       return "the best score of level " + std::to_string(i) + " went down";
     }
@@ -130,14 +141,15 @@ RecordWatch::Moment RecordWatch::Now() {
   }
   const SceneObject* ads = World::current().FindKept(AdStandIn::kObjectName);
   const AdStandIn* standIn = ads ? ads->GetComponent<AdStandIn>() : nullptr;
-  const bool rewardCard = standIn && standIn->cardOpen() && standIn->cardKind() == AdStandIn::Card::kRewardedVideo;
+  const bool rewardCard =
+      standIn && standIn->cardOpen() && standIn->cardKind() == AdStandIn::Card::kRewardedVideo;
   if (rewardCard && !rewardCardShown_) ++rewardsOwed_;
   rewardCardShown_ = rewardCard;
   Moment m;
   m.level = GameManager::curretnLevel;
   m.endless = GameManager::gameMode == GameModeType::ENDLESS;
-  m.won = WinLosePopup::Instance && WinLosePopup::Instance->isSetWinLose && WinLosePopup::Instance->isWiner() &&
-          winPaidAt_ != levelStarts_;
+  m.won = WinLosePopup::Instance && WinLosePopup::Instance->isSetWinLose &&
+          WinLosePopup::Instance->isWiner() && winPaidAt_ != levelStarts_;
   m.inPlay = LevelControl::instance != nullptr;
   for (const covers::Cover& cover : covers::Shown()) {
     m.shopOpen = m.shopOpen || cover.name == "ShopPanel";

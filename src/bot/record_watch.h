@@ -18,21 +18,22 @@ class RecordWatch {
  public:
   // What the game shows around a change of the record, read each frame.
   struct Moment {
-    int level = 0;            // the level being played
+    int level = 0;  // the level being played
     bool endless = false;
-    bool won = false;         // the result popup shows a won level
-    bool shopOpen = false;    // the booster shop
-    bool offerOpen = false;   // the out-of-shots offer
+    bool won = false;        // the result popup shows a won level
+    bool shopOpen = false;   // the booster shop
+    bool offerOpen = false;  // the out-of-shots offer
     bool inPlay = false;
-    int rewardsOwed = 0;      // rewarded videos shown and not paid yet
-    int levelStarts = 0;      // play scenes loaded so far
+    int rewardsOwed = 0;  // rewarded videos shown and not paid yet
+    int levelStarts = 0;  // play scenes loaded so far
   };
 
   // The move that explains the change from `before` to `after`, or nothing when none does.
-  static std::optional<std::string> Explain(const DataSaveModule& before, const DataSaveModule& after,
-                                            const Moment& moment);
+  static std::optional<std::string> Explain(const DataSaveModule& before,
+                                            const DataSaveModule& after, const Moment& moment);
   // A value that may never be: a negative count, or levelMax and stars going down.
-  static std::optional<std::string> Impossible(const DataSaveModule& before, const DataSaveModule& after);
+  static std::optional<std::string> Impossible(const DataSaveModule& before,
+                                               const DataSaveModule& after);
 
   // What is wrong with the record after the frame just run, if anything.
   std::optional<std::string> AfterFrame();
@@ -42,7 +43,7 @@ class RecordWatch {
  private:
   Moment Now();
   std::optional<DataSaveModule> last_;
-  int winPaidAt_ = -1;   // the level start whose win was paid
+  int winPaidAt_ = -1;  // the level start whose win was paid
   int rewardsOwed_ = 0;
   bool rewardCardShown_ = false;
   int levelStarts_ = 0;

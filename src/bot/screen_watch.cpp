@@ -30,7 +30,8 @@ std::optional<std::string> ScreenWatch::AfterFrame(bool drawn) {
   if (HeldTooLong(drawn && target_.flat() && Application::isFocused(), flatSince_)) {
     return "the screen has shown one flat colour for over 2 s on " + scene;
   }
-  const bool frozen = Time::timeScale() == 0 && Application::isFocused() && VisibleWidgets().empty();
+  const bool frozen =
+      Time::timeScale() == 0 && Application::isFocused() && VisibleWidgets().empty();
   if (HeldTooLong(frozen, frozenSince_)) {
     return "the game has stood frozen for over 2 s on " + scene + " with no widget to unfreeze it";
   }

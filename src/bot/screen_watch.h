@@ -1,7 +1,7 @@
 #pragma once
 // The monkey's watch on what the screen shows: never one flat colour for more than two seconds
-// while the player looks (a fade that never ends), and never frozen (time scale 0) with no widget on the screen that
-// could unfreeze it, while the game has the player's focus.
+// while the player looks (a fade that never ends), and never frozen (time scale 0) with no widget
+// on the screen that could unfreeze it, while the game has the player's focus.
 
 #include <optional>
 #include <string>

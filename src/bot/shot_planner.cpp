@@ -4,12 +4,12 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "play/balls/ball.h"
 #include "game_data/ball_kind.h"
+#include "platform/physics/collider.h"
+#include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/level/level_control.h"
-#include "platform/physics/collider.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -39,7 +39,9 @@ struct Segment {
   bool endsAtWall = false;
 };
 
-float RadiusOf(const Ball& ball) { return ball.c_collider ? ball.c_collider->radius() : Ball::ballRadius; }
+float RadiusOf(const Ball& ball) {
+  return ball.c_collider ? ball.c_collider->radius() : Ball::ballRadius;
+}
 
 float ShotRadius() {
   const GameplayControl& gc = *GameplayControl::instance;
@@ -97,7 +99,8 @@ std::vector<Ball*> GroupAt(Ball& landing, BallSpriteType kind) {
   for (size_t i = 0; i < group.size(); ++i) {
     for (const Handle<Ball>& n : group[i]->satelliteBalls) {
       Ball* next = n.get();
-      if (next && !next->isEmpty && next->type() == kind && seen.insert(next).second) group.push_back(next);
+      if (next && !next->isEmpty && next->type() == kind && seen.insert(next).second)
+        group.push_back(next);
     }
   }
   return group;
@@ -125,7 +128,9 @@ std::unordered_set<Ball*> Hanging(const std::unordered_set<Ball*>& gone, Ball& l
 }
 }  // namespace
 
-Ball* ShotPlanner::LandingOf(Vec2 direction) { return Trace(direction).landing; }
+Ball* ShotPlanner::LandingOf(Vec2 direction) {
+  return Trace(direction).landing;
+}
 
 ShotPlanner::Path ShotPlanner::Trace(Vec2 direction) {
   const GameplayControl* gc = GameplayControl::instance;
@@ -234,7 +239,8 @@ std::vector<ShotPlanner::Plan> ShotPlanner::Ranked(BallSpriteType kind) {
   }
   endRun(angle - kAngleStep);
   // Best first; of two runs into one cell only the better (the earlier of equals) stays.
-  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.value > b.value; });
+  std::stable_sort(plans.begin(), plans.end(),
+                   [](const Plan& a, const Plan& b) { return a.value > b.value; });
   std::unordered_set<Ball*> seen;
   std::erase_if(plans, [&](const Plan& p) { return !seen.insert(p.landing).second; });
   return plans;

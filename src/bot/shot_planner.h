@@ -16,12 +16,12 @@ class Ball;
 class ShotPlanner {
  public:
   struct Plan {
-    Vec3 pointer;         // where to press and release, inside the aiming band
+    Vec3 pointer;  // where to press and release, inside the aiming band
     Ball* landing = nullptr;
-    int cleared = 0;      // balls of the landing group (0 when no group of three forms)
-    int dropped = 0;      // balls that would fall after the clear
-    int value = 0;        // how good the shot looks
-    float angle = 0;      // the aim, in radians from the right
+    int cleared = 0;       // balls of the landing group (0 when no group of three forms)
+    int dropped = 0;       // balls that would fall after the clear
+    int value = 0;         // how good the shot looks
+    float angle = 0;       // the aim, in radians from the right
     bool offWall = false;  // the shot bounces off a side wall before it lands
   };
 

@@ -13,10 +13,13 @@ namespace {
 // A level button's tap area on the screen: a square around its centre.
 constexpr float kLevelButtonPixels = 60;
 
-bool OnScreen(const ScreenRect& area) { return area.width >= 1 && area.height >= 1; }
+bool OnScreen(const ScreenRect& area) {
+  return area.width >= 1 && area.height >= 1;
+}
 
 ScreenRect ClippedToScreen(const ScreenRect& area) {
-  return Intersect(area, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  return Intersect(
+      area, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 constexpr const char* kQuitDialog = "QuitDialog";

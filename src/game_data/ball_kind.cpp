@@ -4,6 +4,8 @@
 
 namespace ball_kind {
 
-BallSpriteType RandomColour(int endValue) { return FromValue(Random::Range(1, endValue)); }
+BallSpriteType RandomColour(int endValue) {
+  return FromValue(Random::Range(1, endValue));
+}
 
 }  // namespace ball_kind

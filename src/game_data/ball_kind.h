@@ -7,21 +7,37 @@ class Sprite;
 
 namespace ball_kind {
 
-constexpr int Value(BallSpriteType kind) { return static_cast<int>(kind); }
-constexpr BallSpriteType FromValue(int value) { return static_cast<BallSpriteType>(value); }
+constexpr int Value(BallSpriteType kind) {
+  return static_cast<int>(kind);
+}
+constexpr BallSpriteType FromValue(int value) {
+  return static_cast<BallSpriteType>(value);
+}
 
 // b_1 to b_5.
-constexpr bool IsColour(BallSpriteType kind) { return Value(kind) >= 1 && Value(kind) <= 5; }
+constexpr bool IsColour(BallSpriteType kind) {
+  return Value(kind) >= 1 && Value(kind) <= 5;
+}
 // b_6 to b_9 and b_m: colour balls under a cover.
-constexpr bool IsCovered(BallSpriteType kind) { return Value(kind) >= 6 && Value(kind) <= 10; }
+constexpr bool IsCovered(BallSpriteType kind) {
+  return Value(kind) >= 6 && Value(kind) <= 10;
+}
 // The colour under a cover: b_6 -> b_1 ... b_m -> b_5.
-constexpr BallSpriteType Uncovered(BallSpriteType kind) { return FromValue(Value(kind) - 5); }
+constexpr BallSpriteType Uncovered(BallSpriteType kind) {
+  return FromValue(Value(kind) - 5);
+}
 // b_b1 to b_b5.
-constexpr bool IsBird(BallSpriteType kind) { return Value(kind) >= 12 && Value(kind) <= 16; }
+constexpr bool IsBird(BallSpriteType kind) {
+  return Value(kind) >= 12 && Value(kind) <= 16;
+}
 // b_g, b_h and the dragon b_i.
-constexpr bool IsAnimal(BallSpriteType kind) { return Value(kind) >= 21 && Value(kind) <= 23; }
+constexpr bool IsAnimal(BallSpriteType kind) {
+  return Value(kind) >= 21 && Value(kind) <= 23;
+}
 // Birds and animals: spared by bombs and power.
-constexpr bool IsProtected(BallSpriteType kind) { return IsBird(kind) || IsAnimal(kind); }
+constexpr bool IsProtected(BallSpriteType kind) {
+  return IsBird(kind) || IsAnimal(kind);
+}
 // Bomb or lightning.
 constexpr bool IsBlast(BallSpriteType kind) {
   return kind == BallSpriteType::b_n || kind == BallSpriteType::b_p;
@@ -35,6 +51,8 @@ constexpr bool IsBooster(BallSpriteType kind) {
 BallSpriteType RandomColour(int endValue = 6);
 
 // The catalogue picture of a kind, or nullptr (logged) when the catalogue has none.
-inline const Sprite* SpriteOf(BallSpriteType kind) { return BallSpriteDefine::SpriteOf(kind); }
+inline const Sprite* SpriteOf(BallSpriteType kind) {
+  return BallSpriteDefine::SpriteOf(kind);
+}
 
 }  // namespace ball_kind

@@ -36,8 +36,8 @@ void GameManager::LoadSavedData() {
   }
   SaveRecordRead read = ReadSaveRecord(text);
   if (!read.record) {
-    debug::LogError("stored save record unreadable (" + read.error + "); kept under " + KeepAside(text) +
-                    ", starting a fresh record");
+    debug::LogError("stored save record unreadable (" + read.error + "); kept under " +
+                    KeepAside(text) + ", starting a fresh record");
     StartFresh();
     return;
   }
@@ -48,7 +48,8 @@ void GameManager::LoadSavedData() {
     // Every other key is kept; the text as stored stays aside, for what the bad keys held.
     for (const std::string& key : read.badKeys) {
       debug::LogError("stored save record: \"" + debug::Shortened(key) +
-                      "\" is missing, of the wrong type or out of range; it reads as its default or nearest allowed value");
+                      "\" is missing, of the wrong type or out of range; it reads as its default "
+                      "or nearest allowed value");
     }
     debug::LogError("stored save record kept as it was under " + KeepAside(text));
   }

@@ -57,7 +57,8 @@ const char* Match(const std::string& locale) {
   if (language == "pt") return "pt-BR";
   if (language == "in") return "id";
   if (language == "zh") {
-    const bool traditional = Has(parts, "hant") || Has(parts, "tw") || Has(parts, "hk") || Has(parts, "mo");
+    const bool traditional =
+        Has(parts, "hant") || Has(parts, "tw") || Has(parts, "hk") || Has(parts, "mo");
     return traditional && !Has(parts, "hans") ? nullptr : "zh-Hans";
   }
   const Language* known = Find(language);
@@ -65,7 +66,9 @@ const char* Match(const std::string& locale) {
 }
 }  // namespace
 
-std::span<const Language> All() { return kLanguages; }
+std::span<const Language> All() {
+  return kLanguages;
+}
 
 const Language* Find(std::string_view code) {
   for (const Language& language : kLanguages) {
@@ -91,7 +94,8 @@ void Start(const std::string& forced) {
   if (!forced.empty()) return Use(forced);
   const std::string chosen = KeyValueStore::instance().GetString(kStoreKey);
   if (!chosen.empty() && Find(chosen)) return Use(chosen);
-  if (!chosen.empty()) debug::LogWarning("the stored language " + debug::Shortened(chosen) + " is unknown");
+  if (!chosen.empty())
+    debug::LogWarning("the stored language " + debug::Shortened(chosen) + " is unknown");
   Use(FromLocales(Device::PreferredLocales()));
 }
 

@@ -65,8 +65,8 @@ constexpr std::array<Int64Field, 2> kInt64Fields = {{
 
 // Reads the whole number under rule.key into `out`, held to the rule's range; a value that breaks
 // the rule (or a missing level) is named in badKeys.
-void ReadInRange(const JsonValue& json, const NumberRule& rule, int32_t& out, const std::string& name,
-                 std::vector<std::string>& badKeys) {
+void ReadInRange(const JsonValue& json, const NumberRule& rule, int32_t& out,
+                 const std::string& name, std::vector<std::string>& badKeys) {
   int32_t value = 0;
   const JsonRead result = json.ReadInt32(rule.key, value);
   if (result == JsonRead::kMissing && !rule.levelNumber) return;
@@ -104,7 +104,8 @@ void ReadStages(const JsonValue& json, DataSaveModule& record, std::vector<std::
 }
 
 // The package ids; an entry that is not a string is left out.
-void ReadPackages(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
+void ReadPackages(const JsonValue& json, DataSaveModule& record,
+                  std::vector<std::string>& badKeys) {
   std::optional<JsonValue> array;
   Check(json.ReadArray("listPakagesInstalled", array), "listPakagesInstalled", badKeys);
   if (!array) return;
@@ -119,8 +120,10 @@ void ReadPackages(const JsonValue& json, DataSaveModule& record, std::vector<std
 }
 
 void ReadNumbers(const JsonValue& json, DataSaveModule& record, std::vector<std::string>& badKeys) {
-  for (const auto& [rule, field] : kInt32Fields) ReadInRange(json, rule, record.*field, rule.key, badKeys);
-  for (const auto& [key, field] : kInt64Fields) Check(json.ReadInt64(key, record.*field), key, badKeys);
+  for (const auto& [rule, field] : kInt32Fields)
+    ReadInRange(json, rule, record.*field, rule.key, badKeys);
+  for (const auto& [key, field] : kInt64Fields)
+    Check(json.ReadInt64(key, record.*field), key, badKeys);
 }
 }  // namespace
 

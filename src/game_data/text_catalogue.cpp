@@ -30,10 +30,14 @@ std::string WithLineBreaks(std::string_view text) {
   return out;
 }
 
-bool ValidUtf8(std::string_view text) { return Utf8ToUtf16(text).find(u'\uFFFD') == std::u16string::npos; }
+bool ValidUtf8(std::string_view text) {
+  return Utf8ToUtf16(text).find(u'\uFFFD') == std::u16string::npos;
+}
 }  // namespace
 
-std::string TextCatalogue::AssetPath(const std::string& code) { return "text/" + code + ".txt"; }
+std::string TextCatalogue::AssetPath(const std::string& code) {
+  return "text/" + code + ".txt";
+}
 
 std::optional<TextCatalogue> TextCatalogue::Load(const std::string& code) {
   const std::optional<std::string> text = TextAsset::Load(AssetPath(code));
@@ -55,7 +59,8 @@ TextCatalogue TextCatalogue::Parse(std::string_view text, const std::string& sou
       debug::LogWarning(where + " is no \"key = text\": skipped");
     } else if (!ValidUtf8(line)) {
       debug::LogWarning(where + " is not UTF-8: skipped");
-    } else if (!catalogue.entries_.emplace(key, WithLineBreaks(Trimmed(line.substr(equals + 1)))).second) {
+    } else if (!catalogue.entries_.emplace(key, WithLineBreaks(Trimmed(line.substr(equals + 1))))
+                    .second) {
       debug::LogWarning(where + " repeats the key " + std::string(key) + ": skipped");
     }
   }

@@ -77,5 +77,7 @@ void Use(const std::string& code) {
   state.code = code;
 }
 
-const std::string& language() { return State().code; }
+const std::string& language() {
+  return State().code;
+}
 }  // namespace texts

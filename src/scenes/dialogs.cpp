@@ -38,7 +38,8 @@ SceneObject& BuildDialog(const std::string& name, SceneObject& canvas, Vec2 pane
   // The art's head band is a fixed height: a short dialog takes the short panel, whose band
   // holds the title as the tall one's does.
   panel.AddComponent<Image>().sprite(UiArt(panelSize.y < kTallPanel ? "panel_small" : "panel"));
-  SceneObject& head = CreateWidget("Title", panel, kTop, {0, -kTitleBelowTop}, {panelSize.x - 80, 100});
+  SceneObject& head =
+      CreateWidget("Title", panel, kTop, {0, -kTitleBelowTop}, {panelSize.x - 80, 100});
   AddLabel(head, kTitleFont, title);
   return root;
 }
@@ -56,14 +57,15 @@ SceneObject& BuildWideButton(const std::string& name, SceneObject& parent, Vec2 
 SceneObject& BuildRoundButton(const std::string& name, SceneObject& parent, Vec2 anchor,
                               Vec2 position, const std::string& art,
                               std::function<void()> onPress) {
-  SceneObject& button = CreateWidget(name, parent, anchor, position,
-                                     {kRoundButtonSize, kRoundButtonSize});
+  SceneObject& button =
+      CreateWidget(name, parent, anchor, position, {kRoundButtonSize, kRoundButtonSize});
   AddButton(button, UiArt(art), std::move(onPress));
   return button;
 }
 
 SceneObject& BuildLevelPopup(SceneObject& canvas) {
-  SceneObject& root = BuildDialog("SelectLevelPopup", canvas, {820, 1000}, texts::Get("level_popup.title"));
+  SceneObject& root =
+      BuildDialog("SelectLevelPopup", canvas, {820, 1000}, texts::Get("level_popup.title"));
   SceneObject& panel = root.transform().Find("Panel")->object();
   auto& popup = root.AddComponent<SelectLevelPopup>();
   popup.tLevel = panel.transform().Find("Title")->object().GetComponent<Text>();
@@ -79,7 +81,8 @@ SceneObject& BuildLevelPopup(SceneObject& canvas) {
   }
   popup.tTarget = AddBodyLabel(panel, "TTarget", {0, 60}, "");
   popup.tBest = AddBodyLabel(panel, "TBest", {0, -40}, "");
-  BuildWideButton("BPlay", panel, {0, -250}, texts::Get("level_popup.play"), [&popup] { popup.bPlayClick(); });
+  BuildWideButton("BPlay", panel, {0, -250}, texts::Get("level_popup.play"),
+                  [&popup] { popup.bPlayClick(); });
   BuildRoundButton("BClose", panel, {1, 1}, {-40, -40}, "button_close",
                    [&popup] { popup.bCloseClick(); });
   root.SetActive(false);
@@ -87,12 +90,14 @@ SceneObject& BuildLevelPopup(SceneObject& canvas) {
 }
 
 SceneObject& BuildRatePopup(SceneObject& canvas) {
-  SceneObject& root = BuildDialog(RatePopup::kObjectName, canvas, {820, 760}, texts::Get("rate.title"));
+  SceneObject& root =
+      BuildDialog(RatePopup::kObjectName, canvas, {820, 760}, texts::Get("rate.title"));
   SceneObject& panel = root.transform().Find("Panel")->object();
   auto& rate = root.AddComponent<RatePopup>();
   AddBodyLabel(panel, "TAsk", {0, 120}, texts::Get("rate.ask"));
   BuildWideButton("BRate", panel, {0, -40}, texts::Get("rate.rate"), [&rate] { rate.Rate(); });
-  BuildWideButton("BNotNow", panel, {0, -230}, texts::Get("rate.not_now"), [&rate] { rate.NotNow(); });
+  BuildWideButton("BNotNow", panel, {0, -230}, texts::Get("rate.not_now"),
+                  [&rate] { rate.NotNow(); });
   root.SetActive(false);
   return root;
 }

@@ -23,8 +23,7 @@ SceneObject& BuildWideButton(const std::string& name, SceneObject& parent, Vec2 
                              const std::string& label, std::function<void()> onPress);
 // A round icon button (art/ui/<art>.svg).
 SceneObject& BuildRoundButton(const std::string& name, SceneObject& parent, Vec2 anchor,
-                              Vec2 position, const std::string& art,
-                              std::function<void()> onPress);
+                              Vec2 position, const std::string& art, std::function<void()> onPress);
 
 // The level popup of the level selection (hidden).
 SceneObject& BuildLevelPopup(SceneObject& canvas);

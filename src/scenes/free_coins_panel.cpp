@@ -6,16 +6,16 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_kit.h"
+#include "screens/get_free_coin_control.h"
+#include "screens/get_free_coins_item.h"
 #include "screens/list_view.h"
 #include "services/ads/ad_calls.h"
 #include "services/ads/ad_manager_video.h"
-#include "screens/get_free_coin_control.h"
-#include "screens/get_free_coins_item.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "platform/ui/widget_kit.h"
 
 namespace scenes {
 namespace {
@@ -31,7 +31,6 @@ constexpr Color kTitleColour{1, 1, 1, 1};
 constexpr Color kInkColour{0.3f, 0.18f, 0.42f, 1};
 constexpr Color kRowColour{0.93f, 0.9f, 1, 1};
 
-
 // One entry: icon, name, description and a button; `bGetCaption` is written on the button.
 GetFreeCoinsItem& BuildEntry(SceneObject& row, const std::string& name,
                              const std::string& bGetCaption) {
@@ -41,9 +40,10 @@ GetFreeCoinsItem& BuildEntry(SceneObject& row, const std::string& name,
   entry.itemIcon = &icon.AddComponent<Image>();
   entry.itemIcon->sprite(UiArt("coin"));
   entry.itemIcon->preserveAspect(true);
-  entry.itemName = &AddPlainLabel(CreateWidget("Name", row, kCentre, {-20, 45}, {480, 70}), name, 52, kInkColour);
-  entry.itemDescription =
-      &AddPlainLabel(CreateWidget("Description", row, kCentre, {-20, -45}, {480, 70}), "", 42, kInkColour);
+  entry.itemName = &AddPlainLabel(CreateWidget("Name", row, kCentre, {-20, 45}, {480, 70}), name,
+                                  52, kInkColour);
+  entry.itemDescription = &AddPlainLabel(
+      CreateWidget("Description", row, kCentre, {-20, -45}, {480, 70}), "", 42, kInkColour);
   SceneObject& get = CreateWidget("BGet", row, kCentre, {310, 0}, {210, 120});
   entry.bGet = &AddCaptionedButton(get, UiArt("button_wide"), bGetCaption, [] {});
   entry.bGetText = get.GetComponentInChildren<Text>();
@@ -51,7 +51,8 @@ GetFreeCoinsItem& BuildEntry(SceneObject& row, const std::string& name,
 }
 
 void BuildWatchVideoEntry(SceneObject& panel, GetFreeCoinControl& control) {
-  SceneObject& row = CreateWidget(GetFreeCoinsItem::kWatchVideoName, panel, kCentre, {0, kWatchRowY}, kRowSize);
+  SceneObject& row =
+      CreateWidget(GetFreeCoinsItem::kWatchVideoName, panel, kCentre, {0, kWatchRowY}, kRowSize);
   GetFreeCoinsItem& entry = BuildEntry(row, texts::Get("free_coins.watch_video"), "");
   entry.coin(AdManagervideo::kRewardCoins);
   entry.bGet->AddListener([] { ad_calls::ShowRewardedVideo(); });
@@ -68,7 +69,7 @@ void BuildList(SceneObject& panel, GetFreeCoinControl& control) {
   // Added rows are centred on the content's top edge, one row pitch apart: the first sits right
   // under the watch-video entry.
   SceneObject& area = CreateWidget("ListView", panel, kCentre, {0, kListTop - kListHeight / 2},
-                           {kRowSize.x, kListHeight});
+                                   {kRowSize.x, kListHeight});
   SceneObject& content = CreateWidget("Content", area, {0.5f, 1}, {}, {kRowSize.x, 0});
   content.GetComponent<UiRect>()->pivot({0.5f, 1});
   auto& list = area.AddComponent<ListView>();
@@ -88,16 +89,18 @@ SceneObject& BuildFreeCoinsPanel(SceneObject& canvas) {
   auto& control = panel.AddComponent<GetFreeCoinControl>();
   control.RateAppSpr = UiArt("star_on");
   // Narrower than the panel: a long title keeps clear of the close button.
-  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 560}, {600, 130}), texts::Get("free_coins.title"), 72,
-                kTitleColour);
-  CreateWidget("Coin", panel, kCentre, {-110, 430}, {100, 100}).AddComponent<Image>().sprite(UiArt("coin"));
-  control.tCoinValue = &AddPlainLabel(CreateWidget("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60,
-                              kInkColour);
+  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 560}, {600, 130}),
+                texts::Get("free_coins.title"), 72, kTitleColour);
+  CreateWidget("Coin", panel, kCentre, {-110, 430}, {100, 100})
+      .AddComponent<Image>()
+      .sprite(UiArt("coin"));
+  control.tCoinValue = &AddPlainLabel(
+      CreateWidget("TCoinValue", panel, kCentre, {60, 430}, {220, 90}), "0", 60, kInkColour);
   SceneObject& close = CreateWidget("BClose", panel, kCentre, {390, 560}, {110, 110});
   AddCaptionedButton(close, UiArt("button_round"), "X",
-                  [panelHandle = Handle<GetFreeCoinControl>(control)] {
-                    if (panelHandle) panelHandle->Close();
-                  });
+                     [panelHandle = Handle<GetFreeCoinControl>(control)] {
+                       if (panelHandle) panelHandle->Close();
+                     });
   BuildWatchVideoEntry(panel, control);
   BuildList(panel, control);
   SceneObject& noData = CreateWidget("TNoData", panel, kCentre, {0, -100}, {800, 90});

@@ -7,10 +7,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/dialogs.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "platform/ui/widget_kit.h"
 #include "scenes/settings_bar.h"
 #include "screens/floating_title.h"
 #include "screens/home_control.h"
@@ -50,12 +50,14 @@ Image& BuildLoadingBar(SceneObject& canvas) {
 }
 
 void BuildHomeButtons(SceneObject& canvas, HomeControl& home) {
-  home.bClassic = BuildWideButton("BClassic", canvas, {0, -60}, texts::Get("home.classic"),
-                                  [&home] { home.bClassicClick(); })
-                      .GetComponent<Button>();
-  home.bEndless = BuildWideButton("BEndless", canvas, {0, -270}, texts::Get("home.endless"),
-                                  [&home] { home.bEndlessClick(); })
-                      .GetComponent<Button>();
+  home.bClassic =
+      BuildWideButton("BClassic", canvas, {0, -60}, texts::Get("home.classic"), [&home] {
+        home.bClassicClick();
+      }).GetComponent<Button>();
+  home.bEndless =
+      BuildWideButton("BEndless", canvas, {0, -270}, texts::Get("home.endless"), [&home] {
+        home.bEndlessClick();
+      }).GetComponent<Button>();
   BuildRoundButton("BRate", canvas, {1, 0}, {-120, 120}, "button_rate",
                    [&home] { home.bRateClick(); });
 }

@@ -3,6 +3,11 @@
 
 #include <string>
 
+#include "platform/core/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "play/board/gameplay_control.h"
 #include "play/effects/clear_feedback.h"
 #include "play/effects/next_bullet_ball.h"
@@ -10,11 +15,6 @@
 #include "play/level/jar.h"
 #include "play/level/level_control.h"
 #include "play/level/shop_control.h"
-#include "platform/core/scene_object.h"
-#include "platform/render/sprite.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
 
@@ -57,7 +57,8 @@ void BuildLevelControl(const PlayWorldParts& world, const PlayInterfaceParts& ui
 // The booster buttons (bomb, lightning, colour in the interface's order) and the shop that fills
 // them up.
 void BuildBoosters(const PlayInterfaceParts& ui, const PlayPopupParts& popups) {
-  constexpr BallSpriteType kTypes[3] = {BallSpriteType::b_n, BallSpriteType::b_p, BallSpriteType::b_e};
+  constexpr BallSpriteType kTypes[3] = {BallSpriteType::b_n, BallSpriteType::b_p,
+                                        BallSpriteType::b_e};
   Handle<Item> items[3];
   for (size_t i = 0; i < 3; ++i) {
     auto& item = ui.boosters[i]->AddComponent<Item>();

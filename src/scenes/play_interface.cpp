@@ -10,8 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "scenes/play_scene_parts.h"
 #include "platform/ui/widget_kit.h"
+#include "scenes/play_scene_parts.h"
 #include "scenes/widget_over_world_point.h"
 
 namespace scenes {
@@ -62,13 +62,14 @@ void BuildMission(SceneObject& canvas, PlayInterfaceParts& parts) {
   SceneObject& icon = CreateWidget("TargetImage", canvas, kTopCentre, kMissionIconPos,
                                    {kMissionIconSize, kMissionIconSize});
   parts.missionIcon = AddImage(icon, UiArt("mission_clear_top"));
-  SceneObject& counter = CreateWidget("TargetValue", canvas, kTopCentre, kMissionCounterPos,
-                                      kMissionCounterSize);
+  SceneObject& counter =
+      CreateWidget("TargetValue", canvas, kTopCentre, kMissionCounterPos, kMissionCounterSize);
   parts.missionCounter = AddLabel(counter, kMissionCounterFont, "");  // the level writes it
 }
 
 void BuildScore(SceneObject& canvas, PlayInterfaceParts& parts) {
-  SceneObject& frame = CreateWidget("ScoreBarFrame", canvas, kTopCentre, kScoreBarPos, kScoreBarSize);
+  SceneObject& frame =
+      CreateWidget("ScoreBarFrame", canvas, kTopCentre, kScoreBarPos, kScoreBarSize);
   frame.AddComponent<Image>().sprite(UiArt("score_bar_frame"));
   SceneObject& fill = SceneObject::Create("ScoreBar", &frame);
   fill.AddComponent<UiRect>().Stretch();
@@ -82,7 +83,8 @@ void BuildScore(SceneObject& canvas, PlayInterfaceParts& parts) {
     SceneObject& slot = CreateWidget("StarSlot" + std::to_string(i + 1), frame, {0.5f, 0.5f}, at,
                                      {kScoreStarSize, kScoreStarSize});
     AddImage(slot, UiArt("star_off"));
-    SceneObject& star = CreateWidget("Star", slot, {0.5f, 0.5f}, {}, {kScoreStarSize, kScoreStarSize});
+    SceneObject& star =
+        CreateWidget("Star", slot, {0.5f, 0.5f}, {}, {kScoreStarSize, kScoreStarSize});
     AddImage(star, UiArt("star_on"));
     star.SetActive(false);  // lit when the star is earned
     parts.scoreStars[i] = star;
@@ -122,15 +124,14 @@ void BuildShooterRow(SceneObject& canvas, const PlayPositions& at, const PlayWor
 
   for (int i = 0; i < 3; ++i) {
     const Vec3 offset = at.boosters[i] - world.shooter->transform().position();
-    SceneObject& booster = CreateWorldWidget(kBoosterArt[i], canvas,
-                                             {kBoosterButtonSize, kBoosterButtonSize},
-                                             world.shooter, offset);
+    SceneObject& booster = CreateWorldWidget(
+        kBoosterArt[i], canvas, {kBoosterButtonSize, kBoosterButtonSize}, world.shooter, offset);
     BuildButton(kBoosterArt[i], booster, UiArt(kBoosterArt[i]));
     booster.tag("Item");
     parts.boosters[i] = booster;
     // On the button itself, in canvas units, so it stays on the button on every screen shape.
-    SceneObject& count = CreateWidget("Count", booster, {0.5f, 0.5f}, kBoosterCountOffset,
-                                      kBoosterCountSize);
+    SceneObject& count =
+        CreateWidget("Count", booster, {0.5f, 0.5f}, kBoosterCountOffset, kBoosterCountSize);
     parts.boosterCounts[i] = AddLabel(count, kBoosterCountFont, "2");
   }
 }
@@ -148,7 +149,8 @@ PlayInterfaceParts BuildPlayInterface(const PlayPositions& at, const PlayWorldPa
   BuildMission(canvas, parts);
   BuildScore(canvas, parts);
   BuildShooterRow(canvas, at, world, parts);
-  SceneObject& combo = CreateWidget("ComboCallOut", canvas, {0.5f, 0.5f}, kComboCallOutPos, kMessageSize);
+  SceneObject& combo =
+      CreateWidget("ComboCallOut", canvas, {0.5f, 0.5f}, kComboCallOutPos, kMessageSize);
   parts.comboCallOut = AddLabel(combo, kComboCallOutFont, "");
   parts.comboCallOut->color(kComboColour);
   combo.SetActive(false);

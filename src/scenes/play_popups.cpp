@@ -6,12 +6,6 @@
 
 #include "audio/sound_manager.h"
 #include "game_data/texts.h"
-#include "play/effects/rotat_script.h"
-#include "play/level/level_control.h"
-#include "play/level/pause_popup.h"
-#include "play/level/shop_control.h"
-#include "play/level/win_lose_notification.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
@@ -19,13 +13,19 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_kit.h"
+#include "play/effects/rotat_script.h"
+#include "play/level/level_control.h"
+#include "play/level/pause_popup.h"
+#include "play/level/shop_control.h"
+#include "play/level/win_lose_notification.h"
+#include "play/level/win_lose_popup.h"
 #include "scenes/coin_shop_panel.h"
 #include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_scene_parts.h"
 #include "scenes/play_templates.h"
 #include "scenes/popup_kit.h"
-#include "platform/ui/widget_kit.h"
 
 namespace scenes {
 using namespace widget_kit;
@@ -92,7 +92,8 @@ void BuildResultPopup(SceneObject& canvas, PlayPopupParts& parts) {
   popup.savingOff = savingOff.object();
   Button& menu = CreateRoundButton("BMenu", panel, {-250, -350}, "button_home");
   OnPressOf(menu, popup, [](WinLosePopup& p) { p.GotoMenu(); });
-  WideButton play = CreateWideButton("BPlay", panel, {0, -350}, texts::Get("result.continue"), {300, 116});
+  WideButton play =
+      CreateWideButton("BPlay", panel, {0, -350}, texts::Get("result.continue"), {300, 116});
   popup.tBPlayText = play.label;
   OnPressOf(play.button, popup, [](WinLosePopup& p) { p.GotoNextLevel(); });
   Button& replay = CreateRoundButton("BReplay", panel, {250, -350}, "button_replay");
@@ -160,7 +161,8 @@ void BuildExitDialog(SceneObject& canvas, PlayPopupParts& parts) {
   SceneObject& panel = CreatePanel(object, kSmallPanelSize, "panel_small");
   CreateTitle(panel, kSmallPanelSize, texts::Get("exit.title"));
   CreateCaption(panel, {0, 60}, texts::Get("exit.ask"));
-  WideButton yes = CreateWideButton("BYes", panel, {-180, -130}, texts::Get("common.yes"), {300, 116});
+  WideButton yes =
+      CreateWideButton("BYes", panel, {-180, -130}, texts::Get("common.yes"), {300, 116});
   OnPress(yes.button, [](LevelControl& lc) { lc.EXityes(); });
   WideButton no = CreateWideButton("BNo", panel, {180, -130}, texts::Get("common.no"), {300, 116});
   OnPress(no.button, [](LevelControl& lc) { lc.ExitNo(); });
@@ -180,7 +182,8 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
   constexpr const char* kBuyName[3] = {"BBuyElectric", "BBuyBomb", "BBuyColor"};
   Handle<Text>* counts[3] = {&shop.tElectricNum, &shop.tBombNum, &shop.tColorNum};
   using Buy = void (ShopControl::*)();
-  constexpr Buy kBuy[3] = {&ShopControl::BuyElectric, &ShopControl::BuyBomb, &ShopControl::BuyColor};
+  constexpr Buy kBuy[3] = {&ShopControl::BuyElectric, &ShopControl::BuyBomb,
+                           &ShopControl::BuyColor};
   for (size_t i = 0; i < 3; ++i) {
     const float y = 170 - 150 * static_cast<float>(i);
     SceneObject& icon = CreateWidget("Booster", panel, kCentre, {-270, y}, {120, 120});
@@ -192,9 +195,11 @@ void BuildBoosterShop(SceneObject& canvas, PlayPopupParts& parts) {
     Button& buy = CreateRoundButton(kBuyName[i], panel, {250, y}, "button_plus", 110);
     OnPressOf(buy, shop, [call = kBuy[i]](ShopControl& s) { (s.*call)(); });
   }
-  WideButton coins = CreateWideButton("BCoins", panel, {-190, -330}, texts::Get("shop.coins"), {320, 116});
+  WideButton coins =
+      CreateWideButton("BCoins", panel, {-190, -330}, texts::Get("shop.coins"), {320, 116});
   OnPressOf(coins.button, shop, [](ShopControl& s) { s.BuyCoin(); });
-  WideButton free = CreateWideButton("BFreeCoins", panel, {190, -330}, texts::Get("shop.free"), {320, 116});
+  WideButton free =
+      CreateWideButton("BFreeCoins", panel, {190, -330}, texts::Get("shop.free"), {320, 116});
   OnPressOf(free.button, shop, [](ShopControl& s) { s.GetMoreFreeCoins(); });
   Button& close = CreateRoundButton("BClose", panel, {340, 440}, "button_close", kCloseButton);
   OnPressOf(close, shop, [](ShopControl& s) { s.Close(); });
@@ -219,9 +224,9 @@ PlayPopupParts BuildPlayPopups() {
   // The free-coins panel, over the booster shop that opens it.
   parts.boosterShop->GetComponent<ShopControl>()->getFreeCoins = BuildFreeCoinsPanel(canvas);
   BuildExitDialog(canvas, parts);  // over everything: the back key opens it anywhere
-  for (const Handle<SceneObject>& popup : {parts.resultBanner, parts.resultPopup, parts.pausePopup,
-                                           parts.boosterShop, parts.outOfBalls, parts.coinShop,
-                                           parts.exitDialog}) {
+  for (const Handle<SceneObject>& popup :
+       {parts.resultBanner, parts.resultPopup, parts.pausePopup, parts.boosterShop,
+        parts.outOfBalls, parts.coinShop, parts.exitDialog}) {
     popup->SetActive(false);
   }
   return parts;

@@ -5,10 +5,10 @@
 
 #include "audio/sound_manager.h"
 #include "audio/sound_manager_factory.h"
-#include "play/board/gameplay_control.h"
 #include "game_data/ball_sprite_define.h"
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
+#include "play/board/gameplay_control.h"
 #include "scenes/pause_on_focus_loss.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"

@@ -14,9 +14,9 @@ struct PlayWorldParts {
   Handle<SceneObject> camera;
   Handle<SceneObject> background;
   Handle<SceneObject> board;
-  Handle<SceneObject> shooter;      // where the shot ball sits
-  Handle<SceneObject> nextBall;     // the next-ball display
-  Handle<SceneObject> swapRing;     // the swap button's turning picture
+  Handle<SceneObject> shooter;   // where the shot ball sits
+  Handle<SceneObject> nextBall;  // the next-ball display
+  Handle<SceneObject> swapRing;  // the swap button's turning picture
   Handle<SceneObject> minBoardPos;
   Handle<SceneObject> minJarPos;
   Handle<SceneObject> jarGroup;
@@ -35,7 +35,7 @@ struct PlayInterfaceParts {
   Handle<SceneObject> scoreStars[3];
   Handle<SceneObject> swapButton;  // the press area over the swap ring
   Handle<Text> shotsLabel;
-  Handle<Image> powerBar;          // its parent is the bar's holder
+  Handle<Image> powerBar;  // its parent is the bar's holder
   Handle<SceneObject> boosters[3];
   Handle<Text> boosterCounts[3];
   Handle<Text> comboCallOut;  // "Combo x3!" over the board, hidden between combos

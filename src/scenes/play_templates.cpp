@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "platform/core/scene_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/particle_burst.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/endless_dragon.h"
@@ -12,12 +18,6 @@
 #include "play/effects/get_star_effect.h"
 #include "play/effects/number_sprites.h"
 #include "play/effects/target_effect.h"
-#include "platform/core/scene_object.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/render/sprite.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/ui/particle_burst.h"
 #include "scenes/play_art.h"
 #include "scenes/play_layout.h"
 
@@ -174,7 +174,8 @@ Template EndlessDragon() {
     AddPicture(root, EffectArt("dragon_figure", 0.9f), order::kEffect);
     AddBody(root, 0);
     AddTrigger<CircleCollider>(root).radius(kDragonBodyRadius);
-    SceneObject& carried = CreatePicture("DragonBall", &root, {0, -0.35f, 0}, nullptr, order::kEffect + 1);
+    SceneObject& carried =
+        CreatePicture("DragonBall", &root, {0, -0.35f, 0}, nullptr, order::kEffect + 1);
     carried.tag("DragonBall");
     AddTrigger<CircleCollider>(carried).radius(Ball::ballRadius);
     auto& dragon = root.AddComponent<::EndlessDragon>();
@@ -190,7 +191,9 @@ Template FanEffect() {
   });
 }
 
-Template ClearBurst() { return Burst("ClearBurst", 10, 2.2f, {1, 1, 1, 1}); }
+Template ClearBurst() {
+  return Burst("ClearBurst", 10, 2.2f, {1, 1, 1, 1});
+}
 
 Template GroupBurst() {
   return Template("GroupBurst", [](SceneObject& root) {
@@ -269,7 +272,9 @@ Template TargetStar() {
   return Target("TargetStar", 1, ArtOfWidth("art/ui/star_on.svg", kTargetPictureWidth));
 }
 
-Template TargetBird() { return Target("TargetBird", 2, nullptr); }
+Template TargetBird() {
+  return Target("TargetBird", 2, nullptr);
+}
 
 Template TargetDragon() {
   return Target("TargetDragon", 4, EffectArt("dragon_figure", kTargetPictureWidth));

@@ -7,11 +7,11 @@
 namespace play_templates {
 
 // The board and the shooter.
-Template BoardBall();   // a board cell: collider tagged "Ball", child picture, all its effects
-Template ShotBall();    // the ball the player shoots
+Template BoardBall();  // a board cell: collider tagged "Ball", child picture, all its effects
+Template ShotBall();   // the ball the player shoots
 Template AimDot();
-Template SwapEffect();  // a ball sliding between the next-ball slot and the shooter
-Template FallingBall(); // a dropped ball, tagged "DropBall", that the jars take
+Template SwapEffect();   // a ball sliding between the next-ball slot and the shooter
+Template FallingBall();  // a dropped ball, tagged "DropBall", that the jars take
 Template EndlessDragon();
 
 // Effects of the balls.

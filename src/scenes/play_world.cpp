@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "play/effects/top_row_echo.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
@@ -11,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/effects/top_row_echo.h"
 #include "scenes/jar_ball_picture.h"
 #include "scenes/play_art.h"
 #include "scenes/play_scene_parts.h"
@@ -60,9 +60,10 @@ void CoverView(SceneObject& background, const PlayPositions& at) {
 SceneObject& BuildBackground(const PlayPositions& at) {
   const int index = Random::Range(0, kBackgroundCount) + 1;
   SceneObject& object = SceneObject::Create("Background");
-  AddPicture(object, ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg",
-                                2 * kVisibleHalfWidth),
-             order::kBackground);
+  AddPicture(
+      object,
+      ArtOfWidth("art/backgrounds/bg_" + std::to_string(index) + ".svg", 2 * kVisibleHalfWidth),
+      order::kBackground);
   CoverView(object, at);
   return object;
 }
@@ -82,8 +83,7 @@ SceneObject& BuildBoard(const PlayPositions& at) {
                         {0.5f, 1 - kPanelTopAboveBoard / panelHeight}),
              order::kBoardPanel);
   CreatePicture("CeilingRail", &board, {0, kRailAboveBoard, 0},
-                ArtOfWidth("art/board/ceiling.svg", 2 * kVisibleHalfWidth),
-                order::kCeilingRail);
+                ArtOfWidth("art/board/ceiling.svg", 2 * kVisibleHalfWidth), order::kCeilingRail);
   // Every cell's collider joins this one moving body; the ceiling above row 0 too.
   board.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
   SceneObject& ceiling = SceneObject::Create("Ceiling", &board);
@@ -124,12 +124,13 @@ SceneObject& BuildJar(SceneObject& group, int index) {
   SceneObject& jar = SceneObject::Create("Jar_" + colour, &group);
   jar.transform().localPosition({x, -kJarOriginBelowCentre, 0});
   CreatePicture("Picture", &jar, centre, ArtOfWidth("art/jars/jar.svg", kJarWidth), order::kJar);
-  SceneObject& label = CreatePicture("Label", &jar, centre + Vec3{kJarLabelOffset.x, kJarLabelOffset.y, 0},
-                                     BallArt(colour), order::kJarBall);
+  SceneObject& label =
+      CreatePicture("Label", &jar, centre + Vec3{kJarLabelOffset.x, kJarLabelOffset.y, 0},
+                    BallArt(colour), order::kJarBall);
   label.transform().localScale({kJarLabelBallScale, kJarLabelBallScale, 1});
   label.AddComponent<JarBallPicture>().type = static_cast<BallSpriteType>(index + 1);
-  SceneObject& glow = CreatePicture("Glow", &jar, centre, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth),
-                                    order::kJarGlow);
+  SceneObject& glow = CreatePicture(
+      "Glow", &jar, centre, ArtOfWidth("art/jars/jar_glow.svg", kJarWidth), order::kJarGlow);
   glow.SetActive(false);
   AddTriggerBox(jar, kJarTriggerSize, kJarTriggerOffset + Vec2{0, kJarOriginBelowCentre});
   return jar;
@@ -148,8 +149,8 @@ SceneObject& BuildTopRowEcho(const PlayPositions& at) {
   const Sprite* star = ArtOfWidth("art/ui/star_marker.svg", kEchoMarkerWidth);
   for (int column = 0; column < kTopRowCells; ++column) {
     const float x = kCellPitch * static_cast<float>(column) - kRowZeroLeftX;
-    SceneObject& marker = CreatePicture("Star" + std::to_string(column), &echo, {x, 0, 0}, star,
-                                        order::kTopRowEcho);
+    SceneObject& marker =
+        CreatePicture("Star" + std::to_string(column), &echo, {x, 0, 0}, star, order::kTopRowEcho);
     marker.SetActive(false);
     component.markers.emplace_back(marker);
   }
@@ -157,9 +158,9 @@ SceneObject& BuildTopRowEcho(const PlayPositions& at) {
 }
 
 SceneObject& BuildLossLine(const PlayPositions& at) {
-  SceneObject& line = CreatePicture("LastPosEndlessMode", nullptr, {0, at.lossLineY, 0},
-                                    ArtOfWidth("art/board/loss_line.svg", 2 * kVisibleHalfWidth),
-                                    order::kLossLine);
+  SceneObject& line =
+      CreatePicture("LastPosEndlessMode", nullptr, {0, at.lossLineY, 0},
+                    ArtOfWidth("art/board/loss_line.svg", 2 * kVisibleHalfWidth), order::kLossLine);
   line.SetActive(false);  // shown in endless mode only
   return line;
 }

@@ -43,7 +43,9 @@ SceneObject& BuildCoverBackground(const std::string& assetPath) {
   return object;
 }
 
-void BuildFader() { SceneObject::Create("Fading").AddComponent<Fading>(); }
+void BuildFader() {
+  SceneObject::Create("Fading").AddComponent<Fading>();
+}
 
 void BuildScreenGuards(std::function<void()> relayout) {
   SceneObject& guards = SceneObject::Create("ScreenGuards");

@@ -11,10 +11,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_area.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget_kit.h"
 #include "scenes/dialogs.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "platform/ui/widget_kit.h"
 #include "screens/avatar_walk.h"
 #include "screens/button_level.h"
 #include "screens/select_level_control.h"
@@ -31,7 +31,9 @@ constexpr float kButtonSize = 190;
 constexpr float kStarSize = 64;
 constexpr Vec2 kTopCentre{0.5f, 1};
 
-const Sprite* MapArt(const std::string& name) { return Sprites::Get("art/map/" + name + ".svg"); }
+const Sprite* MapArt(const std::string& name) {
+  return Sprites::Get("art/map/" + name + ".svg");
+}
 
 Vec2 ButtonPosition(int index) {
   return {kSway * std::sin(static_cast<float>(index) * 0.9f),
@@ -80,7 +82,8 @@ void BuildSelectLevelListScene() {
   SceneObject& canvas = BuildCanvas();
   UiRect& content = BuildScrollingContent(canvas, static_cast<int>(GameManager::dataDic.size()));
   int index = 0;
-  for (const auto& [level, data] : GameManager::dataDic) BuildButton(content.object(), level, index++);
+  for (const auto& [level, data] : GameManager::dataDic)
+    BuildButton(content.object(), level, index++);
   SceneObject& avatar = CreateWidget("Avatar", content.object(), kTopCentre, {}, {150, 188});
   AddImage(avatar, MapArt("avatar"));
   avatar.AddComponent<AvatarWalk>();

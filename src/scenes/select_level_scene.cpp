@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "play/effects/rotat_script.h"
 #include "game_data/game_manager.h"
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
@@ -15,13 +14,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widget_kit.h"
+#include "play/effects/rotat_script.h"
 #include "scenes/coin_shop_panel.h"
 #include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
 #include "scenes/play_art.h"
 #include "scenes/screen_parts.h"
 #include "scenes/screen_scenes.h"
-#include "platform/ui/widget_kit.h"
 #include "scenes/world_map_layout.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
@@ -60,9 +60,9 @@ void BuildStones(SceneObject& route, int highestLevel) {
 }
 
 void BuildLevelButton(SceneObject& route, int level) {
-  SceneObject& object = CreatePicture("level_" + std::to_string(level), &route,
-                                      LevelPosition(level), MapArt("level_locked", kButtonWidth),
-                                      order::kButton);
+  SceneObject& object =
+      CreatePicture("level_" + std::to_string(level), &route, LevelPosition(level),
+                    MapArt("level_locked", kButtonWidth), order::kButton);
   object.tag("SelectLevelBtn");
   object.AddComponent<CircleCollider>().radius(kButtonRadius);
   auto& button = object.AddComponent<LevelBtn>();
@@ -80,9 +80,9 @@ void BuildLevelButton(SceneObject& route, int level) {
   button.starGroup = stars;
   const Sprite* star = ArtOfWidth("art/ui/star_on.svg", kStarWidth);
   for (size_t i = 0; i < 3; ++i) {
-    SceneObject& slot = CreatePicture("StarSlot", &stars, kStarSlots[i],
-                                      ArtOfWidth("art/ui/star_off.svg", kStarWidth),
-                                      order::kStarSlot);
+    SceneObject& slot =
+        CreatePicture("StarSlot", &stars, kStarSlots[i],
+                      ArtOfWidth("art/ui/star_off.svg", kStarWidth), order::kStarSlot);
     button.stars[i] = CreatePicture("Star", &slot, {}, star, order::kStar);
   }
 }
@@ -105,7 +105,8 @@ SceneObject& BuildMap(WorldCameraBehaviour& view, int highestLevel) {
 
 void GiveSprites(SelectLevelControler& map) {
   for (size_t d = 0; d < map.sprNumber.size(); ++d) {
-    map.sprNumber[d] = ArtOfWidth("art/digits/" + std::to_string(d) + ".svg", kDigitHeight * 64 / 96);
+    map.sprNumber[d] =
+        ArtOfWidth("art/digits/" + std::to_string(d) + ".svg", kDigitHeight * 64 / 96);
   }
   map.sprBtn = {MapArt("level_open", kButtonWidth), MapArt("level_newest", kButtonWidth),
                 MapArt("level_locked", kButtonWidth)};
@@ -128,7 +129,8 @@ void BuildMarkers(SceneObject& route, SelectLevelControler& map) {
 }
 
 void BuildTopBar(SceneObject& canvas, SelectLevelControler& map) {
-  BuildRoundButton("BBack", canvas, {0, 1}, {110, -110}, "button_back", [&map] { map.bBackClick(); });
+  BuildRoundButton("BBack", canvas, {0, 1}, {110, -110}, "button_back",
+                   [&map] { map.bBackClick(); });
   SceneObject& pill = CreateWidget("CoinPill", canvas, {1, 1}, {-230, -110}, {360, 120});
   pill.AddComponent<Image>().sprite(UiArt("coin_pill"));
   AddImage(CreateWidget("Coin", pill, {0, 0.5f}, {50, 0}, {96, 96}), UiArt("coin"));
@@ -151,7 +153,8 @@ void Relayout(const Handle<MapGenerator>& map, const Handle<WorldCameraBehaviour
   if (!map || !view) return;
   map->Fit();
   view->uiworldRatio = kCameraHalfHeight / static_cast<float>(Screen::height());
-  view->targetPosition = view->boundary.ClampCameraPosition(view->targetPosition, kCameraHalfHeight);
+  view->targetPosition =
+      view->boundary.ClampCameraPosition(view->targetPosition, kCameraHalfHeight);
 }
 }  // namespace
 
@@ -159,7 +162,8 @@ void BuildSelectLevelScene() {
   EnsureRunState();
   WorldCameraBehaviour& view = BuildMapCamera();
   SceneObject& map = BuildMap(view, HighestLevel());
-  auto& controler = SceneObject::Create("SelectLevelControler").AddComponent<SelectLevelControler>();
+  auto& controler =
+      SceneObject::Create("SelectLevelControler").AddComponent<SelectLevelControler>();
   GiveSprites(controler);
   BuildMarkers(map.transform().GetChild(0)->object(), controler);
   SceneObject& canvas = BuildCanvas();

@@ -10,8 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/dialogs.h"
 #include "platform/ui/widget_kit.h"
+#include "scenes/dialogs.h"
 #include "screens/bottom_control.h"
 #include "screens/language_list.h"
 
@@ -57,15 +57,17 @@ void BuildQuitDialog(SceneObject& canvas, BottomControl& bar) {
 
 // One button of the language list: the language's name in itself, in its own font; the language
 // in use carries a star.
-void BuildLanguageButton(SceneObject& panel, const Language& language, Vec2 position, LanguageList& list) {
-  SceneObject& button = CreateWidget(std::string("B_") + language.code, panel, {0.5f, 0.5f}, position,
-                                     kLanguageButton);
+void BuildLanguageButton(SceneObject& panel, const Language& language, Vec2 position,
+                         LanguageList& list) {
+  SceneObject& button = CreateWidget(std::string("B_") + language.code, panel, {0.5f, 0.5f},
+                                     position, kLanguageButton);
   const std::string code = language.code;
   Button& press = AddButton(button, UiArt("button_wide"), [&list, code] { list.Pick(code); });
   press.pressedTint({0.85f, 0.85f, 0.85f, 1});
   const bool inUse = code == texts::language();
   if (inUse) {
-    AddImage(CreateWidget("InUse", button, {0, 0.5f}, {kInUseMarkSize / 2 + 12, 4}, {kInUseMarkSize, kInUseMarkSize}),
+    AddImage(CreateWidget("InUse", button, {0, 0.5f}, {kInUseMarkSize / 2 + 12, 4},
+                          {kInUseMarkSize, kInUseMarkSize}),
              UiArt("star_on"));
   }
   // Beside the star the name has less room; it shrinks to fit what it has.
@@ -77,18 +79,21 @@ void BuildLanguageButton(SceneObject& panel, const Language& language, Vec2 posi
 
 // The list of languages, two to a row (hidden until the bar opens it).
 LanguageList& BuildLanguageList(SceneObject& canvas) {
-  SceneObject& dialog = BuildDialog("LanguageList", canvas, kLanguagePanel, texts::Get("language.title"));
+  SceneObject& dialog =
+      BuildDialog("LanguageList", canvas, kLanguagePanel, texts::Get("language.title"));
   auto& list = dialog.AddComponent<LanguageList>();
   SceneObject& panel = dialog.transform().Find("Panel")->object();
   int index = 0;
   for (const Language& language : languages::All()) {
     const float column = index % 2 == 0 ? -0.5f : 0.5f;
     const float row = static_cast<float>(index / 2);
-    BuildLanguageButton(panel, language, {column * kLanguagePitch.x, kFirstLanguageRow - row * kLanguagePitch.y},
+    BuildLanguageButton(panel, language,
+                        {column * kLanguagePitch.x, kFirstLanguageRow - row * kLanguagePitch.y},
                         list);
     ++index;
   }
-  BuildRoundButton("BCloseLanguages", panel, {1, 1}, {-40, -40}, "button_close", [&list] { list.Close(); });
+  BuildRoundButton("BCloseLanguages", panel, {1, 1}, {-40, -40}, "button_close",
+                   [&list] { list.Close(); });
   dialog.SetActive(false);
   list.dialog = dialog;
   return list;
@@ -121,7 +126,8 @@ BottomControl& BuildSettingsBar(SceneObject& canvas, SettingsBarOptions options)
                                     {0, kBarBottom + kBarHeight / 2}, {width, kBarHeight});
   strip.AddComponent<Image>().sprite(UiArt("setting_bar"));
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const float x = kSwitchPitch * (static_cast<float>(i) - static_cast<float>(buttons.size() - 1) / 2);
+    const float x =
+        kSwitchPitch * (static_cast<float>(i) - static_cast<float>(buttons.size() - 1) / 2);
     const BarButton& b = buttons[i];
     SceneObject& button = BuildRoundButton(b.name, strip, {0.5f, 0.5f}, {x, 0}, b.art, b.press);
     if (i == 0) bar.bSound = button.GetComponent<Button>();

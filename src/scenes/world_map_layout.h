@@ -14,15 +14,15 @@ inline constexpr float kBaseWidth = 800;
 inline constexpr float kPixelsPerUnit = 100;
 inline constexpr float kPieceHeight = 14;  // 1400 px pieces
 inline constexpr int kPieceKinds = 4;
-inline constexpr const char* kPieceArt[kPieceKinds] = {"piece_meadow", "piece_forest",
-                                                       "piece_lake", "piece_candy"};
+inline constexpr const char* kPieceArt[kPieceKinds] = {"piece_meadow", "piece_forest", "piece_lake",
+                                                       "piece_candy"};
 
 inline constexpr float kFirstLevelY = 2.2f;
 inline constexpr float kLevelRise = 1.55f;
 inline constexpr float kPathAmplitude = 2.2f;
 inline constexpr float kPathTurn = 0.8f;  // radians of the wave per level
 inline constexpr int kStonesBetweenLevels = 3;
-inline constexpr float kTopMargin = 3;   // map above the last level
+inline constexpr float kTopMargin = 3;  // map above the last level
 
 // Sizes in world units at map scale 1.
 inline constexpr float kButtonWidth = 1.1f;
@@ -51,7 +51,9 @@ inline constexpr int kAvatar = 10;
 inline Vec2 PathPoint(float step) {
   return {kPathAmplitude * std::sin(step * kPathTurn), kFirstLevelY + step * kLevelRise};
 }
-inline Vec2 LevelPosition(int level) { return PathPoint(static_cast<float>(level - 1)); }
+inline Vec2 LevelPosition(int level) {
+  return PathPoint(static_cast<float>(level - 1));
+}
 // Pieces enough to reach above the highest level.
 inline int PieceCount(int highestLevel) {
   const float top = LevelPosition(highestLevel).y + kTopMargin;

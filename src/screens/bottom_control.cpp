@@ -27,9 +27,13 @@ void SetActive(const Handle<SceneObject>& object, bool active) {
 }
 }  // namespace
 
-void BottomControl::Awake() { instance = this; }
+void BottomControl::Awake() {
+  instance = this;
+}
 
-void BottomControl::Start() { InitAudioStatus(); }
+void BottomControl::Start() {
+  InitAudioStatus();
+}
 
 void BottomControl::InitAudioStatus() {
   SoundManager* sound = SoundManager::instance.get();
@@ -38,9 +42,13 @@ void BottomControl::InitAudioStatus() {
   ShowOn(bMusic, sound->GetMusicStatus());
 }
 
-void BottomControl::bSettingClick() { ShowBar(!isShowSetting); }
+void BottomControl::bSettingClick() {
+  ShowBar(!isShowSetting);
+}
 
-void BottomControl::Close() { ShowBar(false); }
+void BottomControl::Close() {
+  ShowBar(false);
+}
 
 // Opening pauses the game and shows the bar, then its panel; closing resumes and hides both.
 void BottomControl::ShowBar(bool show) {
@@ -67,16 +75,26 @@ void BottomControl::ChangeMusicStatus() {
   if (SoundManager::instance) ShowOnPressed(SoundManager::instance->ChangeMusicStatus());
 }
 
-void BottomControl::Next() { LeaveFor(scene_names::kSelectLevel); }
+void BottomControl::Next() {
+  LeaveFor(scene_names::kSelectLevel);
+}
 
-void BottomControl::GotoMenu() { LeaveFor(scene_change::MenuScene()); }
+void BottomControl::GotoMenu() {
+  LeaveFor(scene_change::MenuScene());
+}
 
 void BottomControl::LeaveFor(const char* sceneName) {
   sceneChange_ = StartRoutine(scene_change::FadeThenLoadRealtime(sceneName));
 }
 
-void BottomControl::QuitGame() { SetActive(quitDilog, true); }
+void BottomControl::QuitGame() {
+  SetActive(quitDilog, true);
+}
 
-void BottomControl::YesQuit() { Device::Quit(); }
+void BottomControl::YesQuit() {
+  Device::Quit();
+}
 
-void BottomControl::NoQuit() { SetActive(quitDilog, false); }
+void BottomControl::NoQuit() {
+  SetActive(quitDilog, false);
+}

@@ -28,7 +28,9 @@ void Fading::OnEnable() {
   ui_environment::AddToInterfacePass(*this, interface_order::Overlay(drawDepth));
 }
 
-void Fading::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
+void Fading::OnDisable() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 // Advances on the fixed physics step, which does not depend on the time scale, so fades run on
 // while the game is paused. Our interface is drawn once per frame where an immediate-mode

@@ -7,12 +7,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/get_free_coins_item.h"
 #include "screens/list_view.h"
 #include "screens/rate_popup.h"
 #include "screens/store_page.h"
-#include "screens/get_free_coins_item.h"
 
-void GetFreeCoinControl::OnEnable() { freeze_.Freeze(); }
+void GetFreeCoinControl::OnEnable() {
+  freeze_.Freeze();
+}
 
 void GetFreeCoinControl::Start() {
   freeze_.Freeze();

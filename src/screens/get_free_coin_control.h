@@ -47,7 +47,8 @@ class GetFreeCoinControl : public Component {
   bool offersVideo = !Device::runsInBrowser();
   bool offersRating = !Device::runsInBrowser();
 
-  // Gives back the time scale found when the panel opened and hides the panel's root (the parent of the panel object).
+  // Gives back the time scale found when the panel opened and hides the panel's root (the parent of
+  // the panel object).
   void Close();
   // The rate entry's action: opens the store page, records the game as rated, removes the entry
   // and saves. Pays no coins.

@@ -25,8 +25,9 @@ void GetFreeCoinsItem::Update() {
   const bool videoAvailable = timer <= 0;
   ShowButton(videoAvailable);
   if (!itemDescription) return;
-  itemDescription->text(videoAvailable ? texts::Format("free_coins.get_coins", {{"coins", std::to_string(_coin)}})
-                                       : NextVideoText(timer));
+  itemDescription->text(
+      videoAvailable ? texts::Format("free_coins.get_coins", {{"coins", std::to_string(_coin)}})
+                     : NextVideoText(timer));
 }
 
 void GetFreeCoinsItem::ShowButton(bool shown) {

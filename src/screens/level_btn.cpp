@@ -24,11 +24,17 @@ void ShowSprite(const Handle<SceneObject>& object, const Sprite* sprite) {
   if (auto* renderer = object->GetComponent<SpriteRenderer>()) renderer->sprite(sprite);
 }
 
-int LevelMax() { return GameManager::dataSave ? GameManager::dataSave->levelMax : 1; }
-int LastLevel() { return GameManager::dataSave ? GameManager::dataSave->lastLevel : 1; }
+int LevelMax() {
+  return GameManager::dataSave ? GameManager::dataSave->levelMax : 1;
+}
+int LastLevel() {
+  return GameManager::dataSave ? GameManager::dataSave->lastLevel : 1;
+}
 }  // namespace
 
-bool LevelBtn::isOpen() const { return level <= LevelMax(); }
+bool LevelBtn::isOpen() const {
+  return level <= LevelMax();
+}
 
 void LevelBtn::Start() {
   OpenMapHereIfPlayedLast();
@@ -81,13 +87,16 @@ void LevelBtn::ShowStarsOfRecord() {
     for (const Handle<SceneObject>& star : stars) {
       if (!star) continue;
       ShowSprite(star, map->star);
-      if (Transform* slot = star->transform().parent()) ShowSprite(slot->object().handle(), map->star0);
+      if (Transform* slot = star->transform().parent())
+        ShowSprite(slot->object().handle(), map->star0);
     }
   }
   ShowStars(stars, StoredStars(level));
 }
 
-void LevelBtn::OnPointerDown() { Tint(kPressedShade); }
+void LevelBtn::OnPointerDown() {
+  Tint(kPressedShade);
+}
 
 void LevelBtn::OnPointerUp() {
   Tint(1);

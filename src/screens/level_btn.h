@@ -20,10 +20,10 @@ class LevelBtn : public Component {
   static constexpr float kOpenOnLevelHeight = 7;
 
   int level = 1;
-  Handle<SceneObject> number;                 // holds the digits
-  std::vector<Handle<SceneObject>> numbers;   // at least four digit objects, left to right
+  Handle<SceneObject> number;                // holds the digits
+  std::vector<Handle<SceneObject>> numbers;  // at least four digit objects, left to right
   Handle<SceneObject> starGroup;
-  StarRow stars;                              // each star's parent shows the empty star
+  StarRow stars;  // each star's parent shows the empty star
   Handle<SpriteRenderer> spr;
 
   bool isOpen() const;

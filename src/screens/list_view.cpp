@@ -55,7 +55,8 @@ void ListView::RemoveItemIndex(int pos) {
     UiRect* rect = listItem[i] ? listItem[i]->GetComponent<UiRect>() : nullptr;
     if (rect) rect->anchoredPosition(rect->anchoredPosition() + Vec2{0, itemHeight});
   }
-  if (SceneObject* removed = listItem[static_cast<size_t>(pos)].get()) SceneObject::Destroy(*removed);
+  if (SceneObject* removed = listItem[static_cast<size_t>(pos)].get())
+    SceneObject::Destroy(*removed);
   listItem.erase(listItem.begin() + pos);
   FitContent();
 }

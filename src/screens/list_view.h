@@ -13,8 +13,8 @@ class UiRect;
 
 class ListView : public Component {
  public:
-  int numItem = 0;     // items made at creation
-  Template item;       // an interface element with a layout rectangle
+  int numItem = 0;  // items made at creation
+  Template item;    // an interface element with a layout rectangle
   Handle<UiRect> content;
   std::vector<Handle<SceneObject>> listItem;
   float itemHeight = 0;

@@ -7,7 +7,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "screens/world_camera_behaviour.h"
 
-void MapGenerator::Start() { Fit(); }
+void MapGenerator::Start() {
+  Fit();
+}
 
 void MapGenerator::Fit() {
   const Camera* camera = cam ? cam->object().GetComponent<Camera>() : nullptr;

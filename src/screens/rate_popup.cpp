@@ -27,4 +27,6 @@ void RatePopup::Rate() {
   object().SetActive(false);
 }
 
-void RatePopup::NotNow() { object().SetActive(false); }
+void RatePopup::NotNow() {
+  object().SetActive(false);
+}

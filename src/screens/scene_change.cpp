@@ -36,8 +36,16 @@ const char* MenuScene() {
                                                         : scene_names::kHome;
 }
 
-void Replay() { World::current().LoadScene(scene_names::kPlay); }
-void GotoHome() { World::current().LoadScene(scene_names::kHome); }
-void GotoSelectLevel() { World::current().LoadScene(scene_names::kSelectLevel); }
-void LeaveLevel() { World::current().LoadScene(MenuScene()); }
+void Replay() {
+  World::current().LoadScene(scene_names::kPlay);
+}
+void GotoHome() {
+  World::current().LoadScene(scene_names::kHome);
+}
+void GotoSelectLevel() {
+  World::current().LoadScene(scene_names::kSelectLevel);
+}
+void LeaveLevel() {
+  World::current().LoadScene(MenuScene());
+}
 }  // namespace scene_change

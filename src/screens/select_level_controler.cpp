@@ -9,8 +9,8 @@
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "screens/avatar_walk.h"
-#include "screens/level_btn.h"
 #include "screens/get_free_coin_control.h"
+#include "screens/level_btn.h"
 #include "screens/scene_change.h"
 #include "screens/select_level_popup.h"
 #include "screens/shop_coin_control.h"
@@ -27,7 +27,9 @@ void Activate(const Handle<SceneObject>& panel, const char* what) {
 }
 }  // namespace
 
-void SelectLevelControler::Awake() { instance = this; }
+void SelectLevelControler::Awake() {
+  instance = this;
+}
 
 void SelectLevelControler::Start() {
   ShowCoins();

@@ -15,11 +15,16 @@ void Write(const Handle<Text>& label, std::string text) {
 
 std::string SelectLevelPopup::MissionText(int missionId) {
   switch (missionId) {
-    case 1: return texts::Get("mission.clear_top");
-    case 2: return texts::Get("mission.birds");
-    case 4: return texts::Get("mission.dragon");
-    case 5: return texts::Get("mission.time_attack");
-    default: return "";
+    case 1:
+      return texts::Get("mission.clear_top");
+    case 2:
+      return texts::Get("mission.birds");
+    case 4:
+      return texts::Get("mission.dragon");
+    case 5:
+      return texts::Get("mission.time_attack");
+    default:
+      return "";
   }
 }
 
@@ -31,7 +36,8 @@ void SelectLevelPopup::OnEnable() {
   Write(tTarget, MissionText(entry ? entry->missionId : 0));
   Write(tLevel, texts::Format("level_popup.level", {{"level", std::to_string(level)}}));
   const int best = GameManager::dataSave ? GameManager::dataSave->StageAt(level).bestScore : 0;
-  Write(tBest, best > 0 ? texts::Format("level_popup.best", {{"score", std::to_string(best)}}) : "");
+  Write(tBest,
+        best > 0 ? texts::Format("level_popup.best", {{"score", std::to_string(best)}}) : "");
 }
 
 void SelectLevelPopup::bPlayClick() {

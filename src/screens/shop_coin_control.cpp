@@ -7,10 +7,13 @@
 #include "platform/ui/text.h"
 #include "services/ads/ad_calls.h"
 
-void ShopCoinControl::OnEnable() { freeze_.Freeze(); }
+void ShopCoinControl::OnEnable() {
+  freeze_.Freeze();
+}
 
 void ShopCoinControl::Update() {
-  if (Coinshow && GameManager::dataSave) Coinshow->text(std::to_string(GameManager::dataSave->coin));
+  if (Coinshow && GameManager::dataSave)
+    Coinshow->text(std::to_string(GameManager::dataSave->coin));
 }
 
 void ShopCoinControl::Close() {
@@ -18,4 +21,6 @@ void ShopCoinControl::Close() {
   freeze_.Release();
 }
 
-void ShopCoinControl::FreeCoinBtn() { ad_calls::ShowRewardedVideo(); }
+void ShopCoinControl::FreeCoinBtn() {
+  ad_calls::ShowRewardedVideo();
+}

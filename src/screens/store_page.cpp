@@ -3,5 +3,7 @@
 #include "platform/device/device.h"
 
 namespace store_page {
-std::string Android() { return "market://details?id=" + Device::applicationId(); }
+std::string Android() {
+  return "market://details?id=" + Device::applicationId();
+}
 }  // namespace store_page

@@ -7,7 +7,9 @@
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 
-void WorldCameraBehaviour::SetBoundary(float min, float max) { boundary = {min, max}; }
+void WorldCameraBehaviour::SetBoundary(float min, float max) {
+  boundary = {min, max};
+}
 
 void WorldCameraBehaviour::UpdateCamera() {
   Transform& camera = transform();

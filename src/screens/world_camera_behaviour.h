@@ -10,10 +10,10 @@
 class WorldCameraBehaviour : public Component {
  public:
   bool isDragging = false;
-  Vec2 tempPosition;          // pointer position (screen pixels) at the last drag step
-  float lerpValue = 0.2f;     // share of the remaining distance covered each frame
+  Vec2 tempPosition;       // pointer position (screen pixels) at the last drag step
+  float lerpValue = 0.2f;  // share of the remaining distance covered each frame
   Vec3 targetPosition{0, 0, -10};
-  float uiworldRatio = 0.01f; // world units per screen pixel of drag, before the factor 2
+  float uiworldRatio = 0.01f;  // world units per screen pixel of drag, before the factor 2
   WorldMapBoundary boundary;
 
   void SetBoundary(float min, float max);

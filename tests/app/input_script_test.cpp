@@ -1,11 +1,12 @@
 // Input scripts play focus changes, window sizes and back keys at their frames, and a script is
 // played out only after its last event (a repeating one never).
+#include "app/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "app/input_script.h"
 #include "platform/base/application.h"
 #include "platform/base/screen.h"
 #include "support/engine_fixture.h"

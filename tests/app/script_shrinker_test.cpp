@@ -1,11 +1,11 @@
 // Shortening a failing input keeps exactly the steps the failure needs, in their order.
+#include "app/script_shrinker.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "app/script_shrinker.h"
 
 namespace {
 TEST(ScriptShrinkerTest, KeepsOnlyTheStepsTheFailureNeeds) {
@@ -26,7 +26,10 @@ TEST(ScriptShrinkerTest, KeepsOnlyTheStepsTheFailureNeeds) {
 TEST(ScriptShrinkerTest, StopsAfterItsTriesWithAScriptThatStillFails) {
   const std::vector<std::string> lines(64, "1 back");
   int tries = 0;
-  const StillFails fails = [&tries](const std::vector<std::string>& c) { ++tries; return c.size() >= 3; };
+  const StillFails fails = [&tries](const std::vector<std::string>& c) {
+    ++tries;
+    return c.size() >= 3;
+  };
   const std::vector<std::string> shortened = ShrinkScript(lines, fails, 5);
   EXPECT_EQ(tries, 5);
   EXPECT_GE(shortened.size(), 3u);

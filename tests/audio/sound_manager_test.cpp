@@ -1,11 +1,10 @@
 #include "audio/sound_manager.h"
 
-#include "audio/sound_manager_factory.h"
-#include "audio/audio_switches.h"
-#include "platform/store/key_value_store.h"
-
 #include <filesystem>
 #include <fstream>
+
+#include "audio/audio_switches.h"
+#include "audio/sound_manager_factory.h"
 #include "game_data/game_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -13,9 +12,10 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"
+#include "platform/store/key_value_store.h"
 #include "platform/store/paths.h"
-#include "support/scratch_folder.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 const AudioClip* Clip(AudioClipType type) {
@@ -104,7 +104,8 @@ TEST(ClipPathTest, AnEffectIsItsWavOrItsOggWhereOnlyThatShips) {
   std::ofstream(assets.path() / "audio/AC_BOMB.wav") << "RIFF";
   EXPECT_EQ(ClipPath(AudioClipType::AC_BREAK), "audio/AC_BREAK.ogg");
   EXPECT_EQ(ClipPath(AudioClipType::AC_BOMB), "audio/AC_BOMB.wav");
-  EXPECT_EQ(ClipPath(AudioClipType::AC_COIN), "audio/AC_COIN.wav") << "neither: the WAV is looked for";
+  EXPECT_EQ(ClipPath(AudioClipType::AC_COIN), "audio/AC_COIN.wav")
+      << "neither: the WAV is looked for";
   EXPECT_EQ(ClipPath(AudioClipType::AC_MAIN_MUSIC), "audio/AC_MAIN_MUSIC.ogg");
   Paths::assetDir(savedAssetDir);
 }
@@ -115,7 +116,8 @@ TEST_F(SoundManagerTest, FactoryLoadsEveryClipAndKeepsOneManagerAcrossLoads) {
     const auto type = static_cast<AudioClipType>(i);
     ASSERT_EQ(manager->AudioDic.at(type), Clip(type));
     EXPECT_TRUE(Clip(type)->loaded()) << AudioClipTypeName(type) << " is rendered at build time";
-    EXPECT_EQ(Clip(type)->streamed(), type == AudioClipType::AC_MAIN_MUSIC) << "only the music streams";
+    EXPECT_EQ(Clip(type)->streamed(), type == AudioClipType::AC_MAIN_MUSIC)
+        << "only the music streams";
   }
   EXPECT_TRUE(manager->AS_MUSIC->loop());
   EXPECT_NE(manager->AS_SOUND.get(), manager->AS_SOUND_VOLUME.get());

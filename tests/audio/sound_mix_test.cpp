@@ -61,7 +61,8 @@ TEST_F(SoundMixTest, AClearOfTwelveBallsOverTheMusicStaysBelowFullScale) {
   const int clearPeak = DiskAudio::Peak(clear);
   EXPECT_GT(musicPeak, kFullScale / 10) << "the music is heard";
   EXPECT_GT(clearPeak, musicPeak) << "the pops are heard over the music";
-  EXPECT_LT(clearPeak, kFullScale * 95 / 100) << "the mix keeps headroom (music alone peaks at " << musicPeak << ")";
+  EXPECT_LT(clearPeak, kFullScale * 95 / 100)
+      << "the mix keeps headroom (music alone peaks at " << musicPeak << ")";
 }
 
 TEST_F(SoundMixTest, SwitchesTurnVolumesOnTopOfTheMixLevels) {

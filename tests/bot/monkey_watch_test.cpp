@@ -2,19 +2,20 @@
 // each kind of fault, planted in the running game, is caught by its own check within a few
 // frames (a record changed by hand, a shot launched under the pause popup, a booster spent under
 // it, an error line, a screen left black).
+#include "bot/monkey_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 
 #include "bot/level_bot.h"
-#include "bot/monkey_watch.h"
 #include "game_data/game_manager.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "screens/fading.h"
 #include "support/play_level_fixture.h"
 
@@ -32,7 +33,10 @@ class MonkeyWatchTest : public PlayLevelTest {
     return watch.failure();
   }
   bool OpenPause(MonkeyWatch& watch) {
-    LevelBot bot([&] { Step(); watch.AfterFrame(frame_++); });
+    LevelBot bot([&] {
+      Step();
+      watch.AfterFrame(frame_++);
+    });
     return bot.Press("BPause");
   }
   int64_t frame_ = 0;
@@ -42,7 +46,10 @@ TEST_F(MonkeyWatchTest, ALevelPlayedByTheRulesPassesEveryCheck) {
   ASSERT_TRUE(StartLevel(1, 7));
   GameManager::LoadSavedData();
   MonkeyWatch watch(engine(), true);
-  LevelBot bot([&] { Step(); watch.AfterFrame(frame_++); });
+  LevelBot bot([&] {
+    Step();
+    watch.AfterFrame(frame_++);
+  });
   bot.Play(200);
   ASSERT_TRUE(bot.PlayOutResult(60 * 60));
   Watch(watch, 300);
@@ -58,15 +65,35 @@ TEST_F(MonkeyWatchTest, EachPlantedFaultIsCaughtByItsCheck) {
     Invariant caughtBy;
   };
   const Plant plants[] = {
-      {"coins from nowhere", false, [] { GameManager::dataSave->coin += 7; GameManager::SaveData(); }, Invariant::kRecord},
-      {"a record kept only in memory", false, [] { GameManager::dataSave->coin = 0; GameManager::dataSave->numItemBomb = 1; },
+      {"coins from nowhere", false,
+       [] {
+         GameManager::dataSave->coin += 7;
+         GameManager::SaveData();
+       },
+       Invariant::kRecord},
+      {"a record kept only in memory", false,
+       [] {
+         GameManager::dataSave->coin = 0;
+         GameManager::dataSave->numItemBomb = 1;
+       },
        Invariant::kRecord},
       {"a shot under the pause popup", true,
-       [] { GameplayControl::instance->currentBulletBall->rig2D->velocity({0, 10}); }, Invariant::kThroughCover},
+       [] {
+         GameplayControl::instance->currentBulletBall->rig2D->velocity({0, 10});
+       },
+       Invariant::kThroughCover},
       {"a booster spent under the pause popup", true,
-       [] { GameManager::dataSave->numItemBomb -= 1; GameManager::SaveData(); }, Invariant::kThroughCover},
+       [] {
+         GameManager::dataSave->numItemBomb -= 1;
+         GameManager::SaveData();
+       },
+       Invariant::kThroughCover},
       {"an error line", false, [] { debug::LogError("something broke"); }, Invariant::kError},
-      {"a fade that never ends", false, [] { Fading::instance->alpha = 1; Fading::instance->fadeDir = 1; },
+      {"a fade that never ends", false,
+       [] {
+         Fading::instance->alpha = 1;
+         Fading::instance->fadeDir = 1;
+       },
        Invariant::kSoftLock},
       {"frozen with nothing to press", false,
        [] {

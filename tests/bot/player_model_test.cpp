@@ -1,15 +1,16 @@
 // The player models: the expert takes the planner's best shot dead on and swaps on a clear gain;
 // the casual player aims with a spread (wider off a wall), sometimes takes a lesser shot and looks
 // at the next ball less often, the same way again for the same seed.
+#include "bot/player_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
-#include "bot/player_model.h"
 #include "bot/shot_planner.h"
+#include "play/board/gameplay_control.h"
 #include "play/level/level_control.h"
 #include "support/play_level_fixture.h"
 
@@ -27,7 +28,8 @@ std::vector<ShotPlanner::Plan> ThreePlans() {
 std::vector<int> Choices(PlayerModel player) {
   const auto plans = ThreePlans();
   std::vector<int> counts(3);
-  for (int i = 0; i < kDraws; ++i) ++counts[static_cast<size_t>(player.Choose(plans) - plans.data())];
+  for (int i = 0; i < kDraws; ++i)
+    ++counts[static_cast<size_t>(player.Choose(plans) - plans.data())];
   return counts;
 }
 
@@ -113,8 +115,10 @@ TEST_F(PlayLevelTest, TheCasualPlayerAimsWithASpreadThatIsWiderOffAWall) {
   }
   PlayerModel expert = PlayerModel::Expert();
   ShotPlanner::Plan planned = straight;
-  planned.pointer.x += 0.01f;  // the planner's own point, even where the angle would round otherwise
-  EXPECT_EQ(expert.PointerFor(planned), planned.pointer) << "the expert presses where the planner says";
+  planned.pointer.x +=
+      0.01f;  // the planner's own point, even where the angle would round otherwise
+  EXPECT_EQ(expert.PointerFor(planned), planned.pointer)
+      << "the expert presses where the planner says";
   PlayerModel casual = PlayerModel::Casual(9);
   const auto& habits = casual.habits();
   EXPECT_NEAR(Spread(casual, straight), habits.aimSpreadDegrees, habits.aimSpreadDegrees * 0.15f);

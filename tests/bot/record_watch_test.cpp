@@ -1,12 +1,13 @@
 // The monkey's record watch tells game moves from changes no move explains: each move by the
 // amount the game pays or charges, in the moment it can happen, and nothing else.
+#include "bot/record_watch.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "bot/record_watch.h"
 #include "play/level/booster_kinds.h"
 #include "play/level/level_control.h"
 #include "play/level/win_lose_popup.h"
@@ -29,40 +30,122 @@ struct Case {
   std::optional<std::string> move;  // nothing: no move explains it
 };
 
-Moment InShop() { Moment m; m.inPlay = m.shopOpen = true; m.level = 3; return m; }
-Moment InPlay() { Moment m; m.inPlay = true; m.level = 3; return m; }
-Moment Won(int level) { Moment m = InPlay(); m.won = true; m.level = level; return m; }
-Moment OfferOpen() { Moment m = InPlay(); m.offerOpen = true; return m; }
-Moment RewardOwed() { Moment m; m.rewardsOwed = 1; return m; }
-Moment Endless() { Moment m = InPlay(); m.endless = true; return m; }
+Moment InShop() {
+  Moment m;
+  m.inPlay = m.shopOpen = true;
+  m.level = 3;
+  return m;
+}
+Moment InPlay() {
+  Moment m;
+  m.inPlay = true;
+  m.level = 3;
+  return m;
+}
+Moment Won(int level) {
+  Moment m = InPlay();
+  m.won = true;
+  m.level = level;
+  return m;
+}
+Moment OfferOpen() {
+  Moment m = InPlay();
+  m.offerOpen = true;
+  return m;
+}
+Moment RewardOwed() {
+  Moment m;
+  m.rewardsOwed = 1;
+  return m;
+}
+Moment Endless() {
+  Moment m = InPlay();
+  m.endless = true;
+  return m;
+}
 
-const BoosterKind& Bomb() { return kBoosterKinds[1]; }
+const BoosterKind& Bomb() {
+  return kBoosterKinds[1];
+}
 constexpr int kWin = WinLosePopup::kWinReward;
 
 TEST(RecordWatchTest, EachMoveExplainsItsOwnChangeAndNoOther) {
   const Case cases[] = {
       {"nothing counted", [](DataSaveModule& r) { r.lastLevel = 2; }, Moment{}, "no count changed"},
-      {"purchase", [](DataSaveModule& r) { r.numItemBomb += 1; r.coin -= Bomb().price; }, InShop(), "booster bought"},
-      {"purchase without its coins", [](DataSaveModule& r) { r.numItemBomb += 1; }, InShop(), std::nullopt},
-      {"purchase at the wrong price", [](DataSaveModule& r) { r.numItemBomb += 1; r.coin -= Bomb().price - 1; }, InShop(), std::nullopt},
-      {"purchase with the shop shut", [](DataSaveModule& r) { r.numItemBomb += 1; r.coin -= Bomb().price; }, InPlay(), std::nullopt},
+      {"purchase",
+       [](DataSaveModule& r) {
+         r.numItemBomb += 1;
+         r.coin -= Bomb().price;
+       },
+       InShop(), "booster bought"},
+      {"purchase without its coins", [](DataSaveModule& r) { r.numItemBomb += 1; }, InShop(),
+       std::nullopt},
+      {"purchase at the wrong price",
+       [](DataSaveModule& r) {
+         r.numItemBomb += 1;
+         r.coin -= Bomb().price - 1;
+       },
+       InShop(), std::nullopt},
+      {"purchase with the shop shut",
+       [](DataSaveModule& r) {
+         r.numItemBomb += 1;
+         r.coin -= Bomb().price;
+       },
+       InPlay(), std::nullopt},
       {"booster used", [](DataSaveModule& r) { r.numItemColor -= 1; }, InPlay(), "booster used"},
-      {"booster used off play", [](DataSaveModule& r) { r.numItemColor -= 1; }, Moment{}, std::nullopt},
+      {"booster used off play", [](DataSaveModule& r) { r.numItemColor -= 1; }, Moment{},
+       std::nullopt},
       {"win at the top level",
-       [](DataSaveModule& r) { r.coin += kWin; r.levelMax = 4; r.stageDatas[3].star = 2; r.stageDatas[3].bestScore = 900; },
+       [](DataSaveModule& r) {
+         r.coin += kWin;
+         r.levelMax = 4;
+         r.stageDatas[3].star = 2;
+         r.stageDatas[3].bestScore = 900;
+       },
        Won(3), "level won"},
-      {"win of an earlier level", [](DataSaveModule& r) { r.coin += kWin; r.stageDatas[1].star = 3; }, Won(1), "level won"},
-      {"win that pays twice", [](DataSaveModule& r) { r.coin += 2 * kWin; r.levelMax = 4; }, Won(3), std::nullopt},
-      {"win that opens two levels", [](DataSaveModule& r) { r.coin += kWin; r.levelMax = 5; }, Won(3), std::nullopt},
-      {"win that marks another level", [](DataSaveModule& r) { r.coin += kWin; r.levelMax = 4; r.stageDatas[7].star = 1; },
+      {"win of an earlier level",
+       [](DataSaveModule& r) {
+         r.coin += kWin;
+         r.stageDatas[1].star = 3;
+       },
+       Won(1), "level won"},
+      {"win that pays twice",
+       [](DataSaveModule& r) {
+         r.coin += 2 * kWin;
+         r.levelMax = 4;
+       },
        Won(3), std::nullopt},
-      {"win without a won result", [](DataSaveModule& r) { r.coin += kWin; r.levelMax = 4; }, InPlay(), std::nullopt},
-      {"extra shots", [](DataSaveModule& r) { r.coin -= LevelControl::kExtraShotsPrice; }, OfferOpen(), "extra shots bought"},
-      {"coins taken without the offer", [](DataSaveModule& r) { r.coin -= LevelControl::kExtraShotsPrice; }, InPlay(), std::nullopt},
-      {"video reward", [](DataSaveModule& r) { r.coin += AdManagervideo::kRewardCoins; }, RewardOwed(), "video reward"},
-      {"coins from nowhere", [](DataSaveModule& r) { r.coin += AdManagervideo::kRewardCoins; }, Moment{}, std::nullopt},
-      {"endless best", [](DataSaveModule& r) { r.bestScoreEndlessMode = 4000; }, Endless(), "endless best"},
-      {"endless best in classic", [](DataSaveModule& r) { r.bestScoreEndlessMode = 4000; }, InPlay(), std::nullopt},
+      {"win that opens two levels",
+       [](DataSaveModule& r) {
+         r.coin += kWin;
+         r.levelMax = 5;
+       },
+       Won(3), std::nullopt},
+      {"win that marks another level",
+       [](DataSaveModule& r) {
+         r.coin += kWin;
+         r.levelMax = 4;
+         r.stageDatas[7].star = 1;
+       },
+       Won(3), std::nullopt},
+      {"win without a won result",
+       [](DataSaveModule& r) {
+         r.coin += kWin;
+         r.levelMax = 4;
+       },
+       InPlay(), std::nullopt},
+      {"extra shots", [](DataSaveModule& r) { r.coin -= LevelControl::kExtraShotsPrice; },
+       OfferOpen(), "extra shots bought"},
+      {"coins taken without the offer",
+       [](DataSaveModule& r) { r.coin -= LevelControl::kExtraShotsPrice; }, InPlay(), std::nullopt},
+      {"video reward", [](DataSaveModule& r) { r.coin += AdManagervideo::kRewardCoins; },
+       RewardOwed(), "video reward"},
+      {"coins from nowhere", [](DataSaveModule& r) { r.coin += AdManagervideo::kRewardCoins; },
+       Moment{}, std::nullopt},
+      {"endless best", [](DataSaveModule& r) { r.bestScoreEndlessMode = 4000; }, Endless(),
+       "endless best"},
+      {"endless best in classic", [](DataSaveModule& r) { r.bestScoreEndlessMode = 4000; },
+       InPlay(), std::nullopt},
   };
   for (const Case& c : cases) {
     const DataSaveModule before = Record();

@@ -1,6 +1,8 @@
 // The bot's shot planner foresees where a real shot lands: aims across the whole fan, straight and
 // off the walls, fired through pointer input on a shipped level, land in the cell it named; and it
 // ranks every cell a shot can reach, best first, once each.
+#include "bot/shot_planner.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +10,10 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "bot/level_bot.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
-#include "bot/level_bot.h"
-#include "bot/shot_planner.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -58,8 +59,9 @@ TEST_F(PlayLevelTest, ThePlannerForeseesWhereRealShotsLand) {
     if (landed && landed == foreseen) {
       ++agreed;
     } else {
-      misses << " " << degrees << "deg: foreseen " << (foreseen ? foreseen->y : -1) << "," << (foreseen ? foreseen->x : -1)
-             << " landed " << (landed ? landed->y : -1) << "," << (landed ? landed->x : -1) << ";";
+      misses << " " << degrees << "deg: foreseen " << (foreseen ? foreseen->y : -1) << ","
+             << (foreseen ? foreseen->x : -1) << " landed " << (landed ? landed->y : -1) << ","
+             << (landed ? landed->x : -1) << ";";
     }
   }
   EXPECT_GE(fired, 15);
@@ -86,13 +88,14 @@ TEST_F(PlayLevelTest, TheRankedShotsReachEachCellOnceBestFirstAndKnowTheirBounce
     }
     const Vec2 direction{std::cos(plan.angle), std::sin(plan.angle)};
     EXPECT_EQ(ShotPlanner::LandingOf(direction), plan.landing) << "the plan's own aim lands there";
-    // Followed straight to its cell's height, a straight shot stays inside the wall lines and a bank
-    // shot ends past one (cells within a ball of the line may go either way).
+    // Followed straight to its cell's height, a straight shot stays inside the wall lines and a
+    // bank shot ends past one (cells within a ball of the line may go either way).
     const Vec3 from = GameplayControl::instance->bulletBallPos;
     const float reach = (plan.landing->worldPosition().y - from.y) / direction.y;
     const float past = std::abs(from.x + direction.x * reach) - GameplayControl::kWallLine;
     if (std::abs(past) > 2 * Ball::ballRadius) {
-      EXPECT_EQ(plan.offWall, past > 0) << "plan " << i << " at " << plan.angle * 180 / kPi << " degrees";
+      EXPECT_EQ(plan.offWall, past > 0)
+          << "plan " << i << " at " << plan.angle * 180 / kPi << " degrees";
     }
     offWall += plan.offWall;
   }
@@ -101,9 +104,11 @@ TEST_F(PlayLevelTest, TheRankedShotsReachEachCellOnceBestFirstAndKnowTheirBounce
   // Every cell that some aim of the fan reaches is among them.
   for (float degrees = 10; degrees <= 170; degrees += 0.5f) {
     const Vec2 direction{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
-    Ball* landing = ShotPlanner::PointerFor(direction) ? ShotPlanner::LandingOf(direction) : nullptr;
+    Ball* landing =
+        ShotPlanner::PointerFor(direction) ? ShotPlanner::LandingOf(direction) : nullptr;
     if (landing) {
-      EXPECT_TRUE(cells.count(landing)) << "the cell reached at " << degrees << " degrees is not ranked";
+      EXPECT_TRUE(cells.count(landing))
+          << "the cell reached at " << degrees << " degrees is not ranked";
     }
   }
 }

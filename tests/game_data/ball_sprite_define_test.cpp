@@ -10,8 +10,8 @@
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/sprite.h"
-#include "support/engine_fixture.h"
 #include "support/ball_kind_printer.h"
+#include "support/engine_fixture.h"
 
 namespace {
 // Every kind by its value, in the families the board and the shot test: the colours 1 to 5, the
@@ -25,7 +25,8 @@ TEST(BallKindTest, EachKindIsInExactlyItsFamilies) {
     EXPECT_EQ(ball_kind::IsCovered(kind), value >= 6 && value <= 10);
     EXPECT_EQ(ball_kind::IsBird(kind), value >= 12 && value <= 16);
     EXPECT_EQ(ball_kind::IsAnimal(kind), value >= 21 && value <= 23);
-    EXPECT_EQ(ball_kind::IsProtected(kind), (value >= 12 && value <= 16) || (value >= 21 && value <= 23));
+    EXPECT_EQ(ball_kind::IsProtected(kind),
+              (value >= 12 && value <= 16) || (value >= 21 && value <= 23));
     EXPECT_EQ(ball_kind::IsBlast(kind), value == 27 || value == 28);
     EXPECT_EQ(ball_kind::IsBooster(kind), value == 20 || value == 27 || value == 28 || value == 29);
     if (value >= 6 && value <= 10) {

@@ -152,7 +152,9 @@ TEST_F(GameManagerTest, SaveThenLoadGivesAnEqualRecord) {
   EXPECT_EQ(*GameManager::dataSave, saved);
 }
 
-std::string Aside(int n) { return GameManager::kUnreadableSaveKey + std::string(".") + std::to_string(n); }
+std::string Aside(int n) {
+  return GameManager::kUnreadableSaveKey + std::string(".") + std::to_string(n);
+}
 
 TEST_F(GameManagerTest, UnreadableRecordsAreEachKeptAsideAndAFreshOneUsed) {
   // The last one is a whole record with a NUL byte and garbage after it: the stored text is
@@ -181,7 +183,8 @@ TEST_F(GameManagerTest, TheUnreadableTextIsOnDiskWithTheFreshRecord) {
   StoreAsEarlierRun("{\"coin\":");
   GameManager::LoadSavedData();
   EXPECT_EQ(OnDisk(), kFreshText);
-  EXPECT_EQ(store_file::CommittedValue(KeyValueStore::instance().filePath(), Aside(1)), "{\"coin\":");
+  EXPECT_EQ(store_file::CommittedValue(KeyValueStore::instance().filePath(), Aside(1)),
+            "{\"coin\":");
 }
 
 struct BadFieldCase {
@@ -190,7 +193,9 @@ struct BadFieldCase {
   std::vector<std::string> badKeys;
   std::function<void(DataSaveModule&)> expect;  // makes the expected record from the fresh one
 };
-void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFieldCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BadFieldTest : public GameManagerTest, public ::testing::WithParamInterface<BadFieldCase> {};
 
@@ -204,42 +209,59 @@ TEST_P(BadFieldTest, KeepsEveryGoodFieldDefaultsTheBadOneAndKeepsTheTextAside) {
   expected.levelMax = 7;
   c.expect(expected);
   EXPECT_EQ(*GameManager::dataSave, expected);
-  for (const std::string& key : c.badKeys) EXPECT_TRUE(Logged("\"" + key + "\" is missing, of the wrong type or out of range")) << key;
+  for (const std::string& key : c.badKeys)
+    EXPECT_TRUE(Logged("\"" + key + "\" is missing, of the wrong type or out of range")) << key;
   NewRun();
   EXPECT_EQ(Stored(Aside(1).c_str()), c.text);
   EXPECT_EQ(Stored(), WriteSaveRecord(expected)) << "saved mended";
 }
 
 // Records of a player at level 7 with 120 coins, one field broken in each.
-std::string Record(const std::string& stages, const std::string& extra, const std::string& coin = "120") {
-  return "{\"stageDatas\":" + stages + ",\"levelMax\":7,\"coin\":" + coin + ",\"lastLevel\":1,\"numItemElectric\":2," +
-         "\"numItemBomb\":2,\"numItemColor\":2" + extra + "}";
+std::string Record(const std::string& stages, const std::string& extra,
+                   const std::string& coin = "120") {
+  return "{\"stageDatas\":" + stages + ",\"levelMax\":7,\"coin\":" + coin +
+         ",\"lastLevel\":1,\"numItemElectric\":2," + "\"numItemBomb\":2,\"numItemColor\":2" +
+         extra + "}";
 }
 const BadFieldCase kBadFields[] = {
-    {"TextForANumber", Record(Stages(100), ",\"bestScoreEndlessMode\":\"many\""), {"bestScoreEndlessMode"},
+    {"TextForANumber",
+     Record(Stages(100), ",\"bestScoreEndlessMode\":\"many\""),
+     {"bestScoreEndlessMode"},
      [](DataSaveModule&) {}},
-    {"NumberPastInt32", Record(Stages(100), ",\"numItemBomb\":3000000000"), {"numItemBomb"},
+    {"NumberPastInt32",
+     Record(Stages(100), ",\"numItemBomb\":3000000000"),
+     {"numItemBomb"},
      [](DataSaveModule& r) { r.numItemBomb = 0; }},
     // Values no game reaches are held to the nearest one it does.
-    {"CoinsNearTheInt32Limit", Record(Stages(100), ",\"bestScoreEndlessMode\":-5", "2147483600"),
+    {"CoinsNearTheInt32Limit",
+     Record(Stages(100), ",\"bestScoreEndlessMode\":-5", "2147483600"),
      {"coin", "bestScoreEndlessMode"},
      [](DataSaveModule& r) { r.coin = DataSaveModule::kMaxCoins; }},
-    {"StarsAndBoostersOutOfRange", Record("[{\"bestScore\":-1,\"star\":4}]", ",\"numItemColor\":-3"),
+    {"StarsAndBoostersOutOfRange",
+     Record("[{\"bestScore\":-1,\"star\":4}]", ",\"numItemColor\":-3"),
      {"stageDatas[0].bestScore", "stageDatas[0].star", "numItemColor"},
      [](DataSaveModule& r) {
        r.stageDatas[0] = {0, DataSaveModule::kMaxStars};
        r.numItemColor = 0;
      }},
-    {"Fraction", Record(Stages(100), ",\"exitAppTime\":1.5"), {"exitAppTime"}, [](DataSaveModule&) {}},
-    {"StageOfTheWrongType", Record("[{\"bestScore\":9,\"star\":2},{\"bestScore\":5,\"star\":true},1]", ""),
+    {"Fraction",
+     Record(Stages(100), ",\"exitAppTime\":1.5"),
+     {"exitAppTime"},
+     [](DataSaveModule&) {}},
+    {"StageOfTheWrongType",
+     Record("[{\"bestScore\":9,\"star\":2},{\"bestScore\":5,\"star\":true},1]", ""),
      {"stageDatas[1].star", "stageDatas[2]"},
      [](DataSaveModule& r) {
        r.stageDatas[0] = {9, 2};
        r.stageDatas[1] = {5, 0};
      }},
     {"StagesNotAList", Record("{}", ""), {"stageDatas"}, [](DataSaveModule&) {}},
-    {"PackageNotAString", Record(Stages(100), ",\"listPakagesInstalled\":[\"a.b\",7,\"c.d\"]"),
-     {"listPakagesInstalled[1]"}, [](DataSaveModule& r) { r.listPakagesInstalled = {"a.b", "c.d"}; }},
+    {"PackageNotAString",
+     Record(Stages(100), ",\"listPakagesInstalled\":[\"a.b\",7,\"c.d\"]"),
+     {"listPakagesInstalled[1]"},
+     [](DataSaveModule& r) {
+       r.listPakagesInstalled = {"a.b", "c.d"};
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadFieldTest, ::testing::ValuesIn(kBadFields),
@@ -282,7 +304,8 @@ TEST(DataSaveModuleTest, SumsSaturateAtTheEndsOfTheirRange) {
       {40, 50, DataSaveModule::kMaxCoins, 90},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DataSaveModule::SaturatedSum(c.value, c.change, c.highest), c.expected) << c.value << " + " << c.change;
+    EXPECT_EQ(DataSaveModule::SaturatedSum(c.value, c.change, c.highest), c.expected)
+        << c.value << " + " << c.change;
   }
   DataSaveModule record;
   record.coin = DataSaveModule::kMaxCoins - 1;
@@ -291,8 +314,10 @@ TEST(DataSaveModuleTest, SumsSaturateAtTheEndsOfTheirRange) {
 }
 
 TEST_F(GameManagerTest, NullValuesReadAsMissing) {
-  StoreAsEarlierRun("{\"coin\":null,\"listPakagesInstalled\":null,\"levelMax\":1,\"lastLevel\":1,"
-                    "\"stageDatas\":" + Stages(100) + "}");
+  StoreAsEarlierRun(
+      "{\"coin\":null,\"listPakagesInstalled\":null,\"levelMax\":1,\"lastLevel\":1,"
+      "\"stageDatas\":" +
+      Stages(100) + "}");
   GameManager::LoadSavedData();
   EXPECT_EQ(GameManager::dataSave->coin, 0);
   EXPECT_FALSE(KeyValueStore::instance().HasKey(Aside(1)));

@@ -134,8 +134,9 @@ TEST_F(LoadGameDataTest, TextThatIsNotWellFormedIsNotLoaded) {
   LoadGameData loader;
   ASSERT_TRUE(loader.GenerateData(Document(Level("3"))));
   const auto earlier = GameManager::dataDic;
-  for (const std::string& text : {Document(Level("1")) + Document(Level("2")), Document(Level("1")) + "x",
-                                  Document(Level("1", "", "<r>1&x;</r>")), Document(Level("1", "", "<!-- -- -->"))}) {
+  for (const std::string& text :
+       {Document(Level("1")) + Document(Level("2")), Document(Level("1")) + "x",
+        Document(Level("1", "", "<r>1&x;</r>")), Document(Level("1", "", "<!-- -- -->"))}) {
     logLines.clear();
     EXPECT_FALSE(loader.GenerateData(text)) << text;
     EXPECT_EQ(GameManager::dataDic, earlier) << text;

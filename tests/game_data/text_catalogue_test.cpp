@@ -42,7 +42,8 @@ TEST(ShippedCatalogues, HaveEveryKeyEveryPlaceholderAndEveryGlyph) {
         ADD_FAILURE() << "no text for " << key;
         continue;
       }
-      EXPECT_EQ(Sorted(TextCatalogue::Placeholders(*text)), Sorted(TextCatalogue::Placeholders(englishText)))
+      EXPECT_EQ(Sorted(TextCatalogue::Placeholders(*text)),
+                Sorted(TextCatalogue::Placeholders(englishText)))
           << key << ": " << *text;
     }
     const std::optional<std::string> missing = MissingGlyphs(Paths::Asset(language.font), used);
@@ -88,7 +89,8 @@ TEST(CataloguePlaceholders, AreTheNamesInBracesInOrder) {
             (std::vector<std::string>{"level", "shots"}));
   EXPECT_EQ(TextCatalogue::Placeholders("Combo x{combo}!"), std::vector<std::string>{"combo"});
   EXPECT_TRUE(TextCatalogue::Placeholders("no braces, or an open { only").empty());
-  EXPECT_EQ(TextCatalogue::Placeholders("{a{b} {}"), (std::vector<std::string>{"b", ""})) << "a brace opened again starts anew";
+  EXPECT_EQ(TextCatalogue::Placeholders("{a{b} {}"), (std::vector<std::string>{"b", ""}))
+      << "a brace opened again starts anew";
 }
 
 }  // namespace

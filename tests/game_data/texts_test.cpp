@@ -25,7 +25,8 @@ class TextsTest : public EngineTest {
   }
 
   // An asset folder with catalogues of its own (an English one and `other`).
-  void UseCatalogues(const std::string& english, const std::string& code, const std::string& other) {
+  void UseCatalogues(const std::string& english, const std::string& code,
+                     const std::string& other) {
     std::filesystem::create_directories(assets.path() / "text");
     std::ofstream(assets / "text/en.txt") << english;
     std::ofstream(assets / ("text/" + code + ".txt")) << other;
@@ -36,7 +37,8 @@ class TextsTest : public EngineTest {
 };
 
 TEST_F(TextsTest, TheChosenLanguageSpeaksAndEnglishFillsItsGaps) {
-  EXPECT_EQ(texts::Get("home.classic"), "Classic") << "the shipped English, read before the folder changes";
+  EXPECT_EQ(texts::Get("home.classic"), "Classic")
+      << "the shipped English, read before the folder changes";
   UseCatalogues("greeting = Hello\nfarewell = Bye\n", "de", "greeting = Hallo\n");
   texts::Use("de");
   EXPECT_EQ(texts::language(), "de");

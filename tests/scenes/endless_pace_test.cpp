@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "play/board/gameplay_control.h"
 #include "platform/core/step_clock.h"
+#include "play/board/gameplay_control.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -26,12 +26,14 @@ class EndlessPaceTest : public PlayLevelTest {
     const float frame = 1.0f / static_cast<float>(fps);
     IdleGame game;
     constexpr double kLongestGame = 600;
-    while (game.realSeconds < kLongestGame && !(GameplayControl::instance && GameplayControl::instance->endGame)) {
+    while (game.realSeconds < kLongestGame &&
+           !(GameplayControl::instance && GameplayControl::instance->endGame)) {
       game.steps += engine().Frame(frame);
       game.realSeconds += frame;
     }
     EXPECT_TRUE(GameplayControl::instance && GameplayControl::instance->endGame) << fps << " fps";
-    if (GameplayControl::instance) game.rowsScrolledIn = GameplayControl::instance->EndlessModeUpdateBoardCount;
+    if (GameplayControl::instance)
+      game.rowsScrolledIn = GameplayControl::instance->EndlessModeUpdateBoardCount;
     return game;
   }
 };

@@ -8,26 +8,28 @@
 #include <optional>
 #include <string>
 
-#include "play/balls/ball.h"
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "game_data/save_record_json.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
+#include "play/balls/ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "support/play_level_fixture.h"
 
 namespace {
 int LiveCells(World& world) {
   int cells = 0;
-  for (const auto& object : world.objects()) cells += !object->destroyPending() && object->GetComponent<Ball>();
+  for (const auto& object : world.objects())
+    cells += !object->destroyPending() && object->GetComponent<Ball>();
   return cells;
 }
 
 // The endless best as it is on disk.
 int StoredEndlessBest() {
-  const SaveRecordRead read = ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
+  const SaveRecordRead read =
+      ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
   return read.record ? read.record->bestScoreEndlessMode : -1;
 }
 
@@ -49,7 +51,8 @@ class EndlessPlayTest : public PlayLevelTest {
     });
     const LevelBot::Outcome outcome = bot.Play(3000);
     EXPECT_TRUE(outcome.decided) << outcome.shotsFired << " shots";
-    EXPECT_TRUE(deepestAtTheEnd && *deepestAtTheEnd < gc.lastPosEndlessMode->transform().position().y);
+    EXPECT_TRUE(deepestAtTheEnd &&
+                *deepestAtTheEnd < gc.lastPosEndlessMode->transform().position().y);
     EXPECT_GT(gc.EndlessModeUpdateBoardCount, 5);
     EXPECT_TRUE(dragonSeen);
     EXPECT_EQ(LiveCells(world()), cells) << "rows scrolled in reuse the cells";

@@ -1,10 +1,10 @@
 // Balls that leave the board fall into the jars from every column, whatever sideways push they
 // start with.
 
-#include "play/effects/drop_ball_effect.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/level/level_control.h"
 #include "scenes/play_templates.h"
 #include "support/play_level_fixture.h"
 
@@ -24,7 +24,8 @@ TEST_F(FallingBallsTest, ABallFromEachOuterColumnEndsInAJar) {
     for (const int speed : kSidewaysSpeeds) {
       SCOPED_TRACE(testing::Message() << "column " << column << ", sideways speed " << speed);
       const int before = level.score();
-      SceneObject& ball = falling.Instantiate({0.5f * static_cast<float>(column) - 2.5f, rowZeroY, 0});
+      SceneObject& ball =
+          falling.Instantiate({0.5f * static_cast<float>(column) - 2.5f, rowZeroY, 0});
       ball.GetComponent<DropBallEffect>()->type(BallSpriteType::b_2);
       ball.GetComponent<Rigidbody>()->velocity({static_cast<float>(speed), 1});
       const Handle<SceneObject> handle = ball;

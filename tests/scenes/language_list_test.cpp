@@ -77,7 +77,8 @@ TEST_F(LanguageListTest, TheLanguageInUseOrTheCloseButtonOnlyClosesTheList) {
 
 TEST_F(LanguageListTest, OnlyHomeOffersTheList) {
   ASSERT_TRUE(StartLevel(1, 7));
-  EXPECT_EQ(world().FindIncludingInactive("BLanguage"), nullptr) << "a level is not built again in another language";
+  EXPECT_EQ(world().FindIncludingInactive("BLanguage"), nullptr)
+      << "a level is not built again in another language";
   EXPECT_EQ(world().FindIncludingInactive("LanguageList"), nullptr);
 }
 

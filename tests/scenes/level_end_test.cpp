@@ -9,15 +9,9 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "game_data/save_record_json.h"
-#include "play/level/item.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_notification.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -28,6 +22,12 @@
 #include "platform/store/paths.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/item.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_notification.h"
+#include "play/level/win_lose_popup.h"
 #include "screens/rate_popup.h"
 #include "support/play_level_fixture.h"
 
@@ -43,7 +43,8 @@ class LevelEndTest : public PlayLevelTest {
   // The record as it is on disk: the store is closed (committing nothing new) and read again.
   DataSaveModule StoredRecord() {
     KeyValueStore::Close();
-    const SaveRecordRead read = ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
+    const SaveRecordRead read =
+        ReadSaveRecord(KeyValueStore::instance().GetString(GameManager::kSaveKey));
     EXPECT_TRUE(read.record) << read.error;
     return read.record.value_or(DataSaveModule{});
   }
@@ -94,7 +95,8 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(stored.stageDatas[1].bestScore, level().score());
   EXPECT_EQ(stored.coin, WinLosePopup::kWinReward);
   // The run's summary line reports the result as shown.
-  std::map<std::string, std::string> summary(RunSummary::entries().begin(), RunSummary::entries().end());
+  std::map<std::string, std::string> summary(RunSummary::entries().begin(),
+                                             RunSummary::entries().end());
   EXPECT_EQ(summary["outcome"], "win");
   EXPECT_EQ(summary["score"], std::to_string(level().score()));
   EXPECT_EQ(summary["stars"], std::to_string(level().star()));
@@ -108,7 +110,8 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(Time::time(), gameTime);
   EXPECT_EQ(popup.tCoin->text(), "50");
   EXPECT_TRUE(popup.lightEffect->activeSelf());
-  EXPECT_FLOAT_EQ(popup.lightEffect->transform().localRotation(), lightTurn - 240) << "a degree a frame";
+  EXPECT_FLOAT_EQ(popup.lightEffect->transform().localRotation(), lightTurn - 240)
+      << "a degree a frame";
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(popup.stars[static_cast<size_t>(i)]->activeSelf(), i < level().star()) << i;
     if (i < level().star()) {
@@ -123,7 +126,8 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
   EXPECT_EQ(world().sceneName(), "scn_selectLevel");
 }
 
-// An older level won again: its better stored result stays, nothing new unlocks, the reward is paid.
+// An older level won again: its better stored result stays, nothing new unlocks, the reward is
+// paid.
 TEST_F(LevelEndTest, WinningAnOlderLevelAgainKeepsItsBetterResultAndStillPays) {
   PrepareRecord([](DataSaveModule& record) {
     record.levelMax = 4;
@@ -315,7 +319,8 @@ TEST_F(LevelEndTest, EachWayOutOfThePausePopupLeadsToItsSceneAndASecondPressIsIg
     const char* scene;
     const char* pressedDuringTheFade;
   };
-  const Way ways[] = {{"BReplay", "scn_play", "BHome"}, {"BLevels", "scn_selectLevel", "BReplay"},
+  const Way ways[] = {{"BReplay", "scn_play", "BHome"},
+                      {"BLevels", "scn_selectLevel", "BReplay"},
                       {"BHome", "scn_home", "BLevels"}};
   for (const Way& way : ways) {
     SCOPED_TRACE(way.button);
@@ -371,7 +376,8 @@ TEST_F(LevelEndTest, WinningTheTimedMissionFiresEightBonusBalls) {
   EXPECT_EQ(level().numBall(), 0);
 }
 
-// Time running out with balls still on the board loses the timed mission (the offer of more comes first).
+// Time running out with balls still on the board loses the timed mission (the offer of more comes
+// first).
 TEST_F(LevelEndTest, TheTimedMissionIsLostWhenTimeRunsOutWithBallsLeft) {
   ASSERT_TRUE(StartLevel(1, 1234));  // loads the level file
   ASSERT_TRUE(StartLevel(FirstLevelOf(LevelControl::kMissionTimeAttack), 1234));

@@ -87,7 +87,9 @@ struct FocusEventCase {
   SDL_Event lost;
   SDL_Event back;
 };
-void PrintTo(const FocusEventCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FocusEventCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 SDL_Event WindowEvent(SDL_WindowEventID id) {
   SDL_Event event{};

@@ -6,13 +6,13 @@
 
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
+#include "play/level/level_control.h"
 #include "services/ads/ad_sdks.h"
 #include "services/ads/ad_stand_in.h"
 #include "services/ads/desktop_ad_sdk.h"
-#include "support/scripted_ad_sdk.h"
 #include "support/play_level_fixture.h"
+#include "support/scripted_ad_sdk.h"
 
 namespace {
 class PlayAdsTest : public PlayLevelTest {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
-#include "play/level/level_control.h"
 #include "platform/base/application.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "support/play_level_fixture.h"
 
 namespace {

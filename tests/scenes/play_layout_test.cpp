@@ -11,7 +11,9 @@ struct ScreenShape {
   float height;
 };
 
-void PrintTo(const ScreenShape& shape, std::ostream* os) { *os << shape.width << "x" << shape.height; }
+void PrintTo(const ScreenShape& shape, std::ostream* os) {
+  *os << shape.width << "x" << shape.height;
+}
 
 class PlayLayoutOnScreen : public ::testing::TestWithParam<ScreenShape> {};
 
@@ -26,8 +28,8 @@ TEST_P(PlayLayoutOnScreen, KeepsTheBandsApartAndInsideTheView) {
   // Row 0 at the board's lowest height sits just under the top band.
   EXPECT_LE(p.minBoardY - kRowZeroTopBelowBoard, topBandBottom + 1e-4f);
   // Its star markers (a square picture) show whole under the band.
-  const float starTop = p.minBoardY - kRowZeroCentreBelowBoard + kStarMarkerAboveCentre +
-                        kStarMarkerWidth / 2;
+  const float starTop =
+      p.minBoardY - kRowZeroCentreBelowBoard + kStarMarkerAboveCentre + kStarMarkerWidth / 2;
   EXPECT_LE(starTop, topBandBottom);
   // The aiming band is not empty, and the deepest ball rests inside it.
   EXPECT_GT(p.restY, kAimBandBottom);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "play/level/level_control.h"
+#include "bot/level_bot.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "bot/level_bot.h"
+#include "play/level/level_control.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -30,13 +30,15 @@ TEST_F(PlayLevelTest, APlayerOfPointerInputFinishesLevelOneAndTheCountersAgree) 
 
   ASSERT_TRUE(outcome.decided) << "the level must end within its shots";
   // A win turns the shots left into bonus balls, one shot each.
-  EXPECT_EQ(level.numBall() + level.endSequences().bonusBallsFired(), shotsAtStart - outcome.shotsFired)
+  EXPECT_EQ(level.numBall() + level.endSequences().bonusBallsFired(),
+            shotsAtStart - outcome.shotsFired)
       << "every release aimed in the band fired exactly one shot, and swaps fired none";
   EXPECT_EQ(level.tScore->text(), std::to_string(level.score()));
   EXPECT_EQ(level.tNumBall->text(), std::to_string(level.numBall()));
   const float fill = level.scoreBar->fillAmount();
-  EXPECT_NEAR(fill, std::min(1.0f, static_cast<float>(level.score()) / static_cast<float>(level.scoreMax)),
-              1e-4f);
+  EXPECT_NEAR(
+      fill, std::min(1.0f, static_cast<float>(level.score()) / static_cast<float>(level.scoreMax)),
+      1e-4f);
   EXPECT_EQ(level.star(), StarsFor(fill));
 
   const auto& ends = level.endSequences();

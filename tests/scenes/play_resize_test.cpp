@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "bot/level_bot.h"
 #include "platform/base/screen.h"
 #include "platform/render/camera.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
 #include "scenes/play_layout.h"
 #include "support/play_level_fixture.h"
 
@@ -20,7 +20,8 @@ TEST_F(PlayLevelTest, AResizedWindowMovesTheShooterJarsAndCameraToTheNewShape) {
     int height;
   };
   // The last two change only the height, then only the width.
-  for (const Shape shape : {Shape{900, 1950}, Shape{1200, 1600}, Shape{540, 960}, Shape{540, 1170}, Shape{720, 1170}}) {
+  for (const Shape shape :
+       {Shape{900, 1950}, Shape{1200, 1600}, Shape{540, 960}, Shape{540, 1170}, Shape{720, 1170}}) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
     Screen::SetSize(shape.width, shape.height);
     Step(2);

@@ -70,8 +70,10 @@ TEST_P(PlaySceneOnShapeTest, BoosterCountsSitOnTheirButtons) {
     // The same place on the button on every shape (screen y runs down).
     const Vec2 along{(centre.x - button.x - button.width / 2) / button.width,
                      (button.y + button.height / 2 - centre.y) / button.height};
-    EXPECT_NEAR(along.x, play_layout::kBoosterCountOffset.x / play_layout::kBoosterButtonSize, 0.02f);
-    EXPECT_NEAR(along.y, play_layout::kBoosterCountOffset.y / play_layout::kBoosterButtonSize, 0.02f);
+    EXPECT_NEAR(along.x, play_layout::kBoosterCountOffset.x / play_layout::kBoosterButtonSize,
+                0.02f);
+    EXPECT_NEAR(along.y, play_layout::kBoosterCountOffset.y / play_layout::kBoosterButtonSize,
+                0.02f);
   }
 }
 

@@ -28,7 +28,8 @@ class SceneTextsTest : public ScreenWalkTest {
   std::set<std::string> SceneTexts() {
     std::set<std::string> shown;
     for (const auto& object : world().objects()) {
-      if (const Text* text = object->GetComponent<Text>(); text && !text->text().empty()) shown.insert(text->text());
+      if (const Text* text = object->GetComponent<Text>(); text && !text->text().empty())
+        shown.insert(text->text());
     }
     return shown;
   }
@@ -64,7 +65,8 @@ TEST_F(SceneTextsTest, EveryScreenAndItsPopupsSpeakTheLanguageInUse) {
       const std::set<std::string> shown = SceneTexts();
       if (std::string(screen.scene) == scenes::kPlayScene) {
         // The coin shop's title and the booster shop's coins button say the same word.
-        const Transform* title = world().FindIncludingInactive("ShopCoin")->transform().Find("Panel")->Find("Title");
+        const Transform* title =
+            world().FindIncludingInactive("ShopCoin")->transform().Find("Panel")->Find("Title");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->object().GetComponent<Text>()->text(), texts::Get("coin_shop.title"));
       }

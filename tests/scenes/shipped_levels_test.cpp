@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "bot/level_bot.h"
 #include "game_data/game_manager.h"
 #include "play/level/level_control.h"
-#include "bot/level_bot.h"
 #include "support/play_level_fixture.h"
 
 namespace {
 constexpr int kTries = 3;
 constexpr int kMaxShotsOnTheClock = 400;  // time-attack levels give 999 shots
-constexpr int kShippedLevels = 99;         // the progress list holds levels 1 to 99
+constexpr int kShippedLevels = 99;        // the progress list holds levels 1 to 99
 constexpr int kEasyLevels = 10;
 constexpr int kEasyGames = 10;
 constexpr int kEasyWinsNeeded = 9;

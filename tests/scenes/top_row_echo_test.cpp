@@ -1,10 +1,11 @@
 // The "Clear All Top!" row stays in sight: while a deep board pushes row 0 under the top band,
 // the band shows the row's remaining stars.
 
+#include "play/effects/top_row_echo.h"
+
+#include "platform/core/scene_object.h"
 #include "play/balls/ball.h"
 #include "play/board/gameplay_control.h"
-#include "play/effects/top_row_echo.h"
-#include "platform/core/scene_object.h"
 #include "support/play_level_fixture.h"
 
 namespace {
@@ -31,7 +32,9 @@ class TopRowEchoTest : public PlayLevelTest {
     }
     return stars;
   }
-  static float RowZeroY() { return GameplayControl::instance->Board->transform().position().y - 0.3f; }
+  static float RowZeroY() {
+    return GameplayControl::instance->Board->transform().position().y - 0.3f;
+  }
 };
 
 TEST_F(TopRowEchoTest, ADeepBoardEchoesEveryStarLeftOnItsHiddenTopRow) {

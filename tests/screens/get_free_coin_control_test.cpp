@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <string>
 
 #include "game_data/game_manager.h"
 #include "platform/core/scene_object.h"
@@ -21,11 +21,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scenes/free_coins_panel.h"
+#include "screens/get_free_coins_item.h"
 #include "screens/list_view.h"
 #include "screens/rate_popup.h"
-#include "screens/get_free_coins_item.h"
-#include "support/services_fixtures.h"
 #include "support/engine_fixture.h"
+#include "support/services_fixtures.h"
 
 namespace {
 class FreeCoinsPanelTest : public EngineTest {
@@ -131,7 +131,8 @@ TEST_F(FreeCoinsPanelTest, OnlyTheOffersTheBuildCanKeepAreShown) {
   struct Case {
     bool video, rating;
   };
-  for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+  for (const Case c :
+       {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
     SCOPED_TRACE(testing::Message() << "video " << c.video << ", rating " << c.rating);
     GameManager::showWatchVideoTimer = 0;
     GetFreeCoinControl& panel = Open(std::pair{c.video, c.rating});

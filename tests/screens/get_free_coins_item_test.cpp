@@ -45,9 +45,11 @@ TEST_F(GetFreeCoinsItemTest, TheWatchVideoEntryOffersItsCoinsOrTheTimeToTheNextV
 
 TEST_F(GetFreeCoinsItemTest, TheTimerTextHasNoLeadingZeros) {
   const std::pair<int, const char*> cases[] = {
-      {1, "Next Video in 0:0:1"}, {59, "Next Video in 0:0:59"}, {60, "Next Video in 0:1:0"},
-      {3600, "Next Video in 1:0:0"}, {7199, "Next Video in 1:59:59"}, {7200, "Next Video in 2:0:0"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(GetFreeCoinsItem::NextVideoText(seconds), text);
+      {1, "Next Video in 0:0:1"},      {59, "Next Video in 0:0:59"},
+      {60, "Next Video in 0:1:0"},     {3600, "Next Video in 1:0:0"},
+      {7199, "Next Video in 1:59:59"}, {7200, "Next Video in 2:0:0"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(GetFreeCoinsItem::NextVideoText(seconds), text);
 }
 
 TEST_F(GetFreeCoinsItemTest, OtherEntriesAreLeftAsTheyAre) {

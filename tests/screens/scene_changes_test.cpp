@@ -5,10 +5,11 @@
 #include "audio/sound_manager.h"
 #include "bot/level_bot.h"
 #include "platform/device/device.h"
-#include "play/level/level_control.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/level/level_control.h"
+#include "screen_walk.h"
 #include "screens/bottom_control.h"
 #include "screens/fading.h"
 #include "screens/home_control.h"
@@ -16,7 +17,6 @@
 #include "screens/loading_control.h"
 #include "screens/select_level_controler.h"
 #include "screens/select_level_popup.h"
-#include "screen_walk.h"
 
 namespace {
 constexpr int kFadeFrames = 31;  // 0.5 s at 60 fps, and the frame of the load
@@ -28,7 +28,8 @@ Vec3 ButtonPosition(World& world, int level) {
 TEST_F(ScreenWalkTest, LoadingFillsItsBarInThreeSecondsThenHomeFollowsOneSecondLater) {
   Open(scenes::StartScene({}));
   ASSERT_EQ(world().sceneName(), "scn_loading");
-  EXPECT_FALSE(GameManager::dataSave.has_value()) << "the first picture is shown before anything is read";
+  EXPECT_FALSE(GameManager::dataSave.has_value())
+      << "the first picture is shown before anything is read";
   Step();
   ASSERT_TRUE(GameManager::dataSave.has_value()) << "then the record is read";
   EXPECT_FALSE(GameManager::dataDic.empty()) << "and the level table";
@@ -119,13 +120,12 @@ TEST_F(ScreenWalkTest, ThePausePopupLeavesOnRealTimeAndTheResultPopupAtOnce) {
     const char* button;
     const char* to;
   };
-  for (const Case c : {Case{Before::kPause, "BReplay", "scn_play"},
-                       Case{Before::kPause, "BLevels", "scn_selectLevel"},
-                       Case{Before::kPause, "BHome", "scn_home"},
-                       Case{Before::kWon, "BMenu", "scn_home"},
-                       Case{Before::kWon, "BReplay", "scn_play"},
-                       Case{Before::kLost, "BPlay", "scn_play"},
-                       Case{Before::kEndlessOver, "BPlay", "scn_home"}}) {
+  for (const Case c :
+       {Case{Before::kPause, "BReplay", "scn_play"},
+        Case{Before::kPause, "BLevels", "scn_selectLevel"},
+        Case{Before::kPause, "BHome", "scn_home"}, Case{Before::kWon, "BMenu", "scn_home"},
+        Case{Before::kWon, "BReplay", "scn_play"}, Case{Before::kLost, "BPlay", "scn_play"},
+        Case{Before::kEndlessOver, "BPlay", "scn_home"}}) {
     SCOPED_TRACE(c.button + std::string(" to ") + c.to);
     if (c.before == Before::kEndlessOver) {
       scenes::Prepare({std::nullopt, true});
@@ -140,7 +140,8 @@ TEST_F(ScreenWalkTest, ThePausePopupLeavesOnRealTimeAndTheResultPopupAtOnce) {
     if (c.before == Before::kWon) {
       ASSERT_TRUE(bot.Play(LevelControl::instance->numBall()).decided);
     }
-    if (c.before == Before::kLost || c.before == Before::kEndlessOver) LevelControl::instance->Lose();
+    if (c.before == Before::kLost || c.before == Before::kEndlessOver)
+      LevelControl::instance->Lose();
     if (result) {
       ASSERT_TRUE(bot.PlayOutResult(60 * 60));
     } else {
@@ -172,7 +173,8 @@ TEST_F(ScreenWalkTest, HomeButtonsStartOneSceneChangeEachWhateverTheNumberOfPres
                        Case{"BEndless", "scn_play", GameModeType::ENDLESS}}) {
     SCOPED_TRACE(c.button);
     Open("scn_home");
-    GameManager::gameMode = c.mode == GameModeType::CLASSIC ? GameModeType::ENDLESS : GameModeType::CLASSIC;
+    GameManager::gameMode =
+        c.mode == GameModeType::CLASSIC ? GameModeType::ENDLESS : GameModeType::CLASSIC;
     const int loadsBefore = sceneLoads;
     Press(c.button);
     Press(c.button);
@@ -231,7 +233,8 @@ TEST_F(ScreenWalkTest, PlayOnTheLevelPopupStartsTheChosenLevelOnceWithOneInterst
   ASSERT_TRUE(RunUntilScene("scn_play", kFadeFrames));
   EXPECT_EQ(GameManager::curretnLevel, 2);
   int interstitials = 0;
-  for (const auto& line : logLines) interstitials += line.find("no interstitial") != std::string::npos;
+  for (const auto& line : logLines)
+    interstitials += line.find("no interstitial") != std::string::npos;
   EXPECT_EQ(interstitials, 1);
 }
 

@@ -39,7 +39,9 @@ class ListViewTest : public EngineTest {
     auto& list = world().CreateObject("List", &canvas).AddComponent<ListView>();
     list.numItem = items;
     list.content = rect;
-    list.item = Template("Row", [](SceneObject& row) { row.AddComponent<UiRect>().sizeDelta({300, 90}); });
+    list.item = Template("Row", [](SceneObject& row) {
+      row.AddComponent<UiRect>().sizeDelta({300, 90});
+    });
     world().EndBatch();
     return list;
   }
@@ -115,7 +117,8 @@ TEST_F(RatePopupTest, RatingOffAndroidOpensNothingButRecordsItOnceAndCloses) {
                        GameManager::dataSave->listPakagesInstalled.end(), Device::applicationId()),
             1);
   EXPECT_TRUE(popup.object().activeSelf()) << "a second rating changes nothing";
-  EXPECT_TRUE(Device::IsOpenableUrl(popup.storePageAndroid)) << "the store page passes the allow-list";
+  EXPECT_TRUE(Device::IsOpenableUrl(popup.storePageAndroid))
+      << "the store page passes the allow-list";
 }
 
 TEST_F(RatePopupTest, NotNowClosesAndRecordsNothing) {
@@ -134,9 +137,12 @@ TEST_F(ScreenWalkTest, TheListLayoutShowsLockStarsAndWalksTheAvatarToTheNextOpen
   const auto& buttons = SelectLevelControl::instance->btLevel;
   ASSERT_EQ(buttons.size(), GameManager::dataDic.size());
   const ButtonLevel& one = *Find<ButtonLevel>("Level_1");
-  EXPECT_TRUE(one.stars[0]->activeSelf() && one.stars[1]->activeSelf() && !one.stars[2]->activeSelf());
-  EXPECT_EQ(Find<Image>("Level_3")->sprite(), Find<ButtonLevel>("Level_3")->SpriteDic.at(ButtonLevel::SpriteType::PRE_PLAY));
-  EXPECT_EQ(Find<Image>("Level_4")->sprite(), Find<ButtonLevel>("Level_4")->SpriteDic.at(ButtonLevel::SpriteType::LOCK));
+  EXPECT_TRUE(one.stars[0]->activeSelf() && one.stars[1]->activeSelf() &&
+              !one.stars[2]->activeSelf());
+  EXPECT_EQ(Find<Image>("Level_3")->sprite(),
+            Find<ButtonLevel>("Level_3")->SpriteDic.at(ButtonLevel::SpriteType::PRE_PLAY));
+  EXPECT_EQ(Find<Image>("Level_4")->sprite(),
+            Find<ButtonLevel>("Level_4")->SpriteDic.at(ButtonLevel::SpriteType::LOCK));
   Step(125);
   const AvatarWalk& avatar = *Find<AvatarWalk>("Avatar");
   EXPECT_EQ(avatar.position(), Vec3(Find<UiRect>("Level_3")->anchoredPosition()));
@@ -163,8 +169,12 @@ TEST_F(ScreenWalkTest, TheListLayoutKeepsOnlyButtonsNearTheViewActive) {
     float scroll;
     bool probeShown;
   };
-  const ScrollCase cases[] = {{0, depth > 200 && depth < 1500}, {depth - 200, false}, {depth - 201, true},
-                              {depth - 1500, false}, {depth - 1499, true}, {depth + 100, false}};
+  const ScrollCase cases[] = {{0, depth > 200 && depth < 1500},
+                              {depth - 200, false},
+                              {depth - 201, true},
+                              {depth - 1500, false},
+                              {depth - 1499, true},
+                              {depth + 100, false}};
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(c.scroll);
     list.contentRect->anchoredPosition({list.contentRect->anchoredPosition().x, c.scroll});
@@ -172,7 +182,8 @@ TEST_F(ScreenWalkTest, TheListLayoutKeepsOnlyButtonsNearTheViewActive) {
     EXPECT_EQ(probe.object().activeSelf(), c.probeShown);
     for (const Handle<ButtonLevel>& button : list.btLevel) {
       const float d = -button->Y;
-      EXPECT_EQ(button->object().activeSelf(), c.scroll + 200 < d && d < c.scroll + 1500) << button->level;
+      EXPECT_EQ(button->object().activeSelf(), c.scroll + 200 < d && d < c.scroll + 1500)
+          << button->level;
     }
   }
 }
@@ -190,7 +201,8 @@ void ExpectButtonsOnScreen(World& world) {
     const Button* button = object->GetComponent<Button>();
     if (!button || !object->activeInHierarchy()) continue;
     const ScreenRect r = object->GetComponent<UiRect>()->screenRect();
-    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= static_cast<float>(Screen::width()) + 0.5f &&
+    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f &&
+                r.x + r.width <= static_cast<float>(Screen::width()) + 0.5f &&
                 r.y + r.height <= static_cast<float>(Screen::height()) + 0.5f)
         << object->name();
   }
@@ -200,7 +212,8 @@ TEST_F(ScreenWalkTest, EveryScreenFitsTheCommonPhoneShapes) {
   for (const Shape shape : kShapes) {
     SCOPED_TRACE(shape.name);
     Screen::SetSize(shape.width, shape.height);
-    for (const char* scene : {"scn_loading", "scn_home", "scn_selectLevel", "scn_selectLevelList"}) {
+    for (const char* scene :
+         {"scn_loading", "scn_home", "scn_selectLevel", "scn_selectLevelList"}) {
       SCOPED_TRACE(scene);
       Open(scene);
       ExpectButtonsOnScreen(world());

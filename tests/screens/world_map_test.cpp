@@ -26,10 +26,14 @@ class WorldMapTest : public ScreenWalkTest {
     Open("scn_selectLevel");
   }
   SceneObject& Button(int level) { return *world().Find("level_" + std::to_string(level)); }
-  const Sprite* ButtonSprite(int level) { return Button(level).GetComponent<SpriteRenderer>()->sprite(); }
+  const Sprite* ButtonSprite(int level) {
+    return Button(level).GetComponent<SpriteRenderer>()->sprite();
+  }
   Vec3 AboveButton(int level) { return Button(level).transform().position() + Vec3{0, 1, 0}; }
   Vec3 AvatarAt() { return world().Find("Avatar")->transform().position(); }
-  WorldCameraBehaviour& View() { return *Camera::main()->object().GetComponent<WorldCameraBehaviour>(); }
+  WorldCameraBehaviour& View() {
+    return *Camera::main()->object().GetComponent<WorldCameraBehaviour>();
+  }
   float CameraY() { return Camera::main()->transform().position().y; }
 
   // A drag over `frames` frames from one screen pixel to another.
@@ -37,7 +41,8 @@ class WorldMapTest : public ScreenWalkTest {
     Input::FeedPointerDown(from);
     Step();
     for (int i = 1; i <= frames; ++i) {
-      Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      Input::FeedPointerMove(from +
+                             (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
       Step();
     }
     Input::FeedPointerUp(to);
@@ -45,7 +50,8 @@ class WorldMapTest : public ScreenWalkTest {
   }
   // A point on the map's edge, away from the path.
   Vec2 EmptyMap(float heightShare) {
-    return {static_cast<float>(Screen::width()) * 0.04f, static_cast<float>(Screen::height()) * heightShare};
+    return {static_cast<float>(Screen::width()) * 0.04f,
+            static_cast<float>(Screen::height()) * heightShare};
   }
   std::string StoredRecord() { return KeyValueStore::instance().GetString(GameManager::kSaveKey); }
 };
@@ -65,12 +71,14 @@ TEST_F(WorldMapTest, ANewRecordShowsLevelOneAsNewestEveryOtherLockedAndTheAvatar
   Step(150);
   EXPECT_NEAR(Vec3::Distance(AvatarAt(), AboveButton(1)), 0, 1e-4f);
   EXPECT_NEAR(Vec3::Distance(world().Find("LightRing")->transform().position(),
-                             Button(1).transform().position()), 0, 1e-4f);
+                             Button(1).transform().position()),
+              0, 1e-4f);
 }
 
 TEST_F(WorldMapTest, AfterTheNewestLevelIsWonTheAvatarWalksToTheNextInTwoSeconds) {
   GameManager::LoadSavedData();
-  for (int level = 1; level <= 4; ++level) GameManager::dataSave->FindStage(level)->star = level % 4;
+  for (int level = 1; level <= 4; ++level)
+    GameManager::dataSave->FindStage(level)->star = level % 4;
   OpenMap(5, 4);
   const SelectLevelControler& map = *SelectLevelControler::instance;
   EXPECT_EQ(ButtonSprite(4), map.sprBtn[0]);
@@ -148,10 +156,15 @@ TEST_F(WorldMapTest, TheLevelPopupShowsTheLevelsStarsAndBestScore) {
     int starsShown;
     const char* best;
   };
-  const StageCase cases[] = {{1, 0, 0, 0, ""},         {2, 1, 1, 1, "Best 1"},   {3, 2, 4321, 2, "Best 4321"},
-                             {4, 3, 90000, 3, "Best 90000"}, {5, 4, 0, 3, ""}, {6, -1, 0, 3, ""}};
+  const StageCase cases[] = {{1, 0, 0, 0, ""},
+                             {2, 1, 1, 1, "Best 1"},
+                             {3, 2, 4321, 2, "Best 4321"},
+                             {4, 3, 90000, 3, "Best 90000"},
+                             {5, 4, 0, 3, ""},
+                             {6, -1, 0, 3, ""}};
   GameManager::LoadSavedData();
-  for (const StageCase& c : cases) *GameManager::dataSave->FindStage(c.level) = {c.bestScore, c.star};
+  for (const StageCase& c : cases)
+    *GameManager::dataSave->FindStage(c.level) = {c.bestScore, c.star};
   OpenMap(1000, 1);
   Step(40);
   for (const StageCase& c : cases) {
@@ -159,7 +172,8 @@ TEST_F(WorldMapTest, TheLevelPopupShowsTheLevelsStarsAndBestScore) {
     TapWorld(Button(c.level).transform().position());
     ASSERT_TRUE(ActiveObject("SelectLevelPopup"));
     int shown = 0;
-    for (const auto& star : SelectLevelControler::instance->selectLevelPopupScript->stars) shown += star->activeSelf();
+    for (const auto& star : SelectLevelControler::instance->selectLevelPopupScript->stars)
+      shown += star->activeSelf();
     EXPECT_EQ(shown, c.starsShown);
     EXPECT_EQ(Find<Text>("TBest")->text(), c.best);
     Press("BClose");
@@ -218,7 +232,8 @@ TEST_F(WorldMapTest, ADragOnEmptyMapScrollsItButNotFromAButtonNorWhilePausedNorP
 
   for (int i = 0; i < 20; ++i) Drag(EmptyMap(0.1f), EmptyMap(0.9f), 4);
   const WorldCameraBehaviour& view = View();
-  EXPECT_NEAR(view.targetPosition.y, view.boundary.maxY - world_map_layout::kCameraHalfHeight, 1e-4f)
+  EXPECT_NEAR(view.targetPosition.y, view.boundary.maxY - world_map_layout::kCameraHalfHeight,
+              1e-4f)
       << "the view's top edge stops at the map's top";
   Drag(EmptyMap(0.9f), EmptyMap(0.1f), 4);
   EXPECT_LT(view.targetPosition.y, view.boundary.maxY - world_map_layout::kCameraHalfHeight);

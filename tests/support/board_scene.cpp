@@ -1,17 +1,8 @@
 #include "support/board_scene.h"
 
 #include "audio/sound_manager.h"
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/effects/bullet_ball_change_effect.h"
-#include "play/effects/direct_dot.h"
-#include "play/effects/drop_ball_effect.h"
-#include "play/effects/fan_ball_effect.h"
-#include "play/effects/next_bullet_ball.h"
 #include "game_data/ball_sprite_define.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -21,7 +12,15 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/bullet_ball_change_effect.h"
+#include "play/effects/direct_dot.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/effects/fan_ball_effect.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/level/level_control.h"
 
 void BoardTest::SetUp() {
   EngineTest::SetUp();
@@ -53,17 +52,28 @@ void BoardTest::WaitUntilReady(int maxFrames) {
   FAIL() << "the shot ball never got ready";
 }
 
-GameplayControl& BoardTest::gc() const { return *GameplayControl::instance; }
-LevelControl& BoardTest::lc() const { return *LevelControl::instance; }
-Ball& BoardTest::Cell(int row, int column) const { return *gc().CellAt(row, column); }
-BallSpriteType BoardTest::Kind(int row, int column) const { return Cell(row, column).type(); }
-BulletBall* BoardTest::Shot() const { return gc().currentBulletBall.get(); }
+GameplayControl& BoardTest::gc() const {
+  return *GameplayControl::instance;
+}
+LevelControl& BoardTest::lc() const {
+  return *LevelControl::instance;
+}
+Ball& BoardTest::Cell(int row, int column) const {
+  return *gc().CellAt(row, column);
+}
+BallSpriteType BoardTest::Kind(int row, int column) const {
+  return Cell(row, column).type();
+}
+BulletBall* BoardTest::Shot() const {
+  return gc().currentBulletBall.get();
+}
 
 void BoardTest::SetRow(int row, const std::string& kinds) {
   for (int column = 0; column < static_cast<int>(kinds.size()); ++column) {
     Ball* cell = gc().CellAt(row, column);
     if (!cell) continue;
-    const auto kind = BallSpriteDefine::ConvertDataCharToType(static_cast<char16_t>(kinds[static_cast<size_t>(column)]));
+    const auto kind = BallSpriteDefine::ConvertDataCharToType(
+        static_cast<char16_t>(kinds[static_cast<size_t>(column)]));
     const bool wasEmpty = cell->isEmpty;
     cell->type(kind);
     if (wasEmpty && kind != BallSpriteType::b_0) gc().listEnabledBalls.emplace_back(*cell);
@@ -71,12 +81,20 @@ void BoardTest::SetRow(int row, const std::string& kinds) {
 }
 
 namespace {
-Vec2 ToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world); }
+Vec2 ToScreen(Vec3 world) {
+  return Camera::main()->WorldToScreenPoint(world);
+}
 }  // namespace
 
-void BoardTest::PressAt(Vec3 world) { Input::FeedPointerDown(ToScreen(world)); }
-void BoardTest::MoveTo(Vec3 world) { Input::FeedPointerMove(ToScreen(world)); }
-void BoardTest::ReleaseAt(Vec3 world) { Input::FeedPointerUp(ToScreen(world)); }
+void BoardTest::PressAt(Vec3 world) {
+  Input::FeedPointerDown(ToScreen(world));
+}
+void BoardTest::MoveTo(Vec3 world) {
+  Input::FeedPointerMove(ToScreen(world));
+}
+void BoardTest::ReleaseAt(Vec3 world) {
+  Input::FeedPointerUp(ToScreen(world));
+}
 
 void BoardTest::ShootAt(Vec3 world) {
   PressAt(world);
@@ -92,7 +110,8 @@ void BoardTest::ShootToward(Vec3 target) {
 }
 
 void BoardTest::WaitForLanding(int maxFrames) {
-  Handle<SceneObject> flying = Shot() ? Handle<SceneObject>(Shot()->object()) : Handle<SceneObject>();
+  Handle<SceneObject> flying =
+      Shot() ? Handle<SceneObject>(Shot()->object()) : Handle<SceneObject>();
   for (int i = 0; i < maxFrames && flying; ++i) Step();
   EXPECT_FALSE(flying) << "the shot is still flying";
 }
@@ -104,6 +123,10 @@ int BoardTest::Sounds(AudioClipType clip) const {
   return count;
 }
 
-int BoardTest::Made(const std::string& templateName) const { return scene_.Made(templateName); }
+int BoardTest::Made(const std::string& templateName) const {
+  return scene_.Made(templateName);
+}
 
-Vec3 BoardTest::CellWorld(int row, int column) const { return Cell(row, column).worldPosition(); }
+Vec3 BoardTest::CellWorld(int row, int column) const {
+  return Cell(row, column).worldPosition();
+}

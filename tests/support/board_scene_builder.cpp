@@ -4,17 +4,8 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/effects/bullet_ball_change_effect.h"
-#include "play/effects/direct_dot.h"
-#include "play/effects/drop_ball_effect.h"
-#include "play/effects/fan_ball_effect.h"
-#include "play/effects/next_bullet_ball.h"
 #include "game_data/ball_sprite_define.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -26,6 +17,15 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/bullet_ball_change_effect.h"
+#include "play/effects/direct_dot.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/effects/fan_ball_effect.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/level/level_control.h"
 
 namespace {
 constexpr float kWallThickness = 1.0f;
@@ -37,7 +37,9 @@ T& AddTrigger(SceneObject& object) {
   return collider;
 }
 
-std::u16string Wide(const std::string& row) { return {row.begin(), row.end()}; }
+std::u16string Wide(const std::string& row) {
+  return {row.begin(), row.end()};
+}
 }  // namespace
 
 Template BoardScene::Counted(const std::string& name, Template::Builder build) {
@@ -52,7 +54,8 @@ void BoardScene::BuildCatalogue() {
   std::vector<BallSprite> list;
   for (int kind = 0; kind < BallSpriteDefine::kTypeCount; ++kind) {
     const auto type = ball_kind::FromValue(kind);
-    list.push_back({type, Sprites::Get("art/balls/" + std::string(BallSpriteDefine::TypeName(type)) + ".svg")});
+    list.push_back({type, Sprites::Get("art/balls/" +
+                                       std::string(BallSpriteDefine::TypeName(type)) + ".svg")});
   }
   SceneObject::Create("BallSpriteDefine").AddComponent<BallSpriteDefine>(std::move(list));
 }

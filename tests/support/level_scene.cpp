@@ -1,6 +1,5 @@
 #include "support/level_scene.h"
 
-#include "play/effects/get_star_effect.h"
 #include "game_data/game_manager.h"
 #include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/effects/get_star_effect.h"
 
 void LevelSceneTest::SetUp() {
   EngineTest::SetUp();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game_data/level_data_module.h"
-#include "play/level/level_board.h"
-#include "play/level/level_control.h"
 #include "platform/core/template.h"
 #include "platform/render/sprite.h"
+#include "play/level/level_board.h"
+#include "play/level/level_control.h"
 #include "support/engine_fixture.h"
 
 // Records the rows it is built from; empty or not as the test says.

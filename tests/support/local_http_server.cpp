@@ -143,7 +143,8 @@ void LocalHttpServer::Serve(int client) {
   } else if (path == "/to_file") {
     SendAll(client, Reply("302 Found", "", "Location: file:///etc/hostname\r\n"));
   } else if (path == "/to_ftp") {
-    SendAll(client, Reply("302 Found", "", "Location: ftp://127.0.0.1:" + std::to_string(RefusedPort()) + "/x\r\n"));
+    SendAll(client, Reply("302 Found", "",
+                          "Location: ftp://127.0.0.1:" + std::to_string(RefusedPort()) + "/x\r\n"));
   } else if (path == "/loop") {
     SendAll(client, Reply("302 Found", "", "Location: /loop\r\n"));
   } else if (path == "/big") {
@@ -166,7 +167,8 @@ void LocalHttpServer::Serve(int client) {
     const size_t x = path.find('x');
     const long width = NumberAfter(path.substr(0, x), "/png/");
     const long height = NumberAfter("/" + path.substr(x + 1), "/");
-    SendAll(client, Reply("200 OK", PngClaiming(static_cast<uint32_t>(width), static_cast<uint32_t>(height)),
+    SendAll(client, Reply("200 OK",
+                          PngClaiming(static_cast<uint32_t>(width), static_cast<uint32_t>(height)),
                           "Content-Type: image/png\r\n"));
   } else if (path == "/stall") {
     while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -4,10 +4,9 @@
 //   /good.png  a 3x2 red PNG         /404        404 Not Found
 //   /garbage.png  200 with text      /big        200 with 50 MB and no length
 //   /stall     reads the request and never answers (until the server stops)
-//   /loop      302 to /loop forever  /to_file   302 to a file: address   /to_ftp  302 to an ftp: one
-//   /hops/N    302 to /hops/N-1; /hops/0 is /good.png
-//   /bytes/N   200 with N bytes and their length   /stream/N   200 with N bytes and no length
-//   /status/N  an empty answer with status N
+//   /loop      302 to /loop forever  /to_file   302 to a file: address   /to_ftp  302 to an ftp:
+//   one /hops/N    302 to /hops/N-1; /hops/0 is /good.png /bytes/N   200 with N bytes and their
+//   length   /stream/N   200 with N bytes and no length /status/N  an empty answer with status N
 //   /png/WxH   /good.png with a header that claims W x H pixels (it does not decode)
 // It counts the requests it received per path.
 

@@ -23,7 +23,8 @@ Connection OpenReadOnly(const std::string& file) {
 }
 
 // Runs `sql` (with `key` bound to ?1 when given) and returns the first column of its first row.
-std::optional<std::string> FirstText(const std::string& file, const char* sql, const std::string* key) {
+std::optional<std::string> FirstText(const std::string& file, const char* sql,
+                                     const std::string* key) {
   const Connection db = OpenReadOnly(file);
   if (!db) return std::nullopt;
   sqlite3_stmt* raw = nullptr;
@@ -32,7 +33,8 @@ std::optional<std::string> FirstText(const std::string& file, const char* sql, c
   if (key) sqlite3_bind_text(raw, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
   if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(raw, 0))) : std::string();
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(raw, 0)))
+              : std::string();
 }
 }  // namespace
 

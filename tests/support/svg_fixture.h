@@ -1,11 +1,11 @@
 #pragma once
 // Writes small SVG files into a test's own asset folder.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 // A filled square `size` px wide in the given colour (e.g. "#ff0000").
 inline std::string SquareSvg(int size, const std::string& colour) {
@@ -18,9 +18,8 @@ inline std::string SquareSvg(int size, const std::string& colour) {
 // A fresh asset folder for one test, named after it.
 inline std::string FreshAssetDir() {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / "hexpop_render" / info->test_suite_name() /
-      info->name();
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "hexpop_render" /
+                                    info->test_suite_name() / info->name();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

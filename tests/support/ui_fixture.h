@@ -27,7 +27,8 @@ class UiFixture {
   Canvas& canvas() { return *canvas_; }
 
   // A widget object of `size` reference units at `position` from the parent's centre.
-  UiRect& AddRect(const std::string& name, Vec2 position, Vec2 size, SceneObject* parent = nullptr) {
+  UiRect& AddRect(const std::string& name, Vec2 position, Vec2 size,
+                  SceneObject* parent = nullptr) {
     SceneObject& object = engine_->world().CreateObject(name, parent ? parent : &canvas_->object());
     UiRect& rect = object.AddComponent<UiRect>();
     rect.anchoredPosition(position);

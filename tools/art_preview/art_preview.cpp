@@ -45,12 +45,15 @@ struct VisionMatrix {
   float m[9];
 };
 constexpr VisionMatrix kVisions[] = {
-    {"protan", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f,
-                -0.048116f, 1.051998f}},
-    {"deutan", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f,
-                0.042940f, 0.968881f}},
-    {"tritan", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f,
-                0.691367f, 0.303900f}},
+    {"protan",
+     {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f,
+      1.051998f}},
+    {"deutan",
+     {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f,
+      0.968881f}},
+    {"tritan",
+     {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f,
+      0.303900f}},
 };
 
 const VisionMatrix* FindVision(const std::string& name) {
@@ -157,7 +160,9 @@ bool DrawBackdrop(SDL_Surface* sheet, const std::string& file) {
   return true;
 }
 
-float ToLinear(Uint8 value) { return std::pow(value / 255.0f, 2.2f); }
+float ToLinear(Uint8 value) {
+  return std::pow(value / 255.0f, 2.2f);
+}
 Uint8 ToDisplay(float value) {
   return static_cast<Uint8>(std::lround(255 * std::pow(std::clamp(value, 0.0f, 1.0f), 1 / 2.2f)));
 }
@@ -190,9 +195,8 @@ int MakeSheet(const Options& options) {
   const int columns = std::min(cells, std::max(1, kColumns / cellsPerFile) * cellsPerFile);
   const int rows = (cells + columns - 1) / columns;
   const int step = options.cellPx + kGap;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * step + kGap,
-                                                      rows * step + kGap, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * step + kGap, rows * step + kGap,
+                                                      32, SDL_PIXELFORMAT_RGBA32);
   if (sheet == nullptr) return 1;
   FillRect(sheet, SDL_Rect{0, 0, sheet->w, sheet->h}, kSheet);
   int failures = 0;
@@ -218,8 +222,7 @@ int MakeSheet(const Options& options) {
   const int saved = IMG_SavePNG(sheet, options.output.string().c_str());
   SDL_FreeSurface(sheet);
   if (saved != 0) {
-    std::fprintf(stderr, "cannot write %s: %s\n", options.output.string().c_str(),
-                 IMG_GetError());
+    std::fprintf(stderr, "cannot write %s: %s\n", options.output.string().c_str(), IMG_GetError());
     return 1;
   }
   return failures == 0 ? 0 : 1;

@@ -15,6 +15,8 @@
 // Exits 1 when a level of the range is never won, or, with a curve, when a level's casual win
 // rate is off its target by more than the curve's tolerance or the expert wins it too rarely.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +24,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "bot/player_model.h"
 #include "level_report.h"
@@ -80,19 +80,32 @@ bool Parse(int argc, char** argv, Options& o) {
     if (!hasValue) return false;
     const std::string value = argv[++i];
     try {
-      if (arg == "--seeds") o.seeds = std::stoi(value);
-      else if (arg == "--shot-limit") o.shotLimit = std::stoi(value);
-      else if (arg == "--seed-offset") o.seedOffset = std::stoi(value);
-      else if (arg == "--levels") { if (!ParseRange(value, o.first, o.last)) return false; }
-      else if (arg == "--players") { if (!ParsePlayers(value, o.players)) return false; }
-      else if (arg == "--runs") o.runFiles.push_back(value);
-      else if (arg == "--curve") o.curve = value;
-      else if (arg == "--seeds-text") o.seedsText = value;
-      else if (arg == "--json") o.json = value;
-      else if (arg == "--markdown") o.markdown = value;
-      else if (arg == "--svg") o.svg = value;
-      else if (arg == "--assets") o.assets = value;
-      else return false;
+      if (arg == "--seeds")
+        o.seeds = std::stoi(value);
+      else if (arg == "--shot-limit")
+        o.shotLimit = std::stoi(value);
+      else if (arg == "--seed-offset")
+        o.seedOffset = std::stoi(value);
+      else if (arg == "--levels") {
+        if (!ParseRange(value, o.first, o.last)) return false;
+      } else if (arg == "--players") {
+        if (!ParsePlayers(value, o.players)) return false;
+      } else if (arg == "--runs")
+        o.runFiles.push_back(value);
+      else if (arg == "--curve")
+        o.curve = value;
+      else if (arg == "--seeds-text")
+        o.seedsText = value;
+      else if (arg == "--json")
+        o.json = value;
+      else if (arg == "--markdown")
+        o.markdown = value;
+      else if (arg == "--svg")
+        o.svg = value;
+      else if (arg == "--assets")
+        o.assets = value;
+      else
+        return false;
     } catch (...) {
       return false;
     }
@@ -102,14 +115,21 @@ bool Parse(int argc, char** argv, Options& o) {
 
 const char kHowMade[] =
     "Every level was played by the game's own pointer-input bot (`--bot`), headless at 60 frames a "
-    "second, once per seed and player model; a seed changes the colours of the shot balls, the board's "
-    "colour shuffle and the casual player's hand. Both players press, drag and release like a person "
-    "and see the real path with at most one wall bounce. The expert (`--player expert`) takes the best "
+    "second, once per seed and player model; a seed changes the colours of the shot balls, the "
+    "board's "
+    "colour shuffle and the casual player's hand. Both players press, drag and release like a "
+    "person "
+    "and see the real path with at most one wall bounce. The expert (`--player expert`) takes the "
+    "best "
     "shot dead on and swaps whenever the next ball has the clearly better shot. The casual player "
-    "(`--player casual`) aims with a spread of 1 degree on a straight shot (the aim dots show the line) "
-    "and 2 degrees off a wall, takes the second best shot one time in ten and the third best one time "
-    "in twenty, and looks at the next ball every other turn, swapping only for a much better shot. Win rates count every game; shots, stars and scores count the "
-    "won ones. Made by `hexpop_level_check` (tools/level_check) with `tools/level_design/make_levels.py` "
+    "(`--player casual`) aims with a spread of 1 degree on a straight shot (the aim dots show the "
+    "line) "
+    "and 2 degrees off a wall, takes the second best shot one time in ten and the third best one "
+    "time "
+    "in twenty, and looks at the next ball every other turn, swapping only for a much better shot. "
+    "Win rates count every game; shots, stars and scores count the "
+    "won ones. Made by `hexpop_level_check` (tools/level_check) with "
+    "`tools/level_design/make_levels.py` "
     "and `tools/level_design/tune_levels.sh`.";
 
 std::vector<LevelRun> PlayRuns(const Options& options) {
@@ -118,7 +138,8 @@ std::vector<LevelRun> PlayRuns(const Options& options) {
   config.headless = true;
   config.assetDir = options.assets;
   config.dataDir = (std::filesystem::temp_directory_path() /
-                    ("hexpop-level-check-" + std::to_string(::getpid()))).string();
+                    ("hexpop-level-check-" + std::to_string(::getpid())))
+                       .string();
   std::filesystem::remove_all(config.dataDir);
   Engine engine(config);
   scenes::RegisterAll();
@@ -141,8 +162,9 @@ std::string SeedsText(const Options& options) {
   if (!options.seedsText.empty()) return "Seeds: " + options.seedsText + ".";
   if (!options.runFiles.empty()) return "";
   const int firstSeed = options.seedOffset + 1;
-  return "These figures: " + std::to_string(options.seeds) + " games per level and player, seeds s × 7919 for s = " +
-         std::to_string(firstSeed) + " to " + std::to_string(firstSeed + options.seeds - 1) + ".";
+  return "These figures: " + std::to_string(options.seeds) +
+         " games per level and player, seeds s × 7919 for s = " + std::to_string(firstSeed) +
+         " to " + std::to_string(firstSeed + options.seeds - 1) + ".";
 }
 }  // namespace
 
@@ -162,9 +184,11 @@ int main(int argc, char** argv) {
   const auto levels = Summarise(runs);
   int status = 0;
   for (const LevelSummary& s : levels) {
-    std::printf("level %2d  mission %d  expert %3d/%-3d  casual %3d/%-3d  shots %5.1f/%5.1f  stars %.2f/%.2f\n",
-                s.level, s.mission, s.expert.wins, s.expert.runs, s.casual.wins, s.casual.runs, s.expert.medianShots,
-                s.casual.medianShots, s.expert.meanStars, s.casual.meanStars);
+    std::printf(
+        "level %2d  mission %d  expert %3d/%-3d  casual %3d/%-3d  shots %5.1f/%5.1f  stars "
+        "%.2f/%.2f\n",
+        s.level, s.mission, s.expert.wins, s.expert.runs, s.casual.wins, s.casual.runs,
+        s.expert.medianShots, s.casual.medianShots, s.expert.meanStars, s.casual.meanStars);
     if (s.expert.wins + s.casual.wins == 0) {
       std::printf("never won: level %d\n", s.level);
       status = 1;
@@ -178,7 +202,8 @@ int main(int argc, char** argv) {
   }
   if (!options.json.empty() && !WriteRunsJson(options.json, runs)) status = 1;
   const ReportText text{kHowMade, SeedsText(options)};
-  if (!options.markdown.empty() && !WriteMarkdown(options.markdown, levels, text, curve)) status = 1;
+  if (!options.markdown.empty() && !WriteMarkdown(options.markdown, levels, text, curve))
+    status = 1;
   if (!options.svg.empty() && !WriteSvg(options.svg, levels, curve)) status = 1;
   return status;
 }

@@ -44,6 +44,7 @@ struct ReportText {
   std::string howMade;  // how the games were played and the levels tuned
   std::string seeds;    // which seeds the figures come from
 };
-bool WriteMarkdown(const std::string& path, const std::vector<LevelSummary>& levels, const ReportText& text,
-                   const std::optional<TargetCurve>& curve);
-bool WriteSvg(const std::string& path, const std::vector<LevelSummary>& levels, const std::optional<TargetCurve>& curve);
+bool WriteMarkdown(const std::string& path, const std::vector<LevelSummary>& levels,
+                   const ReportText& text, const std::optional<TargetCurve>& curve);
+bool WriteSvg(const std::string& path, const std::vector<LevelSummary>& levels,
+              const std::optional<TargetCurve>& curve);

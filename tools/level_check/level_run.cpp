@@ -4,10 +4,10 @@
 
 #include "bot/level_bot.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/base/random.h"
 #include "platform/core/engine.h"
 #include "platform/core/time.h"
+#include "play/level/level_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
 
@@ -25,7 +25,8 @@ std::vector<int> ShippedLevels() {
   return levels;
 }
 
-LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit, const std::string& player) {
+LevelRun PlayLevel(Engine& engine, int level, uint32_t seed, int shotLimit,
+                   const std::string& player) {
   Time::timeScale(1);
   scenes::Prepare({level, false});
   Random::Seed(seed);

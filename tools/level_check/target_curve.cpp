@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "level_report.h"
@@ -16,7 +15,8 @@ const LevelTarget* TargetCurve::at(int level) const {
 std::optional<TargetCurve> ReadTargetCurve(const std::string& path) {
   std::ifstream in(path);
   const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (!in || doc.is_discarded() || !doc.is_object() || !doc.contains("levels") || !doc["levels"].is_object()) {
+  if (!in || doc.is_discarded() || !doc.is_object() || !doc.contains("levels") ||
+      !doc["levels"].is_object()) {
     debug::LogError("no difficulty curve in " + path);
     return std::nullopt;
   }
@@ -25,7 +25,8 @@ std::optional<TargetCurve> ReadTargetCurve(const std::string& path) {
     curve.tolerance = doc.value("tolerance", curve.tolerance);
     curve.expertFloor = doc.value("expertFloor", curve.expertFloor);
     for (const auto& [key, target] : doc["levels"].items()) {
-      curve.levels[std::stoi(key)] = {target.at("casualWinRate").get<double>(), target.at("casualStars").get<double>(),
+      curve.levels[std::stoi(key)] = {target.at("casualWinRate").get<double>(),
+                                      target.at("casualStars").get<double>(),
                                       target.at("givenOverExpert").get<double>()};
     }
     if (doc.contains("about")) curve.about = doc["about"].get<std::vector<std::string>>();
@@ -36,10 +37,13 @@ std::optional<TargetCurve> ReadTargetCurve(const std::string& path) {
   return curve;
 }
 
-std::vector<std::string> CurveMisses(const std::vector<LevelSummary>& levels, const TargetCurve& curve) {
+std::vector<std::string> CurveMisses(const std::vector<LevelSummary>& levels,
+                                     const TargetCurve& curve) {
   constexpr double kRounding = 1e-9;  // a rate exactly at the edge is inside
   std::vector<std::string> misses;
-  const auto points = [](double rate) { return std::to_string(static_cast<int>(std::lround(rate * 100))); };
+  const auto points = [](double rate) {
+    return std::to_string(static_cast<int>(std::lround(rate * 100)));
+  };
   for (const LevelSummary& s : levels) {
     const std::string level = "level " + std::to_string(s.level);
     const LevelTarget* target = curve.at(s.level);
@@ -47,7 +51,8 @@ std::vector<std::string> CurveMisses(const std::vector<LevelSummary>& levels, co
       misses.push_back(level + ": not on the curve");
       continue;
     }
-    if (s.casual.runs && std::abs(s.casual.winRate() - target->casualWinRate) > curve.tolerance + kRounding) {
+    if (s.casual.runs &&
+        std::abs(s.casual.winRate() - target->casualWinRate) > curve.tolerance + kRounding) {
       misses.push_back(level + ": casual wins " + points(s.casual.winRate()) + " %, target " +
                        points(target->casualWinRate) + " %");
     }

@@ -11,7 +11,7 @@ struct LevelSummary;
 
 struct LevelTarget {
   double casualWinRate = 0;
-  double casualStars = 0;     // mean over won games
+  double casualStars = 0;      // mean over won games
   double givenOverExpert = 0;  // shots or seconds given over the expert's median used
 };
 
@@ -28,4 +28,5 @@ std::optional<TargetCurve> ReadTargetCurve(const std::string& path);
 
 // The levels that miss the curve, one line each saying how: the casual win rate more than the
 // tolerance off its target, the expert under its floor, or a level the curve does not name.
-std::vector<std::string> CurveMisses(const std::vector<LevelSummary>& levels, const TargetCurve& curve);
+std::vector<std::string> CurveMisses(const std::vector<LevelSummary>& levels,
+                                     const TargetCurve& curve);

@@ -33,7 +33,8 @@ const AudioClip* AudioClip::Load(const std::string& assetPath, Playback playback
   return cache.emplace(path, std::move(clip)).first->second.get();
 }
 
-AudioClip::AudioClip(std::string path, Playback playback) : path_(std::move(path)), playback_(playback) {
+AudioClip::AudioClip(std::string path, Playback playback)
+    : path_(std::move(path)), playback_(playback) {
   ReadHeader(true);
 }
 
@@ -41,12 +42,14 @@ bool AudioClip::ReadHeader(bool logFailure) {
   std::string error;
   const auto length = AudioFileLength(path_, error);
   if (!length) {
-    if (logFailure) debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
+    if (logFailure)
+      debug::LogError("cannot load the audio clip " + path_ + ": " + error + "; it stays silent");
     return false;
   }
   length_ = *length;
   loaded_ = true;
-  streamed_ = playback_ == Playback::kByFormat ? path_.ends_with(".ogg") : playback_ == Playback::kStreamed;
+  streamed_ =
+      playback_ == Playback::kByFormat ? path_.ends_with(".ogg") : playback_ == Playback::kStreamed;
   return true;
 }
 
@@ -59,7 +62,8 @@ void* AudioClip::chunk() const {
     // Decoded once; a clip the mixer cannot decode stays silent (an empty Decoded).
     decoded_ = std::make_unique<Decoded>();
     decoded_->chunk = Mix_LoadWAV(path_.c_str());
-    if (!decoded_->chunk) debug::LogError("cannot decode the audio clip " + path_ + ": " + Mix_GetError());
+    if (!decoded_->chunk)
+      debug::LogError("cannot decode the audio clip " + path_ + ": " + Mix_GetError());
   }
   return decoded_->chunk;
 }
@@ -70,7 +74,8 @@ void* AudioClip::music() const {
   if (!decoded_) {
     decoded_ = std::make_unique<Decoded>();
     decoded_->music = Mix_LoadMUS(path_.c_str());
-    if (!decoded_->music) debug::LogError("cannot open the audio stream " + path_ + ": " + Mix_GetError());
+    if (!decoded_->music)
+      debug::LogError("cannot open the audio stream " + path_ + ": " + Mix_GetError());
   }
   return decoded_->music;
 }

@@ -16,7 +16,8 @@ class AudioClip {
   // Loads `assetPath` (relative to Paths::assetDir(), e.g. "audio/AC_BREAK.wav"). Never nullptr:
   // a file that cannot be read logs a line and gives a silent clip of length 0. The first load of
   // a file decides its playback.
-  static const AudioClip* Load(const std::string& assetPath, Playback playback = Playback::kByFormat);
+  static const AudioClip* Load(const std::string& assetPath,
+                               Playback playback = Playback::kByFormat);
 
   // Seconds of sound (0 for a silent clip).
   float length() const { return length_; }

@@ -10,7 +10,8 @@
 namespace {
 uint64_t ReadLittleEndian(std::string_view bytes, size_t offset, int size) {
   uint64_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+  for (int i = size - 1; i >= 0; --i)
+    value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
   return value;
 }
 
@@ -37,7 +38,8 @@ size_t LastOggPage(std::string_view file) {
   constexpr size_t kVersionOffset = 4;
   constexpr size_t kFlagsOffset = 5;
   constexpr uint8_t kEndOfStream = 0x04;
-  for (size_t at = file.rfind("OggS"); at != std::string_view::npos && at > 0; at = file.rfind("OggS", at - 1)) {
+  for (size_t at = file.rfind("OggS"); at != std::string_view::npos && at > 0;
+       at = file.rfind("OggS", at - 1)) {
     if (at + kFlagsOffset < file.size() && file[at + kVersionOffset] == 0 &&
         (static_cast<uint8_t>(file[at + kFlagsOffset]) & kEndOfStream)) {
       return at;
@@ -55,8 +57,8 @@ std::optional<float> OggVorbisLength(std::string_view file, std::string& error) 
   constexpr size_t kPageHeaderSize = 27;
   const size_t id = file.find(kIdentification);
   const size_t lastPage = LastOggPage(file);
-  if (id == std::string_view::npos || id + kRateOffset + 4 > file.size() || lastPage == std::string_view::npos ||
-      lastPage + kPageHeaderSize > file.size()) {
+  if (id == std::string_view::npos || id + kRateOffset + 4 > file.size() ||
+      lastPage == std::string_view::npos || lastPage + kPageHeaderSize > file.size()) {
     error = "not an Ogg Vorbis file";
     return std::nullopt;
   }

@@ -23,9 +23,13 @@ AudioSource::~AudioSource() {
   system_->Unregister(*this);
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
-double AudioSource::Clock() const { return system_ ? system_->clock() : 0; }
+double AudioSource::Clock() const {
+  return system_ ? system_->clock() : 0;
+}
 
 double AudioSource::PlayedSeconds() const {
   return positionAtMark_ + (running() ? Clock() - markClock_ : 0);
@@ -50,7 +54,8 @@ void AudioSource::mixLevel(float value) {
 }
 
 void AudioSource::HaltMainChannel() {
-  if (system_ && system_->IsCurrentPlay(mainChannel_, mainPlayId_)) system_->HaltChannel(mainChannel_);
+  if (system_ && system_->IsCurrentPlay(mainChannel_, mainPlayId_))
+    system_->HaltChannel(mainChannel_);
   mainChannel_ = -1;
 }
 
@@ -68,8 +73,9 @@ void AudioSource::Play() {
 
 void AudioSource::StartMainChannel() {
   if (!system_) return;
-  mainChannel_ = playingClip_->streamed() ? system_->StartMusic(*this, playingClip_->music(), playingLooped_)
-                                          : system_->StartClip(*this, playingClip_->chunk(), playingLooped_);
+  mainChannel_ = playingClip_->streamed()
+                     ? system_->StartMusic(*this, playingClip_->music(), playingLooped_)
+                     : system_->StartClip(*this, playingClip_->chunk(), playingLooped_);
   if (mainChannel_ != -1) mainPlayId_ = system_->playIdOf(mainChannel_);
 }
 
@@ -95,7 +101,9 @@ void AudioSource::UnPause() {
   if (system_) system_->SetGroupPaused(groupTag_, false);
 }
 
-bool AudioSource::isPlaying() const { return running() && !finished(); }
+bool AudioSource::isPlaying() const {
+  return running() && !finished();
+}
 
 float AudioSource::time() const {
   if (!playing_ || finished()) return 0;

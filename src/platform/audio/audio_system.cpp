@@ -32,7 +32,9 @@ void LogSilentOnce(const std::string& reason) {
   debug::LogWarning("no sound device (" + reason + "); the game runs silent");
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 AudioSystem::AudioSystem(bool openDevice) {
@@ -53,7 +55,9 @@ AudioSystem::~AudioSystem() {
   if (g_current == this) g_current = nullptr;
 }
 
-AudioSystem* AudioSystem::current() { return g_current; }
+AudioSystem* AudioSystem::current() {
+  return g_current;
+}
 
 bool AudioSystem::OpenDevice() {
   if (deviceOpen_) return true;
@@ -150,7 +154,8 @@ int AudioSystem::StartMusic(const AudioSource& source, void* music, bool looped)
 
 bool AudioSystem::IsCurrentPlay(int channel, uint64_t playId) const {
   if (channel == kMusicChannel) return music_.groupTag != 0 && music_.playId == playId;
-  return channel >= 0 && channel < static_cast<int>(channels_.size()) && channels_[channel].playId == playId;
+  return channel >= 0 && channel < static_cast<int>(channels_.size()) &&
+         channels_[channel].playId == playId;
 }
 
 void AudioSystem::SetGroupVolume(int groupTag, float volume) const {
@@ -213,7 +218,8 @@ void AudioSystem::MakeRoomForCopy(int groupTag, const void* chunk, int limit) {
   int oldest = -1;
   for (size_t i = 0; i < channels_.size(); ++i) {
     const Channel& channel = channels_[i];
-    if (channel.groupTag != groupTag || channel.chunk != chunk || !Mix_Playing(static_cast<int>(i))) {
+    if (channel.groupTag != groupTag || channel.chunk != chunk ||
+        !Mix_Playing(static_cast<int>(i))) {
       continue;
     }
     ++copies;

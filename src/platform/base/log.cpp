@@ -1,9 +1,9 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/base/log_file.h"
-#include <string>
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -42,7 +42,9 @@ void Write(LogLevel level, std::string_view raw) {
   const std::string_view line = printable;
   WriteToSystemLog(level, line);
   if (!Quiet() && (level != LogLevel::kLog || TerminalShowsEverything())) {
-    const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
+    const char* prefix = level == LogLevel::kError     ? "error: "
+                         : level == LogLevel::kWarning ? "warning: "
+                                                       : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
   WriteToLogFile(level, line);
@@ -76,10 +78,22 @@ std::string Shortened(std::string_view text, size_t longest) {
   return out;
 }
 
-void Log(std::string_view line) { Write(LogLevel::kLog, line); }
-void LogWarning(std::string_view line) { Write(LogLevel::kWarning, line); }
-void LogError(std::string_view line) { Write(LogLevel::kError, line); }
-void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
-void SetLogQuiet(bool quiet) { Quiet() = quiet; }
-void SetTerminalShowsEverything(bool everything) { TerminalShowsEverything() = everything; }
+void Log(std::string_view line) {
+  Write(LogLevel::kLog, line);
+}
+void LogWarning(std::string_view line) {
+  Write(LogLevel::kWarning, line);
+}
+void LogError(std::string_view line) {
+  Write(LogLevel::kError, line);
+}
+void SetLogSink(LogSink sink) {
+  Sink() = std::move(sink);
+}
+void SetLogQuiet(bool quiet) {
+  Quiet() = quiet;
+}
+void SetTerminalShowsEverything(bool everything) {
+  TerminalShowsEverything() = everything;
+}
 }  // namespace debug

@@ -19,7 +19,9 @@ bool SetLogFile(const std::string& path) {
 void WriteToLogFile(LogLevel level, std::string_view line) {
   std::FILE* file = File();
   if (!file) return;
-  const char* prefix = level == LogLevel::kError ? "error: " : level == LogLevel::kWarning ? "warning: " : "";
+  const char* prefix = level == LogLevel::kError     ? "error: "
+                       : level == LogLevel::kWarning ? "warning: "
+                                                     : "";
   std::fprintf(file, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   // Warnings and errors reach the disk at once, so a crash right after keeps them.
   if (level != LogLevel::kLog) std::fflush(file);

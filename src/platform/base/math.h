@@ -15,8 +15,16 @@ struct Vec2 {
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   float Length() const { return std::sqrt(x * x + y * y); }
@@ -42,8 +50,18 @@ struct Vec3 {
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
-  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
 
   constexpr Vec2 xy() const { return {x, y}; }
@@ -69,8 +87,12 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
-constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+constexpr float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 // Rotates v by the given angle in degrees, counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {

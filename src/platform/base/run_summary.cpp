@@ -17,6 +17,10 @@ void RunSummary::Set(const std::string& key, std::string value) {
   Entries().emplace_back(key, std::move(value));
 }
 
-const std::vector<std::pair<std::string, std::string>>& RunSummary::entries() { return Entries(); }
+const std::vector<std::pair<std::string, std::string>>& RunSummary::entries() {
+  return Entries();
+}
 
-void RunSummary::Clear() { Entries().clear(); }
+void RunSummary::Clear() {
+  Entries().clear();
+}

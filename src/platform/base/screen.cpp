@@ -5,4 +5,6 @@ void Screen::SetSize(int width, int height) {
   height_ = height > 0 ? height : 1;
 }
 
-void Screen::SetRefreshRate(int hz) { refreshRate_ = hz > 0 ? hz : kUnknownRefreshRate; }
+void Screen::SetRefreshRate(int hz) {
+  refreshRate_ = hz > 0 ? hz : kUnknownRefreshRate;
+}

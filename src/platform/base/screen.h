@@ -1,6 +1,7 @@
 #pragma once
 // Size of the drawing surface in pixels (the window's drawable size; headless: the configured
-// window size), and the display's refresh rate. Pixel coordinates have their origin at the top-left corner, y down.
+// window size), and the display's refresh rate. Pixel coordinates have their origin at the top-left
+// corner, y down.
 
 class Screen {
  public:

@@ -20,10 +20,16 @@ Engine::~Engine() {
   if (g_engine == this) g_engine = nullptr;
 }
 
-Engine& Engine::current() { return *g_engine; }
-bool Engine::exists() { return g_engine != nullptr; }
+Engine& Engine::current() {
+  return *g_engine;
+}
+bool Engine::exists() {
+  return g_engine != nullptr;
+}
 
-void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_back(std::move(system)); }
+void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
+  systems_.push_back(std::move(system));
+}
 
 void Engine::Step(float realDelta) {
   if (RunStep(realDelta)) Draw();

@@ -35,7 +35,9 @@ void Run(std::function<bool()> frame, std::function<void()> finish) {
   emscripten_set_main_loop_arg(BrowserFrame, callbacks.release(), 0, 0);
 }
 
-bool hostPacesFrames() { return true; }
+bool hostPacesFrames() {
+  return true;
+}
 #else
 void Run(std::function<bool()> frame, std::function<void()> finish) {
   while (frame()) {
@@ -43,6 +45,8 @@ void Run(std::function<bool()> frame, std::function<void()> finish) {
   finish();
 }
 
-bool hostPacesFrames() { return false; }
+bool hostPacesFrames() {
+  return false;
+}
 #endif
 }  // namespace frame_loop

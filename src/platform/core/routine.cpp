@@ -39,12 +39,13 @@ bool Routine::await_suspend(CoHandle parent) {
 }
 
 void WaitForSeconds::await_suspend(Routine::CoHandle h) const {
-  h.promise().wait = {Routine::Wait::Kind::kGameTime, Time::time() + seconds, Time::frameCount(), {}};
+  h.promise().wait = {
+      Routine::Wait::Kind::kGameTime, Time::time() + seconds, Time::frameCount(), {}};
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::CoHandle h) const {
-  h.promise().wait = {Routine::Wait::Kind::kRealTime, Time::unscaledTime() + seconds,
-                      Time::frameCount(), {}};
+  h.promise().wait = {
+      Routine::Wait::Kind::kRealTime, Time::unscaledTime() + seconds, Time::frameCount(), {}};
 }
 
 void WaitForNextFrame::await_suspend(Routine::CoHandle h) const {
@@ -57,5 +58,6 @@ void WaitWhile::await_suspend(Routine::CoHandle h) {
 
 void WaitUntil::await_suspend(Routine::CoHandle h) {
   auto keepWaiting = [c = std::move(condition)] { return !c(); };
-  h.promise().wait = {Routine::Wait::Kind::kCondition, 0, Time::frameCount(), std::move(keepWaiting)};
+  h.promise().wait = {Routine::Wait::Kind::kCondition, 0, Time::frameCount(),
+                      std::move(keepWaiting)};
 }

@@ -13,10 +13,11 @@
 // frame). Do not write a capturing lambda that is itself a coroutine: its captures die before
 // it resumes. Pass values as parameters of a member or free function instead.
 
-#include "platform/core/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 class Routine {
  public:
@@ -27,8 +28,8 @@ class Routine {
   struct Wait {
     enum class Kind { kNone, kGameTime, kRealTime, kFrame, kCondition, kChild };
     Kind kind = Kind::kNone;
-    double until = 0;          // kGameTime / kRealTime: resume at this time
-    int64_t afterFrame = 0;    // every kind: resume only in a later frame than this
+    double until = 0;                   // kGameTime / kRealTime: resume at this time
+    int64_t afterFrame = 0;             // every kind: resume only in a later frame than this
     std::function<bool()> keepWaiting;  // kCondition
   };
 

@@ -38,7 +38,9 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
   }
 }
 
-bool RoutineScheduler::IsRunning(RoutineId id) const { return byId_.contains(id.value); }
+bool RoutineScheduler::IsRunning(RoutineId id) const {
+  return byId_.contains(id.value);
+}
 
 void RoutineScheduler::RequestStop(Task& task) {
   if (task.finished) return;

@@ -5,7 +5,9 @@
 SceneObject::SceneObject(World& world, std::string name, uint64_t creationIndex)
     : world_(world), name_(std::move(name)), transform_(*this), creationIndex_(creationIndex) {}
 
-SceneObject::~SceneObject() { lifetime_.End(); }
+SceneObject::~SceneObject() {
+  lifetime_.End();
+}
 
 void SceneObject::name(std::string value) {
   if (value == name_) return;
@@ -25,7 +27,9 @@ void SceneObject::SetActive(bool active) {
   world_.RefreshActivation(*this);
 }
 
-void SceneObject::OnParentChanged() { world_.RefreshActivation(*this); }
+void SceneObject::OnParentChanged() {
+  world_.RefreshActivation(*this);
+}
 
 void SceneObject::KeepAcrossLoads() {
   transform_.SetParent(nullptr);
@@ -48,7 +52,9 @@ void SceneObject::Destroy(SceneObject& object, float delaySeconds) {
   object.world().Destroy(object, delaySeconds);
 }
 
-SceneObject* SceneObject::Find(std::string_view name) { return World::current().Find(name); }
+SceneObject* SceneObject::Find(std::string_view name) {
+  return World::current().Find(name);
+}
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
   return World::current().FindWithTag(tag);

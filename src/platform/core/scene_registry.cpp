@@ -13,7 +13,9 @@ void SceneRegistry::Register(const std::string& name, Builder build) {
   Scenes()[name] = std::move(build);
 }
 
-bool SceneRegistry::Has(std::string_view name) { return Scenes().find(name) != Scenes().end(); }
+bool SceneRegistry::Has(std::string_view name) {
+  return Scenes().find(name) != Scenes().end();
+}
 
 SceneRegistry::Builder SceneRegistry::Get(std::string_view name) {
   auto it = Scenes().find(name);
@@ -26,4 +28,6 @@ std::vector<std::string> SceneRegistry::Names() {
   return names;
 }
 
-void SceneRegistry::Clear() { Scenes().clear(); }
+void SceneRegistry::Clear() {
+  Scenes().clear();
+}

@@ -38,7 +38,9 @@ SceneObject& Template::Instantiate(Vec3 position, float rotation, SceneObject* p
   return root;
 }
 
-void Template::Register(const Template& t) { Registry()[t.name()] = t; }
+void Template::Register(const Template& t) {
+  Registry()[t.name()] = t;
+}
 
 Template Template::Find(const std::string& name) {
   auto it = Registry().find(name);
@@ -49,4 +51,6 @@ Template Template::Find(const std::string& name) {
   return it->second;
 }
 
-void Template::ClearRegistry() { Registry().clear(); }
+void Template::ClearRegistry() {
+  Registry().clear();
+}

@@ -25,7 +25,7 @@ class TimeFreeze {
   float scaleBeneath() const { return outside_; }
 
  private:
-  static inline int holding_ = 0;     // freezes open now
-  static inline float outside_ = 1;   // the scale beneath all of them
+  static inline int holding_ = 0;    // freezes open now
+  static inline float outside_ = 1;  // the scale beneath all of them
   bool frozen_ = false;
 };

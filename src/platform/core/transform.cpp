@@ -71,7 +71,9 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return LocalToWorld().Apply(local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return LocalToWorld().ApplyInverse(world);

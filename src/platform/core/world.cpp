@@ -9,10 +9,14 @@
 namespace {
 World* g_current = nullptr;
 
-void EraseFrom(std::vector<SceneObject*>& list, SceneObject* object) { std::erase(list, object); }
+void EraseFrom(std::vector<SceneObject*>& list, SceneObject* object) {
+  std::erase(list, object);
+}
 }  // namespace
 
-World::World() { g_current = this; }
+World::World() {
+  g_current = this;
+}
 
 World::~World() {
   // Tear down through the normal path, so every OnDisable and OnDestroy runs and components
@@ -24,8 +28,12 @@ World::~World() {
   if (g_current == this) g_current = nullptr;
 }
 
-World& World::current() { return *g_current; }
-bool World::exists() { return g_current != nullptr; }
+World& World::current() {
+  return *g_current;
+}
+bool World::exists() {
+  return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Creation and indices
@@ -70,7 +78,9 @@ SceneObject* World::FirstActive(const Index& index, std::string_view key) {
   return nullptr;
 }
 
-SceneObject* World::Find(std::string_view name) const { return FirstActive(byName_, name); }
+SceneObject* World::Find(std::string_view name) const {
+  return FirstActive(byName_, name);
+}
 
 SceneObject* World::FindIncludingInactive(std::string_view name) const {
   auto it = byName_.find(std::string(name));
@@ -81,7 +91,9 @@ SceneObject* World::FindIncludingInactive(std::string_view name) const {
   return nullptr;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag) const { return FirstActive(byTag_, tag); }
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  return FirstActive(byTag_, tag);
+}
 
 std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> found;
@@ -190,7 +202,9 @@ void World::UpdateHierarchyActivity(SceneObject& object, bool parentActive) {
 // ---------------------------------------------------------------------------------------------
 // Batches
 
-void World::BeginBatch() { batches_.emplace_back(); }
+void World::BeginBatch() {
+  batches_.emplace_back();
+}
 
 void World::EndBatch() {
   if (batches_.empty()) return;
@@ -407,7 +421,8 @@ void World::OnSceneUnload(std::function<void()> listener) {
 void World::UnloadScene() {
   for (auto& listener : unloadListeners_) listener();
   for (auto& object : objects_) {
-    if (!object->kept_ && !object->transform_.parent() && !object->destroyPending_) Destroy(*object);
+    if (!object->kept_ && !object->transform_.parent() && !object->destroyPending_)
+      Destroy(*object);
   }
   ProcessDestroys();
 }

@@ -99,11 +99,11 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   Index byName_;
   Index byTag_;
-  std::vector<Component*> live_;        // awoken components in execution order
-  std::vector<Component*> updaters_;    // those of live_ with an Update of their own, in order
-  std::vector<Component*> newlyAwoken_; // merged into live_ at the next start stage
-  std::vector<Component*> toStart_;     // awoken, Start not yet called
-  std::vector<Component*> starting_;    // RunStarts' working list (kept for its capacity)
+  std::vector<Component*> live_;         // awoken components in execution order
+  std::vector<Component*> updaters_;     // those of live_ with an Update of their own, in order
+  std::vector<Component*> newlyAwoken_;  // merged into live_ at the next start stage
+  std::vector<Component*> toStart_;      // awoken, Start not yet called
+  std::vector<Component*> starting_;     // RunStarts' working list (kept for its capacity)
   // Something may start: a component woke, or one became active and enabled, since RunStarts
   // last looked. Without it the waiting list is left alone (most frames).
   bool startsMayRun_ = false;

@@ -44,7 +44,8 @@ Device::UrlOpener& Opener() {
 // quotes, backquotes, angle brackets, braces, '|', '\\', '^' and control characters are not.
 bool IsUrlCharacter(char c) {
   constexpr std::string_view kPunctuation = "-._~:/?#[]@!$&'()*+,;=%";
-  return std::isalnum(static_cast<unsigned char>(c)) || kPunctuation.find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         kPunctuation.find(c) != std::string_view::npos;
 }
 
 bool HasOpenableScheme(std::string_view url) {
@@ -56,7 +57,8 @@ bool HasOpenableScheme(std::string_view url) {
 
 // The address as a log can show it: characters outside URLs (line breaks among them) as '?'.
 std::string Printable(std::string url) {
-  std::replace_if(url.begin(), url.end(), [](char c) { return !IsUrlCharacter(c) && c != ' '; }, '?');
+  std::replace_if(
+      url.begin(), url.end(), [](char c) { return !IsUrlCharacter(c) && c != ' '; }, '?');
   return url;
 }
 
@@ -71,15 +73,16 @@ bool AndroidHasLaunchIntent(const std::string& packageId) {
       env->GetMethodID(activityClass, "getPackageManager", "()Landroid/content/pm/PackageManager;");
   jobject packageManager = env->CallObjectMethod(activity, getPackageManager);
   jclass managerClass = env->GetObjectClass(packageManager);
-  jmethodID getLaunchIntent =
-      env->GetMethodID(managerClass, "getLaunchIntentForPackage", "(Ljava/lang/String;)Landroid/content/Intent;");
+  jmethodID getLaunchIntent = env->GetMethodID(managerClass, "getLaunchIntentForPackage",
+                                               "(Ljava/lang/String;)Landroid/content/Intent;");
   jstring name = env->NewStringUTF(packageId.c_str());
   jobject intent = env->CallObjectMethod(packageManager, getLaunchIntent, name);
   bool failed = env->ExceptionCheck();
   if (failed) env->ExceptionClear();
   const bool installed = !failed && intent != nullptr;
-  for (jobject local : {static_cast<jobject>(activityClass), packageManager, static_cast<jobject>(managerClass),
-                        static_cast<jobject>(name), intent, activity}) {
+  for (jobject local :
+       {static_cast<jobject>(activityClass), packageManager, static_cast<jobject>(managerClass),
+        static_cast<jobject>(name), intent, activity}) {
     if (local) env->DeleteLocalRef(local);
   }
   if (failed) debug::LogError("loi: the package manager query for " + packageId + " failed");
@@ -118,9 +121,9 @@ bool AndroidNetworkConnected() {
     connected = true;
     debug::LogError("the network reachability query failed");
   }
-  for (jobject local : {static_cast<jobject>(activityClass), static_cast<jobject>(serviceName),
-                        manager, static_cast<jobject>(managerClass), info,
-                        static_cast<jobject>(infoClass), activity}) {
+  for (jobject local :
+       {static_cast<jobject>(activityClass), static_cast<jobject>(serviceName), manager,
+        static_cast<jobject>(managerClass), info, static_cast<jobject>(infoClass), activity}) {
     if (local) env->DeleteLocalRef(local);
   }
   return connected;
@@ -162,7 +165,9 @@ double Device::secondsLoadingBeforeStart() {
 #endif
 }
 
-void Device::secondsLoadingBeforeStart(double seconds) { LoadingBeforeStartOverride() = seconds; }
+void Device::secondsLoadingBeforeStart(double seconds) {
+  LoadingBeforeStartOverride() = seconds;
+}
 
 void Device::Quit() {
   if (Engine::exists()) Engine::current().Quit();
@@ -179,7 +184,9 @@ void Device::KeepScreenOn(bool on) {
   }
 }
 
-bool Device::keepScreenOn() { return g_keepScreenOn; }
+bool Device::keepScreenOn() {
+  return g_keepScreenOn;
+}
 
 bool Device::IsOpenableUrl(const std::string& url) {
   return HasOpenableScheme(url) && std::all_of(url.begin(), url.end(), IsUrlCharacter);
@@ -187,16 +194,23 @@ bool Device::IsOpenableUrl(const std::string& url) {
 
 bool Device::OpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) {
-    debug::LogWarning("refused to open \"" + Printable(url) + "\": only https, http, market and itms-apps addresses are opened");
+    debug::LogWarning("refused to open \"" + Printable(url) +
+                      "\": only https, http, market and itms-apps addresses are opened");
     return false;
   }
   return Opener()(url);
 }
 
-void Device::SetUrlOpener(UrlOpener opener) { Opener() = opener ? std::move(opener) : OpenWithPlatform; }
+void Device::SetUrlOpener(UrlOpener opener) {
+  Opener() = opener ? std::move(opener) : OpenWithPlatform;
+}
 
-const std::string& Device::applicationId() { return ApplicationId(); }
-void Device::applicationId(std::string id) { ApplicationId() = std::move(id); }
+const std::string& Device::applicationId() {
+  return ApplicationId();
+}
+void Device::applicationId(std::string id) {
+  ApplicationId() = std::move(id);
+}
 
 bool Device::IsPackageInstalled(const std::string& packageId) {
 #ifdef __ANDROID__

@@ -47,11 +47,14 @@ RendererChoice ChooseRenderer(const std::string& forced) {
   const std::string wanted = Lower(forced.empty() ? Environment("HEXPOP_RENDERER") : forced);
   if (wanted == "software") return {RendererKind::kSoftware, "forced", true};
   if (wanted == "accelerated") return {RendererKind::kAccelerated, "forced", true};
-  if (!wanted.empty()) debug::LogWarning("unknown renderer \"" + wanted + "\" (software or accelerated); choosing by the machine");
+  if (!wanted.empty())
+    debug::LogWarning("unknown renderer \"" + wanted +
+                      "\" (software or accelerated); choosing by the machine");
   if (Lower(Environment("SDL_RENDER_DRIVER")) == "software") {
     return {RendererKind::kSoftware, "SDL_RENDER_DRIVER=software"};
   }
-  if (Environment("LIBGL_ALWAYS_SOFTWARE") == "1" || IsSoftwareRasteriser(Environment("GALLIUM_DRIVER"))) {
+  if (Environment("LIBGL_ALWAYS_SOFTWARE") == "1" ||
+      IsSoftwareRasteriser(Environment("GALLIUM_DRIVER"))) {
     return {RendererKind::kSoftware, "software OpenGL asked for"};
   }
   if (!GpuDeviceSeen()) return {RendererKind::kSoftware, "no GPU device"};

@@ -5,7 +5,8 @@
 #include "platform/device/sdl_window_system.h"
 
 bool SaveScreenshot(const std::string& path) {
-  SdlWindowSystem* window = Engine::exists() ? Engine::current().system<SdlWindowSystem>() : nullptr;
+  SdlWindowSystem* window =
+      Engine::exists() ? Engine::current().system<SdlWindowSystem>() : nullptr;
   if (!window) {
     debug::LogWarning("headless runs draw nothing: screenshot not saved to " + path);
     return false;

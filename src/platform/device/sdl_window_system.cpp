@@ -27,7 +27,8 @@ Uint32 WindowFlags() {
 }
 
 void LogSdlFailure(const std::string& what) {
-  debug::LogError(what + ": " + SDL_GetError() + " (run with --headless where there is no display)");
+  debug::LogError(what + ": " + SDL_GetError() +
+                  " (run with --headless where there is no display)");
 }
 
 int SoftwareDriverIndex() {
@@ -41,7 +42,8 @@ int SoftwareDriverIndex() {
 // The name of the OpenGL implementation behind an accelerated renderer ("" for other APIs).
 std::string GlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+    return "";
   using GetString = const unsigned char* (*)(unsigned int);
   constexpr unsigned int kGlRenderer = 0x1F01;
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -189,7 +191,8 @@ void SdlWindowSystem::UpdateScreenSize() {
   // The refresh rate of the display the window is on; 0 (unknown) means 60.
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_);
-  Screen::SetRefreshRate(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+  Screen::SetRefreshRate(
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
 }
 
 void SdlWindowSystem::Draw() {
@@ -204,7 +207,8 @@ void SdlWindowSystem::Draw() {
   std::array<SDL_Rect, DamageFinder::kMaxRects + 1> rects{};
   int count = 0;
   for (const PixelRect& r : drawn) {
-    if (count < static_cast<int>(rects.size())) rects[count++] = SDL_Rect{r.x, r.y, r.width, r.height};
+    if (count < static_cast<int>(rects.size()))
+      rects[count++] = SDL_Rect{r.x, r.y, r.width, r.height};
   }
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
 }
@@ -218,9 +222,10 @@ std::optional<RgbaImage> SdlWindowSystem::ShownPixels() const {
   image.height = surface->h;
   image.pixels.resize(static_cast<size_t>(surface->w) * surface->h * 4);
   for (int y = 0; y < surface->h; ++y) {
-    std::memcpy(image.pixels.data() + static_cast<size_t>(y) * surface->w * 4,
-                static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                static_cast<size_t>(surface->w) * 4);
+    std::memcpy(
+        image.pixels.data() + static_cast<size_t>(y) * surface->w * 4,
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+        static_cast<size_t>(surface->w) * 4);
   }
   SDL_FreeSurface(surface);
   return image;

@@ -24,7 +24,8 @@ bool ToInteger(const Node& node, Int& out) {
     return true;
   }
   if (node.kind != Kind::kInteger) return false;
-  if (node.number < std::numeric_limits<Int>::min() || node.number > std::numeric_limits<Int>::max()) {
+  if (node.number < std::numeric_limits<Int>::min() ||
+      node.number > std::numeric_limits<Int>::max()) {
     return false;
   }
   out = static_cast<Int>(node.number);

@@ -30,7 +30,9 @@ struct JsonTree {
   std::string text;
 
   const Node& root() const { return nodes.back(); }
-  std::string_view Key(const Node& node) const { return std::string_view(text).substr(node.keyAt, node.keySize); }
+  std::string_view Key(const Node& node) const {
+    return std::string_view(text).substr(node.keyAt, node.keySize);
+  }
   std::string_view String(const Node& node) const {
     return std::string_view(text).substr(node.textAt, node.textSize);
   }

@@ -4,11 +4,13 @@
 #include <cstdint>
 
 namespace {
-std::string At(const std::string& what, size_t offset) { return what + " at offset " + std::to_string(offset); }
+std::string At(const std::string& what, size_t offset) {
+  return what + " at offset " + std::to_string(offset);
+}
 
 bool IsXmlChar(uint32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // Decodes the character at `i` and moves past it; nothing for a malformed or overlong sequence.
@@ -69,10 +71,12 @@ std::optional<std::string> ReferenceFault(std::string_view text, size_t at) {
   constexpr size_t kLongestReference = 12;
   const size_t semicolon = text.find(';', at);
   const std::string_view name =
-      semicolon == std::string_view::npos || semicolon - at > kLongestReference ? std::string_view()
-                                                                                : text.substr(at + 1, semicolon - at - 1);
+      semicolon == std::string_view::npos || semicolon - at > kLongestReference
+          ? std::string_view()
+          : text.substr(at + 1, semicolon - at - 1);
   if (name.empty()) return At("a bare \"&\"", at);
-  static constexpr std::array<std::string_view, 5> kPredefined = {"lt", "gt", "amp", "apos", "quot"};
+  static constexpr std::array<std::string_view, 5> kPredefined = {"lt", "gt", "amp", "apos",
+                                                                  "quot"};
   for (const std::string_view known : kPredefined) {
     if (name == known) return std::nullopt;
   }

@@ -45,7 +45,9 @@ struct CurlLibrary {
   CURLMsg* (*multiInfoRead)(CURLM* multi, int* left);
 };
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi) {
+  return static_cast<CURLM*>(multi);
+}
 
 #ifdef HEXPOP_CURL_OPENED_ON_FIRST_USE
 constexpr const char* kLibraryName = "libcurl.so.4";
@@ -82,9 +84,10 @@ bool Open(CurlLibrary& curl) {
 }
 #else
 bool Open(CurlLibrary& curl) {
-  curl = {curl_global_init,   curl_easy_init,        curl_easy_cleanup,        curl_easy_setopt,
-          curl_easy_getinfo,  curl_easy_strerror,    curl_multi_init,          curl_multi_cleanup,
-          curl_multi_add_handle, curl_multi_remove_handle, curl_multi_perform, curl_multi_info_read};
+  curl = {curl_global_init,         curl_easy_init,     curl_easy_cleanup,
+          curl_easy_setopt,         curl_easy_getinfo,  curl_easy_strerror,
+          curl_multi_init,          curl_multi_cleanup, curl_multi_add_handle,
+          curl_multi_remove_handle, curl_multi_perform, curl_multi_info_read};
   return true;
 }
 #endif
@@ -106,7 +109,9 @@ const CurlLibrary* CurlOnce() {
 }
 
 // The library, which every transfer in flight was started with.
-const CurlLibrary& Curl() { return *CurlOnce(); }
+const CurlLibrary& Curl() {
+  return *CurlOnce();
+}
 
 // Whether `text` starts with the lower-case `prefix`, in any case ("HTTP://" is a web address).
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -131,7 +136,9 @@ size_t TakeBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-long Milliseconds(float seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0f)); }
+long Milliseconds(float seconds) {
+  return std::max(1L, static_cast<long>(seconds * 1000.0f));
+}
 
 void Configure(HttpClient::Transfer& t, const HttpLimits& limits) {
   CURL* easy = t.easy;

@@ -24,7 +24,9 @@ namespace {
 constexpr const char* kOfflineError = "offline: this build makes no web requests";
 }  // namespace
 
-HttpClient::HttpClient() { debug::Log("web requests: none in the browser build; online services stay offline"); }
+HttpClient::HttpClient() {
+  debug::Log("web requests: none in the browser build; online services stay offline");
+}
 
 HttpClient::~HttpClient() = default;
 

@@ -16,7 +16,9 @@ constexpr float kDensity = 1;
 constexpr float kFriction = 0.4f;
 
 // Box2D keeps fixtures of one negative group index apart.
-int16 GroupIndexOf(int group) { return static_cast<int16>(-group); }
+int16 GroupIndexOf(int group) {
+  return static_cast<int16>(-group);
+}
 
 b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, Collider& owner) {
   b2FixtureDef definition;

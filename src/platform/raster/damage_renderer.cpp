@@ -25,7 +25,8 @@ const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
   } else {
     if (!partial) drawn_.assign(1, screen);
     ++framesDrawn_;
-    for (const PixelRect& rect : drawn_) pixelsDrawn_ += static_cast<int64_t>(rect.width) * rect.height;
+    for (const PixelRect& rect : drawn_)
+      pixelsDrawn_ += static_cast<int64_t>(rect.width) * rect.height;
     if (drawn_.size() == 1 && drawn_.front() == screen) {
       current.PlayBack(*target_);
     } else {

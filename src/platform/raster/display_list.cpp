@@ -26,8 +26,12 @@ void Mix(uint64_t& hash, Color c) {
   Mix(hash, c.a);
 }
 
-bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
-bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Vec2 a, Vec2 b) {
+  return a.x == b.x && a.y == b.y;
+}
+bool Same(Color a, Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 bool Same(const TexelRect& a, const TexelRect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }

@@ -44,7 +44,8 @@ std::string Refusal(const Header& header, std::string_view bytes, int64_t maxPix
   if (header.type == PictureType::kJpeg) {
     const int scans = image_header::JpegScanCount(bytes);
     if (scans > kMaxJpegScans) {
-      return "JPEG of " + std::to_string(scans) + " scans is over the limit of " + std::to_string(kMaxJpegScans);
+      return "JPEG of " + std::to_string(scans) + " scans is over the limit of " +
+             std::to_string(kMaxJpegScans);
     }
   }
   return "";
@@ -82,7 +83,8 @@ std::shared_ptr<const Sprite> DecodeDownloadedSprite(std::string_view bytes, int
   if (!error.empty()) return nullptr;
   std::optional<RgbaImage> image = Decode(bytes, header->type, error);
   if (!image) return nullptr;
-  if (static_cast<uint64_t>(image->width) != header->width || static_cast<uint64_t>(image->height) != header->height) {
+  if (static_cast<uint64_t>(image->width) != header->width ||
+      static_cast<uint64_t>(image->height) != header->height) {
     error = "the picture decoded to another size than its header says";
     return nullptr;
   }

@@ -8,8 +8,9 @@
 #include "platform/store/file_bytes.h"
 
 Color RgbaImage::At(int x, int y) const {
-  const uint8_t* p = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                      static_cast<size_t>(x)) * 4;
+  const uint8_t* p =
+      pixels.data() +
+      (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -27,7 +27,11 @@ const RgbaImage* Find(const std::string& path) {
   return it == Images().end() ? nullptr : &it->second;
 }
 
-void Remove(const std::string& path) { Images().erase(path); }
+void Remove(const std::string& path) {
+  Images().erase(path);
+}
 
-int count() { return static_cast<int>(Images().size()); }
+int count() {
+  return static_cast<int>(Images().size());
+}
 }  // namespace memory_images

@@ -14,10 +14,14 @@
 #include "platform/store/paths.h"
 
 namespace raster_cache {
-std::string Folder() { return Paths::dataDir() + "/raster-cache"; }
+std::string Folder() {
+  return Paths::dataDir() + "/raster-cache";
+}
 
 #ifdef __EMSCRIPTEN__
-Cached Load(const std::string&, const std::string&, int) { return {}; }
+Cached Load(const std::string&, const std::string&, int) {
+  return {};
+}
 std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
   return std::nullopt;
 }

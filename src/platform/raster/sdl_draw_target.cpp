@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -107,7 +107,9 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlDrawTarget::~SdlDrawTarget() { NoteKeptCopies(true); }
+SdlDrawTarget::~SdlDrawTarget() {
+  NoteKeptCopies(true);
+}
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
   oneToOne_ = value;
@@ -160,9 +162,9 @@ SDL_Rect WholePixels(const SDL_FRect& rect) {
 
 TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
   if (!oneToOne_) return quad;
-  const SDL_Rect whole = WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
-                                      quad.position.y - quad.pivot.y * quad.size.y, quad.size.x,
-                                      quad.size.y});
+  const SDL_Rect whole =
+      WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
+                   quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y});
   TextureQuad drawn = quad;
   drawn.size = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
   drawn.position = {static_cast<float>(whole.x) + quad.pivot.x * drawn.size.x,
@@ -177,8 +179,8 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
                 quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
   const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
-  SDL_Rect source = wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()}
-                                 : RoundedRect(quad.source);
+  SDL_Rect source =
+      wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
     const SDL_Rect whole = WholePixels(dst);
@@ -219,18 +221,21 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
   if (const Texture* cached = images_.Cached(path, width)) return *cached;
   // Pictures already in memory are quick to make; files wait for the batch.
-  if (batching_ && !memory_images::Find(path)) return StandIn(path, *images_.MissingWidth(path, width));
+  if (batching_ && !memory_images::Find(path))
+    return StandIn(path, *images_.MissingWidth(path, width));
   return images_.Get(path, width);
 }
 
 const Texture& SdlDrawTarget::StandIn(const std::string& path, int rasterWidth) {
   const std::pair<std::string, int> picture{path, rasterWidth};
-  if (std::find(wanted_.begin(), wanted_.end(), picture) == wanted_.end()) wanted_.push_back(picture);
+  if (std::find(wanted_.begin(), wanted_.end(), picture) == wanted_.end())
+    wanted_.push_back(picture);
   const Vec2 size = image_header::ReadSize(path).value_or(Vec2{1, 1});
   const float width = rasterWidth > 0 ? static_cast<float>(rasterWidth) : size.x;
   const float height = size.x > 0 ? width * size.y / size.x : width;
-  standIns_.push_back(std::make_unique<Texture>(std::max(1, static_cast<int>(std::lround(width))),
-                                                std::max(1, static_cast<int>(std::lround(height)))));
+  standIns_.push_back(
+      std::make_unique<Texture>(std::max(1, static_cast<int>(std::lround(width))),
+                                std::max(1, static_cast<int>(std::lround(height)))));
   return *standIns_.back();
 }
 
@@ -269,7 +274,8 @@ bool SdlDrawTarget::EndImageBatch() {
 
 void SdlDrawTarget::NoteKeptCopies(bool wait) {
   std::erase_if(keeping_, [wait](std::future<std::string>& written) {
-    if (!wait && written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (!wait && written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
     const std::string failure = written.get();
     if (!failure.empty()) debug::LogWarning(failure);
     return true;
@@ -310,7 +316,8 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
   return TextureOf(path, DecodeAndKeepImage(path, width));
 }
 
-std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path, const DecodedImage& decoded) {
+std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path,
+                                                  const DecodedImage& decoded) {
   if (!decoded.note.empty()) debug::LogWarning(decoded.note);
   SDL_Surface* surface = decoded.surface;
   if (!surface) {

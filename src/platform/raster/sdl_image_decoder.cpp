@@ -32,8 +32,9 @@ RgbaImage ImageOf(const SDL_Surface& surface) {
   const size_t row = static_cast<size_t>(surface.w) * 4;
   image.pixels.resize(row * static_cast<size_t>(surface.h));
   for (int y = 0; y < surface.h; ++y) {
-    std::memcpy(image.pixels.data() + static_cast<size_t>(y) * row,
-                static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch, row);
+    std::memcpy(
+        image.pixels.data() + static_cast<size_t>(y) * row,
+        static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch, row);
   }
   return image;
 }

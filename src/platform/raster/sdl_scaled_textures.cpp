@@ -41,9 +41,9 @@ SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const 
 }
 
 SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
-                                           const SDL_Rect& region, int width, int height,
-                                           float centerX, float centerY, double degrees, int flip,
-                                           PixelRect& placed) {
+                                          const SDL_Rect& region, int width, int height,
+                                          float centerX, float centerY, double degrees, int flip,
+                                          PixelRect& placed) {
   const double turn = std::fmod(degrees, 360.0);
   if (turn != std::floor(turn)) return nullptr;
   const int whole = (static_cast<int>(turn) + 360) % 360;
@@ -73,7 +73,7 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
 }
 
 double SdlScaledTextures::Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height,
-                                 float centerX, float centerY) {
+                                float centerX, float centerY) {
   Key key = turnedKey;
   key.turn = 0;
   if (const double* known = reaches_.Find(key)) return *known;
@@ -91,8 +91,8 @@ std::optional<double> SdlScaledTextures::OpaqueReach(SDL_Texture* scaled, int wi
   std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
   SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
   const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(),
-                                         width * 4) == 0;
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         texels.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer_, previousTarget);
   if (!read) return std::nullopt;
   double farthest = 0;
@@ -117,12 +117,15 @@ SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int h
   const SDL_FRect at{static_cast<float>(-placed.x), static_cast<float>(-placed.y),
                      static_cast<float>(width), static_cast<float>(height)};
   const SDL_FPoint center{centerX, centerY};
-  DrawInto(copy, [&] {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopyExF(renderer_, scaled, nullptr, &at, degrees, &center,
-                      static_cast<SDL_RendererFlip>(flip));
-  }, scaled);
+  DrawInto(
+      copy,
+      [&] {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopyExF(renderer_, scaled, nullptr, &at, degrees, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+      },
+      scaled);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return copy;
 }
@@ -132,11 +135,13 @@ SDL_Texture* SdlScaledTextures::Make(SDL_Texture* source, const SDL_Rect& region
   SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, width, height);
   if (!scaled) {
-    if (!failureLogged_) debug::LogWarning(std::string("cannot scale a picture: ") + SDL_GetError());
+    if (!failureLogged_)
+      debug::LogWarning(std::string("cannot scale a picture: ") + SDL_GetError());
     failureLogged_ = true;
     return nullptr;
   }
-  DrawInto(scaled, [&] { SDL_RenderCopy(renderer_, source, &region, nullptr); }, source);
+  DrawInto(
+      scaled, [&] { SDL_RenderCopy(renderer_, source, &region, nullptr); }, source);
   SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
   return scaled;
 }

@@ -3,9 +3,9 @@
 // renderer. Drawn 1:1, a picture sets the same pixels whether the draw is clipped or not (a
 // scaled, clipped draw samples the source differently), so a screen redrawn in damaged
 // rectangles equals one drawn whole. A copy is made once per (texture, texels, size) and kept
-// while it is among the most recently used within a budget of bytes. Pictures turned by whole degrees (a spinning button
-// turns a degree a frame and comes round again) get turned copies too, which spares SDL's costly
-// rotation on every redraw. Used only inside the platform layer.
+// while it is among the most recently used within a budget of bytes. Pictures turned by whole
+// degrees (a spinning button turns a degree a frame and comes round again) get turned copies too,
+// which spares SDL's costly rotation on every redraw. Used only inside the platform layer.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,10 +28,10 @@ class SdlScaledTextures {
   // needed or the copy cannot be made (logged once).
   SDL_Texture* Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region, int width,
                    int height);
-  // `scaled` (`source`'s `region` as Get gave it, drawn 1:1 at `width` x `height`) turned by `degrees` clockwise about
-  // `center` and mirrored by `flip` (SDL_RendererFlip), as a copy to draw 1:1 at `placed`
-  // (relative to the unturned picture's top-left). nullptr when the angle is not a whole number
-  // of degrees or the copy cannot be made: then SDL turns the picture as it draws it.
+  // `scaled` (`source`'s `region` as Get gave it, drawn 1:1 at `width` x `height`) turned by
+  // `degrees` clockwise about `center` and mirrored by `flip` (SDL_RendererFlip), as a copy to draw
+  // 1:1 at `placed` (relative to the unturned picture's top-left). nullptr when the angle is not a
+  // whole number of degrees or the copy cannot be made: then SDL turns the picture as it draws it.
   SDL_Texture* GetTurned(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region, int width,
                          int height, float centerX, float centerY, double degrees, int flip,
                          PixelRect& placed);
@@ -51,7 +51,9 @@ class SdlScaledTextures {
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.
-  static size_t BytesOf(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+  static size_t BytesOf(int width, int height) {
+    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  }
   size_t bytesKept() const { return cache_.used() + turned_.used(); }
 
  private:

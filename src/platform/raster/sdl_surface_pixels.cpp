@@ -7,7 +7,8 @@
 #include "platform/base/log.h"
 
 std::optional<RgbaImage> SurfacePixels(SDL_Surface* surface) {
-  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_Surface* rgba =
+      surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (!rgba) {
     debug::LogError(std::string("cannot convert a surface to RGBA: ") + SDL_GetError());
     return std::nullopt;

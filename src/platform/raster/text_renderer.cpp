@@ -73,7 +73,8 @@ class FontSet {
 };
 
 std::unique_ptr<Texture> RenderWithFont(FontSet& fonts, DrawTarget& target, const TextKey& key) {
-  TTF_Font* font = fonts.Get(key.font.empty() ? g_defaultFont : key.font, key.pixelSize, key.outlinePixels);
+  TTF_Font* font =
+      fonts.Get(key.font.empty() ? g_defaultFont : key.font, key.pixelSize, key.outlinePixels);
   if (!font) return nullptr;
   // Wrapping at width 0 breaks lines only at '\n'.
   SDL_Surface* surface =
@@ -116,11 +117,17 @@ TextRenderer::~TextRenderer() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-TextRenderer* TextRenderer::instance() { return g_instance; }
+TextRenderer* TextRenderer::instance() {
+  return g_instance;
+}
 
-const std::string& TextRenderer::DefaultFont() { return g_defaultFont; }
+const std::string& TextRenderer::DefaultFont() {
+  return g_defaultFont;
+}
 
-int TextRenderer::openFontCount() { return g_openFonts; }
+int TextRenderer::openFontCount() {
+  return g_openFonts;
+}
 
 void TextRenderer::DefaultFont(std::string assetPath) {
   if (assetPath == g_defaultFont) return;
@@ -135,6 +142,8 @@ const Texture* TextRenderer::Get(DrawTarget& target, const TextKey& key) {
   ++renderCount_;
   // A failed render is cached as empty too, so it is not retried (and logged) every frame.
   std::unique_ptr<Texture> texture = rasteriser_(target, key);
-  const size_t bytes = texture ? static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4 : 0;
+  const size_t bytes =
+      texture ? static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4
+              : 0;
   return cache_.Put(key, std::move(texture), std::max<size_t>(bytes, 1)).get();
 }

@@ -31,7 +31,9 @@ Camera* FirstActive(Accept accept) {
 }
 }  // namespace
 
-Camera::~Camera() { OnDisable(); }
+Camera::~Camera() {
+  OnDisable();
+}
 
 void Camera::OnEnable() {
   if (registered_) return;
@@ -50,15 +52,20 @@ Camera* Camera::main() {
   return FirstActive([](const Camera&) { return true; });
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+  return Screen::width();
+}
+int Camera::pixelHeight() const {
+  return Screen::height();
+}
 
 float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
 float Camera::pixelsPerUnit() const {
-  return static_cast<float>(pixelHeight()) / (2 * std::max(orthographicSize_, kMinOrthographicSize));
+  return static_cast<float>(pixelHeight()) /
+         (2 * std::max(orthographicSize_, kMinOrthographicSize));
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screenPx) const {

@@ -86,8 +86,7 @@ class DrawTarget {
   // Makes a texture from `width` x `height` pixels of 4 bytes each in R, G, B, A order, rows top
   // to bottom without padding (as SDL_ttf text is drawn to, after conversion). Returns nullptr if
   // the backend cannot make it (logged).
-  virtual std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width,
-                                                 int height) = 0;
+  virtual std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) = 0;
   // Between these two calls pictures missing from the cache are not made one by one:
   // ImageTexture gives a stand-in of the right size and notes the picture, and EndImageBatch
   // makes every noted picture at once (in parallel where it can). It returns whether it made

@@ -63,10 +63,9 @@ void FrameRenderer::Draw(DrawTarget& target) {
   const std::vector<SpriteRenderer*> sprites =
       camera ? SpriteRenderer::InDrawingOrder() : std::vector<SpriteRenderer*>{};
   // Sprites come sorted, so the ones above the interface are the tail of the list.
-  const auto aboveInterface =
-      std::find_if(sprites.begin(), sprites.end(), [](const SpriteRenderer* renderer) {
-        return renderer->sortingOrder() >= kAboveInterface;
-      });
+  const auto aboveInterface = std::find_if(
+      sprites.begin(), sprites.end(),
+      [](const SpriteRenderer* renderer) { return renderer->sortingOrder() >= kAboveInterface; });
   for (auto it = sprites.begin(); it != aboveInterface; ++it) DrawSprite(target, **it, *camera);
   {
     const DrawTarget::Scope scope(&target);

@@ -16,7 +16,9 @@ std::string ReadHead(const std::string& path, size_t bytes) {
   return ReadFileBytes(path, bytes).value_or(std::string());
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Where the root <svg tag starts (comments skipped), or npos.
 size_t SvgRootStart(std::string_view doc) {
@@ -108,7 +110,9 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 }
 }  // namespace
 
-bool IsSvgPath(const std::string& path) { return EndsWith(path, ".svg"); }
+bool IsSvgPath(const std::string& path) {
+  return EndsWith(path, ".svg");
+}
 
 std::optional<Vec2> SvgSize(std::string_view document) {
   const auto attributes = SvgRootAttributes(document);
@@ -151,8 +155,8 @@ std::optional<Vec2> JpegSize(std::string_view bytes) {
       ++pos;
       continue;
     }
-    const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                             marker != 0xC8 && marker != 0xCC;
+    const bool frameHeader =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frameHeader) {
       if (pos + 9 > bytes.size()) return std::nullopt;
       const uint32_t h = be16(pos + 5);

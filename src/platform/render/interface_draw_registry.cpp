@@ -28,8 +28,9 @@ void InterfaceDrawRegistry::Add(Component& component, int order) {
   Remove(component);
   const Entry entry{&component, order, ++g_sequence};
   auto& entries = Entries();
-  const auto at = std::upper_bound(entries.begin(), entries.end(), entry,
-                                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  const auto at =
+      std::upper_bound(entries.begin(), entries.end(), entry,
+                       [](const Entry& a, const Entry& b) { return a.order < b.order; });
   entries.insert(at, entry);
 }
 

@@ -20,8 +20,8 @@ struct TexelRect {
 
 class Sprite {
  public:
-  Sprite(std::string texturePath, Vec2 imageSize, TexelRect region, Vec2 pivot,
-         float pixelsPerUnit, bool placeholder);
+  Sprite(std::string texturePath, Vec2 imageSize, TexelRect region, Vec2 pivot, float pixelsPerUnit,
+         bool placeholder);
 
   // Full path of the image file.
   const std::string& texturePath() const { return texturePath_; }
@@ -33,7 +33,9 @@ class Sprite {
   Vec2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   // Size in world units at scale 1: the region's size divided by pixelsPerUnit.
-  Vec2 worldSize() const { return {region_.width / pixelsPerUnit_, region_.height / pixelsPerUnit_}; }
+  Vec2 worldSize() const {
+    return {region_.width / pixelsPerUnit_, region_.height / pixelsPerUnit_};
+  }
   // True when the file could not be read: the sprite then draws as a visible placeholder.
   bool placeholder() const { return placeholder_; }
 

@@ -13,7 +13,9 @@ std::vector<SpriteRenderer*>& Registered() {
 }
 }  // namespace
 
-SpriteRenderer::~SpriteRenderer() { OnDisable(); }
+SpriteRenderer::~SpriteRenderer() {
+  OnDisable();
+}
 
 void SpriteRenderer::OnEnable() {
   if (registered_) return;
@@ -33,10 +35,12 @@ std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
   for (SpriteRenderer* r : Registered()) {
     if (r->sprite_ && r->isActiveAndEnabled()) visible.push_back(r);
   }
-  std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-    return a->object().creationIndex() < b->object().creationIndex();
-  });
+  std::stable_sort(visible.begin(), visible.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                     if (a->sortingOrder_ != b->sortingOrder_)
+                       return a->sortingOrder_ < b->sortingOrder_;
+                     return a->object().creationIndex() < b->object().creationIndex();
+                   });
   return visible;
 }
 
@@ -48,7 +52,9 @@ Bounds SpriteRenderer::bounds() const {
   // The quad's corners around the pivot in the object's own frame (a flip mirrors about it).
   const float left = (flipX_ ? -(1 - pivot.x) : -pivot.x) * size.x;
   const float bottom = (flipY_ ? -(1 - pivot.y) : -pivot.y) * size.y;
-  const Vec3 corners[] = {{left, bottom}, {left + size.x, bottom}, {left, bottom + size.y},
+  const Vec3 corners[] = {{left, bottom},
+                          {left + size.x, bottom},
+                          {left, bottom + size.y},
                           {left + size.x, bottom + size.y}};
   Vec3 lo = t.TransformPoint(corners[0]);
   Vec3 hi = lo;

@@ -16,7 +16,8 @@ constexpr int kStepCount = 40;
 std::array<int, kStepCount> SizeSteps() {
   std::array<int, kStepCount> steps{};
   for (int i = 0; i < kStepCount; ++i) {
-    steps[i] = static_cast<int>(std::ceil(std::exp2(static_cast<double>(i) / kStepsPerDoubling) - 1e-6));
+    steps[i] =
+        static_cast<int>(std::ceil(std::exp2(static_cast<double>(i) / kStepsPerDoubling) - 1e-6));
   }
   return steps;
 }

@@ -6,7 +6,8 @@
 
 #include <cerrno>
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::string& folder, std::string& error) {
+std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::string& folder,
+                                                     std::string& error) {
 #ifdef __EMSCRIPTEN__
   // The page lets one tab play at a time itself; a lock file would only be copied to IndexedDB.
   (void)folder;
@@ -20,7 +21,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::string& folder, 
     const bool held = errno == EWOULDBLOCK;
     close(fd);
     if (!held) return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
-    error = "another game is running with the data folder " + folder + "; one game per player: close it first";
+    error = "another game is running with the data folder " + folder +
+            "; one game per player: close it first";
     return nullptr;
   }
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));

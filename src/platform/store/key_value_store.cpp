@@ -1,6 +1,7 @@
 #include "platform/store/key_value_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
@@ -28,7 +27,8 @@ bool IsCorruption(int code) {
 
 bool MayWrite(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  return access(path.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+  return access(path.c_str(), W_OK) == 0 &&
+         access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 // Whether the machine explains why a database could not be opened for saving: another program
@@ -116,7 +116,8 @@ class KeyValueStore::Database {
                          Access access = Access::kReadWrite) {
     OpenResult result;
     std::unique_ptr<Database> db(new Database);
-    const int code = access == Access::kReadWrite ? db->Setup(path, values) : db->SetupReading(path, access, values);
+    const int code = access == Access::kReadWrite ? db->Setup(path, values)
+                                                  : db->SetupReading(path, access, values);
     if (code == SQLITE_OK) {
       result.database = std::move(db);
     } else {
@@ -138,7 +139,8 @@ class KeyValueStore::Database {
 
   bool Put(const std::string& key, const std::string& value) {
     sqlite3_bind_text(put_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(put_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(put_.get(), 2, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
     return Run(put_.get()) == SQLITE_OK;
   }
 
@@ -162,7 +164,8 @@ class KeyValueStore::Database {
   Database() = default;
 
   int Setup(const std::string& path, std::map<std::string, std::string>& values) {
-    int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 250);  // another instance of the game: a short stall, then retry
@@ -170,8 +173,10 @@ class KeyValueStore::Database {
     if ((code = CheckSchema()) != SQLITE_OK) return code;
     if ((code = CheckIntegrity()) != SQLITE_OK) return code;
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
-      if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return Fail(code);
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                            "value TEXT NOT NULL)"}) {
+      if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return Fail(code);
     }
     if ((code = Prepare()) != SQLITE_OK) return code;
     // A file whose header forbids writing opens and reads as usual and refuses only the first
@@ -183,11 +188,13 @@ class KeyValueStore::Database {
     return LoadAll(values);
   }
 
-  int SetupReading(const std::string& path, Access access, std::map<std::string, std::string>& values) {
+  int SetupReading(const std::string& path, Access access,
+                   std::map<std::string, std::string>& values) {
     const std::string name = access == Access::kImmutable ? UriPath(path) + "?immutable=1" : path;
     // The exclusive read opens for writing only because SQLite keeps a log's index in memory just
     // for such a connection; it writes nothing.
-    const int mode = access == Access::kExclusiveRead ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int mode =
+        access == Access::kExclusiveRead ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     int code = sqlite3_open_v2(name.c_str(), &db_, mode | SQLITE_OPEN_URI, nullptr);
     if (code != SQLITE_OK) return Fail(code);
     sqlite3_extended_result_codes(db_, 1);
@@ -195,7 +202,8 @@ class KeyValueStore::Database {
     if (access == Access::kExclusiveRead) {
       // Nothing is written, not even the checkpoint SQLite makes when the last connection closes.
       sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      code = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr, nullptr, nullptr);
+      code = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr,
+                          nullptr, nullptr);
       if (code != SQLITE_OK) return Fail(code);
     }
     if ((code = CheckSchema()) != SQLITE_OK) return code;
@@ -212,8 +220,8 @@ class KeyValueStore::Database {
     if (code != SQLITE_OK) return code;
     std::string shape;
     while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
-      shape += Column(columns.get(), 1) + " " + Column(columns.get(), 2) + " " + Column(columns.get(), 3) + " " +
-               Column(columns.get(), 5) + ";";
+      shape += Column(columns.get(), 1) + " " + Column(columns.get(), 2) + " " +
+               Column(columns.get(), 3) + " " + Column(columns.get(), 5) + ";";
     }
     if (code != SQLITE_DONE) return Fail(code);
     hasTable_ = !shape.empty();
@@ -240,7 +248,8 @@ class KeyValueStore::Database {
 
   int Prepare() {
     const std::pair<const char*, Statement*> statements[] = {
-        {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        {"INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+         "excluded.value",
          &put_},
         {"DELETE FROM prefs WHERE key = ?1", &remove_},
         {"BEGIN IMMEDIATE", &begin_},
@@ -352,7 +361,8 @@ void KeyValueStore::Open() {
     // Its saves may be newer than anything this run could show: none of them is overwritten.
     unread_ = true;
     debug::LogError("cannot read the store " + filePath_ + " (" + opened.error +
-                    "); values are kept in memory and nothing is saved in this run, so the saves it holds stay");
+                    "); values are kept in memory and nothing is saved in this run, so the saves "
+                    "it holds stay");
     return;
   }
   debug::LogError("cannot open the store " + filePath_ + " (" + opened.error +
@@ -361,7 +371,8 @@ void KeyValueStore::Open() {
 
 bool KeyValueStore::ReadValues() {
   // A file read as it stands on disk misses what its write-ahead log holds: only without a log.
-  std::vector<Database::Access> ways = {Database::Access::kReadOnly, Database::Access::kExclusiveRead};
+  std::vector<Database::Access> ways = {Database::Access::kReadOnly,
+                                        Database::Access::kExclusiveRead};
   if (!LogHoldsSaves(filePath_)) ways.push_back(Database::Access::kImmutable);
   for (const auto access : ways) {
     std::map<std::string, std::string> stored;
@@ -388,7 +399,8 @@ void KeyValueStore::StartFresh(const std::string& why) {
   for (const auto& [key, value] : values_) pending_[key] = value;
   transactionHoldsPending_ = false;
   debug::LogError("the store " + filePath_ + " is corrupt (" + why + "); kept it as " + aside +
-                  (db_ ? " and started a fresh one" : " and keeps its values in memory (" + opened.error + ")"));
+                  (db_ ? " and started a fresh one"
+                       : " and keeps its values in memory (" + opened.error + ")"));
 }
 
 bool KeyValueStore::ReopenForWriting() {
@@ -415,9 +427,13 @@ bool KeyValueStore::RecoverIfCorrupt() {
   return db_ != nullptr;
 }
 
-bool KeyValueStore::persistent() const { return db_ != nullptr || readOnly_; }
+bool KeyValueStore::persistent() const {
+  return db_ != nullptr || readOnly_;
+}
 
-bool KeyValueStore::saving() const { return db_ != nullptr && !readOnly_; }
+bool KeyValueStore::saving() const {
+  return db_ != nullptr && !readOnly_;
+}
 
 KeyValueStore::Durability KeyValueStore::durability() const {
   Durability settings;
@@ -428,19 +444,23 @@ KeyValueStore::Durability KeyValueStore::durability() const {
   return settings;
 }
 
-std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string KeyValueStore::GetString(const std::string& key,
+                                     const std::string& defaultValue) const {
   const auto found = values_.find(key);
   return found == values_.end() ? defaultValue : found->second;
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
   pending_[key] = value;
   if (saving() && transactionHoldsPending_ && !Write(key, value)) {
     transactionHoldsPending_ = false;
-    debug::LogError("the store could not write \"" + key + "\" (" + db_->error() + "); the next flush tries again");
+    debug::LogError("the store could not write \"" + key + "\" (" + db_->error() +
+                    "); the next flush tries again");
   }
 }
 
@@ -449,7 +469,8 @@ void KeyValueStore::DeleteKey(const std::string& key) {
   pending_[key] = std::nullopt;
   if (saving() && transactionHoldsPending_ && !Write(key, std::nullopt)) {
     transactionHoldsPending_ = false;
-    debug::LogError("the store could not delete \"" + key + "\" (" + db_->error() + "); the next flush tries again");
+    debug::LogError("the store could not delete \"" + key + "\" (" + db_->error() +
+                    "); the next flush tries again");
   }
 }
 
@@ -473,8 +494,8 @@ bool KeyValueStore::WritePending() {
 
 bool KeyValueStore::Flush() {
   if (!saving() && !ReopenForWriting()) {
-    debug::LogError("the store " + filePath_ + " cannot be written; " + std::to_string(pending_.size()) +
-                    " changed values are kept in memory only");
+    debug::LogError("the store " + filePath_ + " cannot be written; " +
+                    std::to_string(pending_.size()) + " changed values are kept in memory only");
     return false;
   }
   if (pending_.empty()) return true;
@@ -488,11 +509,13 @@ bool KeyValueStore::Flush() {
 
 bool KeyValueStore::CommitPending() {
   if (!transactionHoldsPending_ && !WritePending()) {
-    debug::LogError("the store could not save its values (" + db_->error() + "); the next flush tries again");
+    debug::LogError("the store could not save its values (" + db_->error() +
+                    "); the next flush tries again");
     return false;
   }
   if (!db_->Commit()) {
-    debug::LogError("the store could not commit (" + db_->error() + "); the next flush tries again");
+    debug::LogError("the store could not commit (" + db_->error() +
+                    "); the next flush tries again");
     db_->Rollback();
     transactionHoldsPending_ = false;
     return false;

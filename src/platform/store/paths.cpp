@@ -21,8 +21,12 @@ std::string& DataDirValue() {
 }
 }  // namespace
 
-const std::string& Paths::assetDir() { return AssetDirValue(); }
-void Paths::assetDir(std::string dir) { AssetDirValue() = std::move(dir); }
+const std::string& Paths::assetDir() {
+  return AssetDirValue();
+}
+void Paths::assetDir(std::string dir) {
+  AssetDirValue() = std::move(dir);
+}
 
 const std::string& Paths::dataDir() {
   std::string& dir = DataDirValue();

@@ -10,7 +10,9 @@ void Button::Awake() {
   ShowState();
 }
 
-void Button::OnDisable() { pressed(false); }
+void Button::OnDisable() {
+  pressed(false);
+}
 
 void Button::interactable(bool value) {
   interactable_ = value;
@@ -18,7 +20,9 @@ void Button::interactable(bool value) {
   ShowState();
 }
 
-Graphic* Button::targetGraphic() const { return targetGraphic_.get(); }
+Graphic* Button::targetGraphic() const {
+  return targetGraphic_.get();
+}
 
 void Button::targetGraphic(Graphic* graphic) {
   if (Graphic* old = targetGraphic_.get()) old->tint({});

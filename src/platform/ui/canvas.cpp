@@ -20,7 +20,9 @@ float Canvas::ScaleFactorFor(Vec2 screenSize) {
   return std::min(screenSize.x / kReferenceResolution.x, screenSize.y / kReferenceResolution.y);
 }
 
-float Canvas::scaleFactor() { return ScaleFactorFor(ui_environment::ScreenSize()); }
+float Canvas::scaleFactor() {
+  return ScaleFactorFor(ui_environment::ScreenSize());
+}
 
 Vec2 Canvas::size() {
   const float scale = scaleFactor();
@@ -52,7 +54,9 @@ void Canvas::OnDisable() {
   ui_environment::RemoveFromInterfacePass(*this);
 }
 
-Canvas::~Canvas() { ui_environment::RemoveFromInterfacePass(*this); }
+Canvas::~Canvas() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 void Canvas::OnInterfaceDraw() {
   DrawTarget* target = ui_environment::CurrentTarget();

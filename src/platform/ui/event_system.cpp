@@ -12,13 +12,17 @@ namespace {
 EventSystem* g_instance = nullptr;
 }
 
-EventSystem::EventSystem() { g_instance = this; }
+EventSystem::EventSystem() {
+  g_instance = this;
+}
 
 EventSystem::~EventSystem() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-SceneObject* EventSystem::currentSelected() { return g_instance ? g_instance->selected_.get() : nullptr; }
+SceneObject* EventSystem::currentSelected() {
+  return g_instance ? g_instance->selected_.get() : nullptr;
+}
 
 void EventSystem::SetSelected(SceneObject* object) {
   if (g_instance) g_instance->selected_ = object;

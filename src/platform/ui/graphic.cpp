@@ -15,4 +15,6 @@ UiRect& Graphic::rect() {
   return object().AddComponent<UiRect>();
 }
 
-const UiRect& Graphic::rect() const { return const_cast<Graphic*>(this)->rect(); }
+const UiRect& Graphic::rect() const {
+  return const_cast<Graphic*>(this)->rect();
+}

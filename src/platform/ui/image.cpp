@@ -15,8 +15,8 @@ ScreenRect FitKeepingAspect(const ScreenRect& rect, Vec2 pictureSize) {
 }
 }  // namespace
 
-Image::Quad Image::Layout(const ScreenRect& rect, Vec2 pictureSize, FillMethod method,
-                          float amount, bool fromEnd, bool preserveAspect) {
+Image::Quad Image::Layout(const ScreenRect& rect, Vec2 pictureSize, FillMethod method, float amount,
+                          bool fromEnd, bool preserveAspect) {
   Quad quad{preserveAspect ? FitKeepingAspect(rect, pictureSize) : rect};
   const float f = math::Clamp01(amount);
   if (method == FillMethod::kHorizontal) {
@@ -63,8 +63,8 @@ void Image::Draw(DrawTarget& target, const ScreenRect& clip) {
   }
   // Texels for the whole picture at the size it is drawn, before the fill cuts it.
   const ScreenRect area = rect().screenRect();
-  const Quad whole = Layout(area, PictureSize(sprite_, area), FillMethod::kNone, 1, false,
-                            preserveAspect_);
+  const Quad whole =
+      Layout(area, PictureSize(sprite_, area), FillMethod::kNone, 1, false, preserveAspect_);
   const ui_draw::SpriteTexels texels =
       ui_draw::ForSprite(target, *sprite_, {whole.screen.width, whole.screen.height});
   if (!texels.texture) return;

@@ -18,8 +18,8 @@ void ParticleBurst::Play() {
   particles_.reserve(static_cast<size_t>(count_));
   for (int i = 0; i < count_; ++i) {
     // Evenly spread directions with a little jitter, so small bursts still look round.
-    const float degrees = (static_cast<float>(i) + unit(random_) * 0.8f) * 360.0f /
-                          static_cast<float>(count_);
+    const float degrees =
+        (static_cast<float>(i) + unit(random_) * 0.8f) * 360.0f / static_cast<float>(count_);
     const float launch = speed_ * (1 + speedSpread_ * (2 * unit(random_) - 1));
     Particle p;
     p.velocity = math::Rotate({launch, 0}, degrees);
@@ -44,14 +44,18 @@ Color ParticleBurst::ColorOf(const Particle& particle) const {
   return c;
 }
 
-ParticleBurst::~ParticleBurst() { ui_environment::RemoveFromInterfacePass(*this); }
+ParticleBurst::~ParticleBurst() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 void ParticleBurst::OnEnable() {
   ui_environment::AddToInterfacePass(*this, interface_order::kParticles);
   if (playOnEnable_) Play();
 }
 
-void ParticleBurst::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
+void ParticleBurst::OnDisable() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 void ParticleBurst::Update() {
   if (clock_ == ParticleClock::kRealTime) Advance(Time::unscaledDeltaTime());

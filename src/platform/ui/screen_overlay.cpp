@@ -5,7 +5,9 @@
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_environment.h"
 
-ScreenOverlay::~ScreenOverlay() { ui_environment::RemoveFromInterfacePass(*this); }
+ScreenOverlay::~ScreenOverlay() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 void ScreenOverlay::depth(int value) {
   depth_ = value;
@@ -18,7 +20,9 @@ void ScreenOverlay::OnEnable() {
   ui_environment::AddToInterfacePass(*this, interface_order::Overlay(depth_));
 }
 
-void ScreenOverlay::OnDisable() { ui_environment::RemoveFromInterfacePass(*this); }
+void ScreenOverlay::OnDisable() {
+  ui_environment::RemoveFromInterfacePass(*this);
+}
 
 void ScreenOverlay::OnInterfaceDraw() {
   if (DrawTarget* target = ui_environment::CurrentTarget()) {
@@ -38,5 +42,6 @@ void ScreenOverlay::DrawFullScreen(DrawTarget& target, const Sprite* texture, Co
   }
   const ui_draw::SpriteTexels texels =
       ui_draw::ForSprite(target, *texture, {screen.width, screen.height});
-  if (texels.texture) ui_draw::Texture(target, *texels.texture, screen, texels.region, color, screen);
+  if (texels.texture)
+    ui_draw::Texture(target, *texels.texture, screen, texels.region, color, screen);
 }

@@ -33,8 +33,7 @@ class ScreenOverlay : public Component {
   // Covers the whole target with `texture` (or `color` alone) at `opacity`. For components that
   // draw their own overlay from OnInterfaceDraw, joined to the pass at
   // interface_order::Overlay(depth).
-  static void DrawFullScreen(DrawTarget& target, const Sprite* texture, Color color,
-                             float opacity);
+  static void DrawFullScreen(DrawTarget& target, const Sprite* texture, Color color, float opacity);
 
  private:
   const Sprite* texture_ = nullptr;

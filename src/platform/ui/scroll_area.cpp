@@ -13,8 +13,12 @@ constexpr float kRestSpeed = 1;
 // How fast the drag speed follows the pointer's (per second).
 constexpr float kVelocityBlend = 10;
 
-float Top(const UiRect::Frame& f) { return f.origin.y + f.scale.y * f.size.y; }
-float Bottom(const UiRect::Frame& f) { return f.origin.y; }
+float Top(const UiRect::Frame& f) {
+  return f.origin.y + f.scale.y * f.size.y;
+}
+float Bottom(const UiRect::Frame& f) {
+  return f.origin.y;
+}
 }  // namespace
 
 void ScrollArea::Awake() {
@@ -27,7 +31,7 @@ ScrollArea::Limits ScrollArea::limits() const {
   if (!content || !view) return {};
   const UiRect::Frame c = content->frame();
   const UiRect::Frame v = view->frame();
-  const float toTop = Top(v) - Top(c);          // moving by this aligns the tops
+  const float toTop = Top(v) - Top(c);           // moving by this aligns the tops
   const float toBottom = Bottom(v) - Bottom(c);  // moving by this aligns the bottoms
   if (toTop > toBottom) return {toTop, toTop};   // shorter than the viewport: pinned to the top
   return {toTop, toBottom};
@@ -47,7 +51,9 @@ float ScrollArea::MoveContent(float canvasDelta) {
   return clamped;
 }
 
-void ScrollArea::ScrollBy(float delta) { MoveContent(delta); }
+void ScrollArea::ScrollBy(float delta) {
+  MoveContent(delta);
+}
 
 void ScrollArea::BeginDrag() {
   dragging_ = true;

@@ -56,15 +56,15 @@ void Text::Draw(DrawTarget& target, const ScreenRect& clip) {
   if (outline) {
     Color tinted = outlineColor_;
     tinted.a *= drawColor().a;
-    ui_draw::Texture(target, *outline, {topLeft.x, topLeft.y, outerSize.x, outerSize.y}, {},
-                     tinted, clip);
+    ui_draw::Texture(target, *outline, {topLeft.x, topLeft.y, outerSize.x, outerSize.y}, {}, tinted,
+                     clip);
   }
   const Vec2 inset = outline ? Vec2{static_cast<float>(outlinePixels) * scale.x,
                                     static_cast<float>(outlinePixels) * scale.y}
                              : Vec2{};
-  ui_draw::Texture(target, *glyphs,
-                   {topLeft.x + inset.x, topLeft.y + inset.y,
-                    static_cast<float>(glyphs->width()) * scale.x,
-                    static_cast<float>(glyphs->height()) * scale.y},
-                   {}, drawColor(), clip);
+  ui_draw::Texture(
+      target, *glyphs,
+      {topLeft.x + inset.x, topLeft.y + inset.y, static_cast<float>(glyphs->width()) * scale.x,
+       static_cast<float>(glyphs->height()) * scale.y},
+      {}, drawColor(), clip);
 }

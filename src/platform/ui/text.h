@@ -1,19 +1,25 @@
 #pragma once
 // A text label in a layout rectangle, in the default font of the text renderer or a font of its
 // own. Lines break only at '\n'. A text too wide (or with too many lines) for its rectangle is
-// drawn at a smaller size that fits, so it never runs over its rectangle. Each distinct look of a string (text, pixel size, colours, outline)
-// is rendered once and reused from a cache; a label that scales (a pulsing counter) draws the
-// same rendering scaled, so it costs no new renders. Without a window nothing is rendered, but
-// the label keeps its text and settings.
+// drawn at a smaller size that fits, so it never runs over its rectangle. Each distinct look of a
+// string (text, pixel size, colours, outline) is rendered once and reused from a cache; a label
+// that scales (a pulsing counter) draws the same rendering scaled, so it costs no new renders.
+// Without a window nothing is rendered, but the label keeps its text and settings.
 
 #include <string>
 
 #include "platform/ui/graphic.h"
 
 enum class TextAlignment {
-  kUpperLeft, kUpperCenter, kUpperRight,
-  kMiddleLeft, kMiddleCenter, kMiddleRight,
-  kLowerLeft, kLowerCenter, kLowerRight,
+  kUpperLeft,
+  kUpperCenter,
+  kUpperRight,
+  kMiddleLeft,
+  kMiddleCenter,
+  kMiddleRight,
+  kLowerLeft,
+  kLowerCenter,
+  kLowerRight,
 };
 
 class Text : public Graphic {

@@ -13,7 +13,9 @@ namespace {
 constexpr float kDefaultHalfHeight = 5;
 }  // namespace
 
-Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 ScreenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 PointerState Pointer() {
   return {Input::GetPointerDown(), Input::GetPointer(), Input::GetPointerUp(),
@@ -42,7 +44,11 @@ Vec3 ScreenToWorld(Vec2 point) {
 void AddToInterfacePass(Component& component, int order) {
   InterfaceDrawRegistry::Add(component, order);
 }
-void RemoveFromInterfacePass(Component& component) { InterfaceDrawRegistry::Remove(component); }
-DrawTarget* CurrentTarget() { return DrawTarget::current(); }
+void RemoveFromInterfacePass(Component& component) {
+  InterfaceDrawRegistry::Remove(component);
+}
+DrawTarget* CurrentTarget() {
+  return DrawTarget::current();
+}
 
 }  // namespace ui_environment

@@ -7,8 +7,12 @@
 #include "platform/ui/ui_environment.h"
 
 namespace {
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-Vec2 Div(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
+Vec2 Div(Vec2 a, Vec2 b) {
+  return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0};
+}
 }  // namespace
 
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
@@ -37,7 +41,9 @@ void UiRect::Stretch() {
   anchoredPosition_ = {0, 0};
 }
 
-UiRect::Frame UiRect::CanvasFrame() { return Frame{{0, 0}, {1, 1}, Canvas::size()}; }
+UiRect::Frame UiRect::CanvasFrame() {
+  return Frame{{0, 0}, {1, 1}, Canvas::size()};
+}
 
 UiRect::Frame UiRect::parentFrame() const {
   if (object().GetComponent<Canvas>()) return CanvasFrame();
@@ -100,7 +106,9 @@ void UiRect::SetWorldPosition(Vec3 world) {
   SetScreenPosition(ui_environment::WorldToScreen(world));
 }
 
-Canvas* UiRect::canvas() const { return object().GetComponentInParent<Canvas>(); }
+Canvas* UiRect::canvas() const {
+  return object().GetComponentInParent<Canvas>();
+}
 
 SceneObject& CreateRectObject(const std::string& name, SceneObject& parent, Vec2 anchor,
                               Vec2 position, Vec2 size) {

@@ -65,10 +65,12 @@ class UiRect : public Component {
 
   // Maps a point of the rectangle (0..size, y up, reference units) to canvas units.
   struct Frame {
-    Vec2 origin;        // canvas position of the rectangle's lower-left corner
-    Vec2 scale{1, 1};   // canvas units per local unit
-    Vec2 size;          // local size
-    Vec2 ToCanvas(Vec2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }
+    Vec2 origin;       // canvas position of the rectangle's lower-left corner
+    Vec2 scale{1, 1};  // canvas units per local unit
+    Vec2 size;         // local size
+    Vec2 ToCanvas(Vec2 local) const {
+      return {origin.x + scale.x * local.x, origin.y + scale.y * local.y};
+    }
   };
   Frame frame() const;
   // The frame of the rectangle this one is laid out in.

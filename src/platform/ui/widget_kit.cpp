@@ -12,7 +12,9 @@ namespace {
 constexpr int kCaptionFont = 56;
 }  // namespace
 
-const Sprite* UiArt(const std::string& name) { return Sprites::Get("art/ui/" + name + ".svg"); }
+const Sprite* UiArt(const std::string& name) {
+  return Sprites::Get("art/ui/" + name + ".svg");
+}
 
 SceneObject& CreateWidget(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,
                           Vec2 size) {

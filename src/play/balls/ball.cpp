@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "play/balls/ball_rewards.h"
 #include "play/balls/ball_sound.h"
 #include "play/board/board_grid.h"
 #include "play/effects/drop_ball_effect.h"
 #include "play/level/level_rules.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/world.h"
-#include "platform/physics/collider.h"
-#include "platform/render/sprite_renderer.h"
 
 Handle<Ball> Ball::instance;
 
@@ -37,8 +37,12 @@ void Ball::Start() {
   }
 }
 
-Vec3 Ball::boardPosition() const { return transform().localPosition(); }
-Vec3 Ball::worldPosition() const { return transform().position(); }
+Vec3 Ball::boardPosition() const {
+  return transform().localPosition();
+}
+Vec3 Ball::worldPosition() const {
+  return transform().position();
+}
 
 void Ball::type(BallSpriteType kind) {
   _type = kind;

@@ -1,15 +1,14 @@
 // How a cell looks and moves by itself: the nudge when a shot lands beside it, the spinning fan
 // and the bird's flapping and wiggle.
-#include "play/balls/ball.h"
-
 #include <algorithm>
 #include <iterator>
 
-#include "play/balls/ball_sound.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/balls/ball.h"
+#include "play/balls/ball_sound.h"
 
 namespace {
 constexpr float kNudgeSpeed = 8.0f;
@@ -22,7 +21,9 @@ constexpr float kWiggleSpeed = 5.0f;
 constexpr int kWiggleOrderRaise = 15;
 }  // namespace
 
-void Ball::Vibrate(const Ball& other) { StartRoutine(VibrateRoutine(other.worldPosition())); }
+void Ball::Vibrate(const Ball& other) {
+  StartRoutine(VibrateRoutine(other.worldPosition()));
+}
 
 Routine Ball::VibrateRoutine(Vec3 away) {
   if (ball_kind::IsAnimal(_type)) PlayBallSound(AudioClipType::AC_SHOOT_DRAGON);
@@ -77,7 +78,9 @@ Routine Ball::BirdAnimation() {
   if (own) own->sprite(ball_kind::SpriteOf(BallSpriteType::b_0));
 }
 
-void Ball::BirdEffect() { StartRoutine(BirdWiggle()); }
+void Ball::BirdEffect() {
+  StartRoutine(BirdWiggle());
+}
 
 Routine Ball::BirdWiggle() {
   if (!render) co_return;

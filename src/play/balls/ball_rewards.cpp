@@ -1,9 +1,9 @@
 #include "play/balls/ball_rewards.h"
 
-#include "play/effects/number_sprites.h"
-#include "play/effects/target_effect.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/template.h"
+#include "play/effects/number_sprites.h"
+#include "play/effects/target_effect.h"
 
 SceneObject& ShowScoreNumber(const Template& numberPrefap, Vec3 at, int points) {
   SceneObject& number = numberPrefap.Instantiate(at);

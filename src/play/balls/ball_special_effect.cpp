@@ -1,10 +1,10 @@
 // What a board ball of a special kind does when it is set off.
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
 #include "play/balls/special_blasts.h"
 #include "play/board/board_grid.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/world.h"
 
 namespace {
 constexpr float kUncoverEffectLifetime = 1.0f;

@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/balls/ball.h"
-#include "play/balls/ball_sound.h"
-#include "play/board/endless_dragon.h"
-#include "play/board/gameplay_control.h"
-#include "play/effects/fan_ball_effect.h"
-#include "play/effects/next_bullet_ball.h"
-#include "play/level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -17,6 +10,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/balls/ball.h"
+#include "play/balls/ball_sound.h"
+#include "play/board/endless_dragon.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/fan_ball_effect.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/level/level_control.h"
 
 namespace {
 constexpr float kFanMatchDelay = 0.3f;
@@ -25,7 +25,9 @@ constexpr float kSettleDelay = 0.3f;
 constexpr float kExplosionLifetime = 1.0f;
 constexpr float kFarAway = 100.0f;
 
-float PlaneDistance(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).Length(); }
+float PlaneDistance(Vec3 a, Vec3 b) {
+  return (a.xy() - b.xy()).Length();
+}
 
 // World y of the ceiling's lower edge (its box is never turned).
 float CeilingUnderside(const SceneObject& ceiling) {
@@ -83,7 +85,9 @@ Vec3 BulletBall::flightPosition() const {
   return transform().position();
 }
 
-float BulletBall::radius() const { return coli2D ? coli2D->radius() : Ball::ballRadius; }
+float BulletBall::radius() const {
+  return coli2D ? coli2D->radius() : Ball::ballRadius;
+}
 
 Vec3 BulletBall::MovedBack(float travel) const {
   const Vec3 now = flightPosition();
@@ -190,7 +194,9 @@ void BulletBall::SwallowByFan(const Ball& fan) {
   GameplayControl::instance->clearAllMatchedTimer = kFanMatchDelay;
 }
 
-Ball* BulletBall::ChooseLandingCell(const Ball& hit) const { return LandingCellNear(hit, ContactPosition(hit)); }
+Ball* BulletBall::ChooseLandingCell(const Ball& hit) const {
+  return LandingCellNear(hit, ContactPosition(hit));
+}
 
 Ball* BulletBall::LandingCellNear(const Ball& hit, Vec3 contact) {
   Ball* best = nullptr;
@@ -278,4 +284,6 @@ void BulletBall::PowerBlastAtCeiling(Ball& cell) {
   debug::Log("Destro if is power hit on board");
 }
 
-void BulletBall::Discard() { World::current().Destroy(object()); }
+void BulletBall::Discard() {
+  World::current().Destroy(object());
+}

@@ -1,12 +1,12 @@
 // What a landing shot sets off: its own kind's effect and the reactions of the special balls
 // around the landing cell.
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
 #include "play/balls/bullet_ball.h"
 #include "play/balls/special_blasts.h"
 #include "play/board/board_grid.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/world.h"
 
 namespace {
 constexpr float kEffectLifetime = 1.0f;

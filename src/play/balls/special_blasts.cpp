@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
 #include "play/board/board_grid.h"
 #include "play/effects/clear_feedback.h"
-#include "platform/base/log.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/world.h"
 
 namespace {
 constexpr float kExplosionLifetime = 1.0f;
@@ -92,8 +92,7 @@ void Lightning(Ball& bolt, const BlastSource& source) {
     Ball* e = enabled[i].get();
     if (!e) continue;
     if (e->y >= bolt.y && (onBoard || e != &bolt)) {
-      const bool setOff = onBoard ? (e != &bolt && e->type() == BallSpriteType::b_n)
-                                  : true;
+      const bool setOff = onBoard ? (e != &bolt && e->type() == BallSpriteType::b_n) : true;
       if (e->y == bolt.y && setOff && !e->isActivatedSpecialEffect) e->ActiveSpecialEffect();
       e->Drop();
     } else if (e->y == bolt.y - 1 && (onBoard || !e->isActivatedSpecialEffect)) {

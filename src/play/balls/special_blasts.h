@@ -8,7 +8,7 @@ class Ball;
 class Template;
 
 struct BlastSource {
-  const Template& effect;  // the explosion or lightning picture to show
+  const Template& effect;   // the explosion or lightning picture to show
   Ball* landing = nullptr;  // the landing cell of the shot, or nullptr on the board
 };
 

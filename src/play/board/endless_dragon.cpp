@@ -1,10 +1,10 @@
 #include "play/board/endless_dragon.h"
 
-#include "play/board/endless_kinds.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/board/endless_kinds.h"
 
 namespace {
 constexpr int kPercent = 100;

@@ -20,13 +20,15 @@ BallSpriteType DrawSpecialKind() {
 }  // namespace
 
 BallSpriteType RandomRowKind() {
-  if (Random::Range(0, kPercent) > kRowSpecialAtOrBelow) return ball_kind::RandomColour(kEndlessColourEnd);
+  if (Random::Range(0, kPercent) > kRowSpecialAtOrBelow)
+    return ball_kind::RandomColour(kEndlessColourEnd);
   const BallSpriteType kind = DrawSpecialKind();
   return ball_kind::IsProtected(kind) ? ball_kind::RandomColour(kEndlessColourEnd) : kind;
 }
 
 BallSpriteType RandomDragonKind() {
-  if (Random::Range(0, kPercent) < kDragonColourBelow) return ball_kind::RandomColour(kEndlessColourEnd);
+  if (Random::Range(0, kPercent) < kDragonColourBelow)
+    return ball_kind::RandomColour(kEndlessColourEnd);
   const BallSpriteType kind = DrawSpecialKind();
   if (!ball_kind::IsProtected(kind)) return kind;
   return ball_kind::FromValue(Random::Range(kFirstDragonRedraw, kLastDragonRedraw + 1));

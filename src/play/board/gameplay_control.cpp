@@ -1,19 +1,9 @@
 #include "play/board/gameplay_control.h"
 
-#include "play/effects/clear_feedback.h"
-#include "play/effects/world_point.h"
-#include "platform/ui/text.h"
-#include "platform/ui/ui_rect.h"
-
 #include <algorithm>
 #include <string>
 
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/effects/direct_dot.h"
-#include "play/effects/next_bullet_ball.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
@@ -22,10 +12,21 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/effects/clear_feedback.h"
+#include "play/effects/direct_dot.h"
+#include "play/effects/next_bullet_ball.h"
+#include "play/effects/world_point.h"
+#include "play/level/level_control.h"
 
 GameplayControl* GameplayControl::instance = nullptr;
 
-BoardGrid* BoardGrid::current() { return GameplayControl::instance; }
+BoardGrid* BoardGrid::current() {
+  return GameplayControl::instance;
+}
 
 namespace {
 // Puts an object at a world point: a widget through its layout rectangle, anything else directly.
@@ -56,13 +57,18 @@ constexpr float kDragonFirstDelay = 1.0f;
 constexpr float kDragonPeriod = 15.0f;
 constexpr int kPlayFrameRate = 120;
 
-bool IsOddRow(int row) { return row % 2 != 0; }
-
-float CellX(int row, int column) {
-  return kColumnPitch * static_cast<float>(column) + kLeftColumnX + (IsOddRow(row) ? kOddRowShift : 0);
+bool IsOddRow(int row) {
+  return row % 2 != 0;
 }
 
-bool EndlessMode() { return GameManager::gameMode == GameManager::GameModeType::ENDLESS; }
+float CellX(int row, int column) {
+  return kColumnPitch * static_cast<float>(column) + kLeftColumnX +
+         (IsOddRow(row) ? kOddRowShift : 0);
+}
+
+bool EndlessMode() {
+  return GameManager::gameMode == GameManager::GameModeType::ENDLESS;
+}
 }  // namespace
 
 // ---- Creation and start ------------------------------------------------------------------
@@ -85,7 +91,8 @@ void GameplayControl::OnDestroy() {
 void GameplayControl::SizeCamera() {
   Camera* camera = Camera::main();
   if (!camera || camera->pixelHeight() <= 0) return;
-  const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+  const float aspect =
+      static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
   camera->orthographicSize(kVisibleHalfWidth / aspect);
 }
 
@@ -118,11 +125,13 @@ void GameplayControl::Start() {
 
 void GameplayControl::ChooseBackground() {
   if (backgrounds.empty() || !iBackground) return;
-  iBackground->sprite(backgrounds[static_cast<size_t>(Random::Range(0, static_cast<int>(backgrounds.size())))]);
+  iBackground->sprite(
+      backgrounds[static_cast<size_t>(Random::Range(0, static_cast<int>(backgrounds.size())))]);
 }
 
 void GameplayControl::PlaceSceneParts() {
-  if (jarGroup && minJarPos) jarGroup->transform().position({0, minJarPos->transform().position().y, 0});
+  if (jarGroup && minJarPos)
+    jarGroup->transform().position({0, minJarPos->transform().position().y, 0});
   if (minBoardPos) minBoardYPos = minBoardPos->transform().position().y;
   maxYPos = minBoardYPos - kRestBelowMinBoard;
   moveBoardTimer = kStartMoveDelay;
@@ -173,7 +182,8 @@ void GameplayControl::CreateTable(const std::vector<std::u16string>& listLines) 
         cells.emplace_back();
         continue;
       }
-      Ball& ball = CreateCell(row, column, {CellX(row, column), -kRowPitch * static_cast<float>(row), 0});
+      Ball& ball =
+          CreateCell(row, column, {CellX(row, column), -kRowPitch * static_cast<float>(row), 0});
       cells.emplace_back(ball);
       ball.type(KindOfCell(listLines, row, column));
       if (ball.type() != BallSpriteType::b_0 && !Contains(listEnabledBalls, &ball)) {
@@ -187,7 +197,8 @@ void GameplayControl::CreateTable(const std::vector<std::u16string>& listLines) 
       if (cell) cell->GetSatelliteBalls();
     }
   }
-  const float startY = EndlessMode() ? kEndlessStartY : kClassicStartPerRow * static_cast<float>(GetMaxY());
+  const float startY =
+      EndlessMode() ? kEndlessStartY : kClassicStartPerRow * static_cast<float>(GetMaxY());
   PlaceBoard({0, startY, 0});
 }
 
@@ -278,11 +289,13 @@ bool GameplayControl::CheckHaveColorInBoard(BallSpriteType kind) const {
 }
 
 bool BoardGrid::Contains(const std::vector<Handle<Ball>>& list, const Ball* ball) {
-  return std::any_of(list.begin(), list.end(), [ball](const Handle<Ball>& h) { return h.get() == ball; });
+  return std::any_of(list.begin(), list.end(),
+                     [ball](const Handle<Ball>& h) { return h.get() == ball; });
 }
 
 void BoardGrid::Remove(std::vector<Handle<Ball>>& list, const Ball* ball) {
-  const auto found = std::find_if(list.begin(), list.end(), [ball](const Handle<Ball>& h) { return h.get() == ball; });
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [ball](const Handle<Ball>& h) { return h.get() == ball; });
   if (found != list.end()) list.erase(found);
 }
 
@@ -293,7 +306,8 @@ void GameplayControl::Update() {
   if (EndlessMode() && !endGame && Time::timeScale() > 0) MoveBoardEndlessMode();
   if (CountDown(clearAllMatchedTimer)) ResolveMatches();
   if (CountDown(moveBoardTimer)) MoveBoard();
-  if (changeBallButton) changeBallButton->transform().localRotation(static_cast<float>(Time::frameCount()));
+  if (changeBallButton)
+    changeBallButton->transform().localRotation(static_cast<float>(Time::frameCount()));
 }
 
 bool GameplayControl::CountDown(float& timer) {
@@ -320,7 +334,8 @@ void GameplayControl::ResolveMatches() {
         kind = ball->type();
       }
     }
-    if (ClearFeedback* feedback = ClearFeedback::instance.get()) feedback->GroupCleared(cleared, kind, combo);
+    if (ClearFeedback* feedback = ClearFeedback::instance.get())
+      feedback->GroupCleared(cleared, kind, combo);
   } else {
     combo = 0;
     power(power() - kMissPenalty);

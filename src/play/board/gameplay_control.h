@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game_data/ball_kind.h"
-#include "play/board/board_grid.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 #include "platform/core/template.h"
+#include "play/board/board_grid.h"
 
 class Ball;
 class BulletBall;

@@ -3,11 +3,11 @@
 // below the loss line, and a dragon carrying a ball is sent up from the jars.
 #include <algorithm>
 
+#include "platform/core/scene_object.h"
 #include "play/balls/ball.h"
 #include "play/board/endless_kinds.h"
 #include "play/board/gameplay_control.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
 
 namespace {
 constexpr float kFastScrollStep = 0.02f;   // per frame, while the deepest ball is above its rest
@@ -39,11 +39,13 @@ void GameplayControl::MoveBoardEndlessMode() {
 
 // The slow creep, one step faster for every 40 rows scrolled in.
 float GameplayControl::EndlessScrollStep() const {
-  return kSlowScrollStep * static_cast<float>(EndlessModeUpdateBoardCount / kRowsPerSpeedTier) + kSlowScrollStep;
+  return kSlowScrollStep * static_cast<float>(EndlessModeUpdateBoardCount / kRowsPerSpeedTier) +
+         kSlowScrollStep;
 }
 
 bool GameplayControl::PassedLossLine(const Ball& deepest) const {
-  return lastPosEndlessMode && deepest.worldPosition().y < lastPosEndlessMode->transform().position().y;
+  return lastPosEndlessMode &&
+         deepest.worldPosition().y < lastPosEndlessMode->transform().position().y;
 }
 
 // The last row's cells become the new row 0, one row pitch above the old top row, each with a
@@ -75,5 +77,6 @@ void GameplayControl::RecycleBottomRow() {
 }
 
 void GameplayControl::CreateEndlessDragon() {
-  if (endlessDragonPrefap && jarGroup) endlessDragonPrefap.Instantiate(jarGroup->transform().position());
+  if (endlessDragonPrefap && jarGroup)
+    endlessDragonPrefap.Instantiate(jarGroup->transform().position());
 }

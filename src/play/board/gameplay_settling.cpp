@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/effects/clear_feedback.h"
 #include "play/effects/next_bullet_ball.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/time.h"
-#include "platform/core/world.h"
 
 namespace {
 constexpr float kDropCheckDelay = 0.5f;
@@ -20,7 +20,9 @@ constexpr float kSettleDelay = 0.2f;
 constexpr int kMaxRecolourDraws = 10;
 constexpr float kBoardSpeed = 2.0f;
 
-bool TargetsInFlight() { return World::current().FindWithTag("TargetEffect") != nullptr; }
+bool TargetsInFlight() {
+  return World::current().FindWithTag("TargetEffect") != nullptr;
+}
 }  // namespace
 
 Routine GameplayControl::CheckDropBall() {
@@ -52,8 +54,9 @@ Routine GameplayControl::CheckDropBall() {
 }
 
 bool GameplayControl::ShotUnsettled() const {
-  const bool flying = std::any_of(firedShots_.begin(), firedShots_.end(),
-                                  [](const Handle<BulletBall>& shot) { return static_cast<bool>(shot); });
+  const bool flying =
+      std::any_of(firedShots_.begin(), firedShots_.end(),
+                  [](const Handle<BulletBall>& shot) { return static_cast<bool>(shot); });
   return flying || clearAllMatchedTimer > 0 || isCheckingDrop;
 }
 
@@ -62,7 +65,8 @@ Routine GameplayControl::CheckWinLose() {
   // A shot fired while this check waits decides with the board it leaves: the check waits until
   // that shot has landed and its matches and drops have run, then settles again. Endless mode
   // decides nothing here, and its shots may fly out over the top row for good, so it never waits.
-  const bool endless = LevelControl::instance && LevelControl::instance->missionId == LevelControl::kMissionEndless;
+  const bool endless =
+      LevelControl::instance && LevelControl::instance->missionId == LevelControl::kMissionEndless;
   for (;;) {
     co_await WaitWhile(TargetsInFlight);
     co_await WaitForSeconds(kSettleDelay);
@@ -75,7 +79,9 @@ Routine GameplayControl::CheckWinLose() {
   RecolourNextBall();
   LevelControl* lc = LevelControl::instance;
   if (!lc) co_return;
-  if (lc->missionId == LevelControl::kMissionTimeAttack && lc->targetValue() > 0 && listEnabledBalls.empty()) lc->Win();
+  if (lc->missionId == LevelControl::kMissionTimeAttack && lc->targetValue() > 0 &&
+      listEnabledBalls.empty())
+    lc->Win();
   if (!listEnabledBalls.empty() && lc->numBall() == 0) lc->Lose();
 }
 

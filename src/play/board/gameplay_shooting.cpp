@@ -2,6 +2,13 @@
 // the power bar.
 #include <algorithm>
 
+#include "platform/base/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "play/balls/ball.h"
 #include "play/balls/ball_sound.h"
 #include "play/balls/bullet_ball.h"
@@ -10,13 +17,6 @@
 #include "play/effects/direct_dot.h"
 #include "play/effects/next_bullet_ball.h"
 #include "play/level/level_control.h"
-#include "platform/base/log.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/time.h"
-#include "platform/input/input.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/render/camera.h"
-#include "platform/ui/image.h"
 
 namespace {
 constexpr int kNoDot = 15;  // "no dot yet" for the first mirrored dot and the first touching dot
@@ -86,7 +86,8 @@ void GameplayControl::Aim(Vec3 pointer) {
   }
   for (int i = 0; i < std::min(kShownDots, dotCount); ++i) {
     DirectDot& dot = *directDotList[static_cast<size_t>(i)];
-    dot.object().SetActive(i < firstTouching && i < firstMirrored + kDotsAfterBend && !dot.isHitingOnBall);
+    dot.object().SetActive(i < firstTouching && i < firstMirrored + kDotsAfterBend &&
+                           !dot.isHitingOnBall);
   }
 }
 
@@ -124,7 +125,9 @@ void GameplayControl::Shoot(Vec3 pointer) {
   debug::Log("shot fired");
 }
 
-void GameplayControl::CreateNewBulletBall() { StartRoutine(CreateNewShotBall()); }
+void GameplayControl::CreateNewBulletBall() {
+  StartRoutine(CreateNewShotBall());
+}
 
 Routine GameplayControl::CreateNewShotBall() {
   const LevelControl* lc = LevelControl::instance;
@@ -147,8 +150,9 @@ void GameplayControl::StartBallChange(Vec3 at, SceneObject& from, SceneObject& t
 
 void GameplayControl::ChangeBallClick() {
   const LevelControl* lc = LevelControl::instance;
-  if (Time::timeScale() != 1 || !currentBulletBall || !ball_kind::IsColour(currentBulletBall->type()) ||
-      !lc || lc->numBall() <= 1 || !nextBulletBall) {
+  if (Time::timeScale() != 1 || !currentBulletBall ||
+      !ball_kind::IsColour(currentBulletBall->type()) || !lc || lc->numBall() <= 1 ||
+      !nextBulletBall) {
     return;
   }
   PlayBallSound(AudioClipType::AC_SWAP_BALL);

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/board_grid.h"
 #include "play/effects/next_bullet_ball.h"
 #include "play/level/level_rules.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/time.h"
-#include "platform/core/world.h"
 
 namespace {
 constexpr int kColourDraws = 11;

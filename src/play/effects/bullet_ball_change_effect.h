@@ -2,8 +2,8 @@
 // A ball sliding along a half-sine arc between the next-ball display and the shooter: it hides
 // both ends, flies the start's kind to the end, then shows the end with that kind.
 
-#include "play/effects/ball_picture.h"
 #include "platform/base/math.h"
+#include "play/effects/ball_picture.h"
 
 class SceneObject;
 

@@ -3,4 +3,6 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
-void ClearBallEffect::Clear() { World::current().Destroy(object()); }
+void ClearBallEffect::Clear() {
+  World::current().Destroy(object());
+}

@@ -41,12 +41,18 @@ constexpr float kCallOutFadeSeconds = 0.3f;
 // balls so the burst glows; other kinds burst gold.
 Color BurstColourOf(BallSpriteType kind) {
   switch (kind) {
-    case BallSpriteType::b_1: return {1, 0.42f, 0.5f, 1};
-    case BallSpriteType::b_2: return {1, 0.86f, 0.3f, 1};
-    case BallSpriteType::b_3: return {0.45f, 0.92f, 0.5f, 1};
-    case BallSpriteType::b_4: return {0.42f, 0.74f, 1, 1};
-    case BallSpriteType::b_5: return {0.78f, 0.52f, 1, 1};
-    default: return {1, 0.92f, 0.6f, 1};
+    case BallSpriteType::b_1:
+      return {1, 0.42f, 0.5f, 1};
+    case BallSpriteType::b_2:
+      return {1, 0.86f, 0.3f, 1};
+    case BallSpriteType::b_3:
+      return {0.45f, 0.92f, 0.5f, 1};
+    case BallSpriteType::b_4:
+      return {0.42f, 0.74f, 1, 1};
+    case BallSpriteType::b_5:
+      return {0.78f, 0.52f, 1, 1};
+    default:
+      return {1, 0.92f, 0.6f, 1};
   }
 }
 }  // namespace
@@ -60,7 +66,8 @@ void ClearFeedback::OnDestroy() {
   if (instance == this) instance.reset();
 }
 
-void ClearFeedback::GroupCleared(const std::vector<Vec3>& positions, BallSpriteType kind, int combo) {
+void ClearFeedback::GroupCleared(const std::vector<Vec3>& positions, BallSpriteType kind,
+                                 int combo) {
   if (positions.empty()) return;
   Vec3 middle;
   for (const Vec3& at : positions) middle = middle + at;
@@ -90,7 +97,9 @@ void ClearFeedback::BallsDropped(int count) {
   if (count >= kBigDrop) Shake(kDropShake);
 }
 
-void ClearFeedback::BombWentOff() { Shake(kBombShake); }
+void ClearFeedback::BombWentOff() {
+  Shake(kBombShake);
+}
 
 void ClearFeedback::Shake(float strength) {
   shakeStrength_ = std::max(strength, shakeLeft_ > 0 ? shakeStrength_ : 0);
@@ -135,7 +144,8 @@ void ClearFeedback::UpdateCallOut(float dt) {
   const float shown = kCallOutSeconds - comboLeft_;
   comboLeft_ -= dt;
   const float popPhase = std::numbers::pi_v<float> * shown / kCallOutPopSeconds;
-  const float pop = shown < kCallOutPopSeconds ? 1 + (kCallOutPopScale - 1) * std::sin(popPhase) : 1;
+  const float pop =
+      shown < kCallOutPopSeconds ? 1 + (kCallOutPopScale - 1) * std::sin(popPhase) : 1;
   label->transform().localScale({pop, pop, 1});
   Color colour = label->color();
   colour.a = std::clamp(comboLeft_ / kCallOutFadeSeconds, 0.0f, 1.0f);

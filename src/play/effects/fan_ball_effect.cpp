@@ -9,7 +9,9 @@ constexpr float kSpinPerSecond = 20.0f;
 constexpr float kApproachShare = 1.0f / 20;
 }  // namespace
 
-void FanBallEffect::Start() { StartRoutine(Spiral()); }
+void FanBallEffect::Start() {
+  StartRoutine(Spiral());
+}
 
 Routine FanBallEffect::Spiral() {
   for (float t = 0;;) {

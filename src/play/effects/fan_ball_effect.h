@@ -2,8 +2,8 @@
 // A shot swallowed by a fan ball: it spirals into the fan's centre and shrinks away in about a
 // second.
 
-#include "play/effects/ball_picture.h"
 #include "platform/base/math.h"
+#include "play/effects/ball_picture.h"
 
 class FanBallEffect : public BallPicture {
  public:

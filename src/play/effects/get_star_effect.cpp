@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "audio/sound_manager.h"
-#include "play/effects/phase.h"
-#include "play/effects/world_point.h"
-#include "play/level/level_rules.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "play/effects/phase.h"
+#include "play/effects/world_point.h"
+#include "play/level/level_rules.h"
 
 namespace {
 constexpr float kCreationBurstLifetime = 1.0f;

@@ -1,6 +1,10 @@
 #include "play/effects/next_bullet_ball.h"
 
-void NextBulletBall::Awake() { renderer(); }
+void NextBulletBall::Awake() {
+  renderer();
+}
 
 // The first next ball is one of the first four colours.
-void NextBulletBall::Start() { type(ball_kind::RandomColour(5)); }
+void NextBulletBall::Start() {
+  type(ball_kind::RandomColour(5));
+}

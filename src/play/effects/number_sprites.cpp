@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "play/effects/phase.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/effects/phase.h"
 
 namespace {
 constexpr Vec3 kRise{0, 1, 0};

@@ -2,4 +2,6 @@
 
 #include "platform/core/transform.h"
 
-void RotatScript::Update() { transform().localRotation(transform().localRotation() - 1); }
+void RotatScript::Update() {
+  transform().localRotation(transform().localRotation() - 1);
+}

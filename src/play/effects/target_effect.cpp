@@ -3,15 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "play/effects/phase.h"
-#include "play/effects/world_point.h"
-#include "play/level/level_rules.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "play/effects/phase.h"
+#include "play/effects/world_point.h"
+#include "play/level/level_rules.h"
 
 namespace {
 using Kind = BallSpriteDefine::BallSpriteType;
@@ -28,8 +28,7 @@ bool IsBird(Kind kind) {
 }
 // Birds and the dragon are carried slowly; the others fly twice as fast.
 bool FliesSlowly(int mission) {
-  return mission == LevelRules::kMissionRescueBirds ||
-         mission == LevelRules::kMissionRescueDragon;
+  return mission == LevelRules::kMissionRescueBirds || mission == LevelRules::kMissionRescueDragon;
 }
 }  // namespace
 

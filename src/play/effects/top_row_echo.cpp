@@ -1,9 +1,9 @@
 #include "play/effects/top_row_echo.h"
 
+#include "platform/core/scene_object.h"
 #include "play/balls/ball.h"
 #include "play/board/board_grid.h"
 #include "play/level/level_rules.h"
-#include "platform/core/scene_object.h"
 
 namespace {
 // Row 0's centres lie this far under the board's origin.

@@ -1,7 +1,7 @@
 #include "play/level/gameplay_board.h"
 
-#include "play/board/gameplay_control.h"
 #include "platform/base/log.h"
+#include "play/board/gameplay_control.h"
 
 void GameplayBoard::CreateTable(const std::vector<std::u16string>& rows) {
   if (!GameplayControl::instance) {

@@ -1,27 +1,30 @@
 #include "play/level/item.h"
 
-#include "play/level/level_control.h"
-
 #include <string>
 
 #include "audio/sound_manager.h"
 #include "game_data/ball_kind.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
 #include "game_data/game_manager.h"
-#include "play/level/booster_kinds.h"
 #include "game_data/record_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/text.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/booster_kinds.h"
+#include "play/level/level_control.h"
 
-void Item::Awake() { instance = this; }
+void Item::Awake() {
+  instance = this;
+}
 
 void Item::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void Item::Start() { SetNum(); }
+void Item::Start() {
+  SetNum();
+}
 
 void Item::num(int value) {
   _num = value;
@@ -56,7 +59,8 @@ void Item::UseOne() {
   const BoosterKind* kind = FindBoosterKind(type);
   if (!kind || ball_kind::IsBooster(shot.type())) return;
   const bool saved = SaveRecordChange("booster use", [kind](DataSaveModule& record) {
-    record.*(kind->count) = DataSaveModule::SaturatedSum(record.*(kind->count), -1, DataSaveModule::kMaxBoosters);
+    record.*(kind->count) =
+        DataSaveModule::SaturatedSum(record.*(kind->count), -1, DataSaveModule::kMaxBoosters);
   });
   if (!saved) return;
   if (SoundManager::instance) SoundManager::instance->PlaySound(AudioClipType::AC_USE_ITEM);

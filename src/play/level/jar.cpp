@@ -1,12 +1,12 @@
 #include "play/level/jar.h"
 
 #include "audio/sound_manager.h"
-#include "play/effects/drop_ball_effect.h"
-#include "play/effects/number_sprites.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/effects/number_sprites.h"
+#include "play/level/level_control.h"
 
 namespace {
 constexpr float kDropVolume = 0.2f;

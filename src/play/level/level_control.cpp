@@ -3,14 +3,10 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "play/effects/get_star_effect.h"
-#include "play/effects/phase.h"
 #include "game_data/game_manager.h"
 #include "game_data/load_game_data.h"
 #include "game_data/save_record_json.h"
 #include "game_data/texts.h"
-#include "play/level/endless_rows.h"
-#include "play/level/gameplay_board.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/base/run_summary.h"
@@ -19,11 +15,17 @@
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/effects/get_star_effect.h"
+#include "play/effects/phase.h"
+#include "play/level/endless_rows.h"
+#include "play/level/gameplay_board.h"
 #include "screens/shop_coin_control.h"
 
 LevelControl* LevelControl::instance = nullptr;
 
-LevelRules* LevelRules::current() { return LevelControl::instance; }
+LevelRules* LevelRules::current() {
+  return LevelControl::instance;
+}
 const LevelDataModule* LevelControl::levelData = nullptr;
 
 namespace {
@@ -107,8 +109,9 @@ bool LevelControl::SetUpClassic() {
   // With no shot nothing could ever decide the level: the level file is at fault.
   if (entry->missionId != kMissionTimeAttack && entry->numBubble < 1) {
     const std::string shots = std::to_string(entry->numBubble);
-    ShowUnplayableLevel("level " + std::to_string(level) + " has no shots (" + shots + " in the level file)",
-                        texts::Format("level.no_shots", {{"level", std::to_string(level)}, {"shots", shots}}));
+    ShowUnplayableLevel(
+        "level " + std::to_string(level) + " has no shots (" + shots + " in the level file)",
+        texts::Format("level.no_shots", {{"level", std::to_string(level)}, {"shots", shots}}));
     return false;
   }
   levelData = entry;
@@ -121,7 +124,8 @@ bool LevelControl::SetUpClassic() {
 }
 
 // A level the game does not have, or one it cannot play, is not started: say so (in the log in
-// English, to the player in their language), leave for the level selection, and until that scene takes over show an empty board that no rule can end.
+// English, to the player in their language), leave for the level selection, and until that scene
+// takes over show an empty board that no rule can end.
 void LevelControl::ShowUnplayableLevel(const std::string& logLine, const std::string& message) {
   debug::LogWarning(logLine);
   levelData = nullptr;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "play/level/level_board.h"
-#include "play/level/level_end_sequences.h"
-#include "play/level/level_rules.h"
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/template.h"
 #include "platform/core/time_freeze.h"
+#include "play/level/level_board.h"
+#include "play/level/level_end_sequences.h"
+#include "play/level/level_rules.h"
 
 class Graphic;
 class Image;

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "play/board/gameplay_control.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "game_data/record_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "screens/bottom_control.h"
 #include "screens/scene_change.h"
 
@@ -33,7 +33,8 @@ void LevelControl::BuyMoreBall() {
     if (shopCoin) shopCoin->SetActive(true);
     return;
   }
-  if (!SaveRecordChange("extra shots", [](DataSaveModule& record) { record.AddCoins(-kExtraShotsPrice); })) {
+  if (!SaveRecordChange("extra shots",
+                        [](DataSaveModule& record) { record.AddCoins(-kExtraShotsPrice); })) {
     return;  // nothing bought: the offer stays open
   }
   if (missionId == kMissionTimeAttack) {

@@ -3,14 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game_data/texts.h"
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/effects/drop_ball_effect.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_notification.h"
+#include "game_data/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
@@ -18,6 +12,12 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_notification.h"
 
 namespace {
 constexpr float kBeforeBonusBalls = 1.0f;
@@ -26,7 +26,8 @@ constexpr float kBeforeBanner = 1.0f;
 // What buying the offer gives, written on it.
 std::string OfferGift(int missionId) {
   if (missionId == LevelControl::kMissionTimeAttack) {
-    return texts::Format("out_of_time.gift", {{"seconds", std::to_string(LevelControl::kExtraSeconds)}});
+    return texts::Format("out_of_time.gift",
+                         {{"seconds", std::to_string(LevelControl::kExtraSeconds)}});
   }
   return texts::Format("out_of_balls.gift", {{"shots", std::to_string(LevelControl::kExtraShots)}});
 }
@@ -62,8 +63,8 @@ void LevelEndSequences::OpenOutOfBallsOffer(LevelControl& level) {
   ++outOfBallsOffers_;
   if (level.outOffBallTitle) {
     level.outOffBallTitle->text(texts::Get(level.missionId == LevelControl::kMissionTimeAttack
-                                                ? "out_of_time.title"
-                                                : "out_of_balls.title"));
+                                               ? "out_of_time.title"
+                                               : "out_of_balls.title"));
   }
   if (level.outOffBallGift) level.outOffBallGift->text(OfferGift(level.missionId));
   if (level.outOffBallCoinValue && GameManager::dataSave) {
@@ -123,7 +124,8 @@ void LevelEndSequences::FireOneBonusBall(LevelControl& level) {
   if (level.dropBallPrefap) {
     SceneObject& ball = level.dropBallPrefap.Instantiate(shot.transform().position(), 0);
     if (auto* rig = ball.GetComponent<Rigidbody>()) {
-      rig->velocity({static_cast<float>(Random::Range(-2, 2)), static_cast<float>(Random::Range(12, 16))});
+      rig->velocity(
+          {static_cast<float>(Random::Range(-2, 2)), static_cast<float>(Random::Range(12, 16))});
       rig->angularVelocity(Random::Range(240.0f, 360.0f));
     }
     if (auto* effect = ball.GetComponent<DropBallEffect>()) effect->type(shot.type());

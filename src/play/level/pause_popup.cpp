@@ -29,9 +29,15 @@ void PausePopup::Close() {
   object().SetActive(false);
 }
 
-void PausePopup::Replay() { Leave(Way::kReplay); }
-void PausePopup::Next() { Leave(Way::kSelectLevel); }
-void PausePopup::GotoMenu() { Leave(Way::kHome); }
+void PausePopup::Replay() {
+  Leave(Way::kReplay);
+}
+void PausePopup::Next() {
+  Leave(Way::kSelectLevel);
+}
+void PausePopup::GotoMenu() {
+  Leave(Way::kHome);
+}
 
 void PausePopup::ChangeSoundStatus(Button* pressed) {
   if (SoundManager::instance) ShowOn(pressed, SoundManager::instance->ChangeSoundStatus());

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game_data/game_manager.h"
-#include "play/level/booster_kinds.h"
-#include "play/level/item.h"
-#include "play/level/level_control.h"
 #include "game_data/record_change.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/text.h"
+#include "play/level/booster_kinds.h"
+#include "play/level/item.h"
+#include "play/level/level_control.h"
 
 namespace {
 void ShowCoinShop() {
@@ -20,7 +20,9 @@ void ShowCoinShop() {
 
 }  // namespace
 
-void ShopControl::Awake() { instance = this; }
+void ShopControl::Awake() {
+  instance = this;
+}
 
 void ShopControl::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -31,7 +33,9 @@ void ShopControl::OnEnable() {
   Refresh();
 }
 
-void ShopControl::Start() { Refresh(); }
+void ShopControl::Start() {
+  Refresh();
+}
 
 // The game stays frozen while the shop is open, whatever else resumed it.
 void ShopControl::Update() {
@@ -39,9 +43,15 @@ void ShopControl::Update() {
   if (Time::timeScale() > 0) Time::timeScale(0);
 }
 
-void ShopControl::BuyElectric() { Buy(kBoosterKinds[0]); }
-void ShopControl::BuyBomb() { Buy(kBoosterKinds[1]); }
-void ShopControl::BuyColor() { Buy(kBoosterKinds[2]); }
+void ShopControl::BuyElectric() {
+  Buy(kBoosterKinds[0]);
+}
+void ShopControl::BuyBomb() {
+  Buy(kBoosterKinds[1]);
+}
+void ShopControl::BuyColor() {
+  Buy(kBoosterKinds[2]);
+}
 
 void ShopControl::Buy(const BoosterKind& kind) {
   if (GameManager::coins() < kind.price) {
@@ -50,12 +60,15 @@ void ShopControl::Buy(const BoosterKind& kind) {
   }
   SaveRecordChange("booster purchase", [&kind](DataSaveModule& record) {
     record.AddCoins(-kind.price);
-    record.*(kind.count) = DataSaveModule::SaturatedSum(record.*(kind.count), 1, DataSaveModule::kMaxBoosters);
+    record.*(kind.count) =
+        DataSaveModule::SaturatedSum(record.*(kind.count), 1, DataSaveModule::kMaxBoosters);
   });
   Refresh();
 }
 
-void ShopControl::BuyCoin() { ShowCoinShop(); }
+void ShopControl::BuyCoin() {
+  ShowCoinShop();
+}
 
 // The free-coins panel; until the game has one, the coin shop with its free-coins video.
 void ShopControl::GetMoreFreeCoins() {
@@ -76,7 +89,8 @@ void ShopControl::Refresh() {
   const Handle<Text> labels[3] = {tElectricNum, tBombNum, tColorNum};
   const Handle<Item> buttons[3] = {itemElectric, ItemBomb, ItemColor};
   for (size_t i = 0; i < kBoosterKinds.size(); ++i) {
-    const int count = GameManager::dataSave ? (*GameManager::dataSave).*(kBoosterKinds[i].count) : 0;
+    const int count =
+        GameManager::dataSave ? (*GameManager::dataSave).*(kBoosterKinds[i].count) : 0;
     if (labels[i]) labels[i]->text(std::to_string(count));
     if (buttons[i]) buttons[i]->num(count);
   }

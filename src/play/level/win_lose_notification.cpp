@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
-#include "play/level/win_lose_popup.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/image.h"
+#include "play/level/level_control.h"
+#include "play/level/win_lose_popup.h"
 #include "screens/rate_popup.h"
 
 void WinLoseNotification::Awake() {

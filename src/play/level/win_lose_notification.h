@@ -14,8 +14,8 @@ class Sprite;
 
 class WinLoseNotification : public Component {
  public:
-  Handle<SceneObject> popupRate;        // the rate popup; none yet means no rating is asked
-  std::array<const Sprite*, 2> spr{};   // 0: the won banner, 1: the lost banner
+  Handle<SceneObject> popupRate;       // the rate popup; none yet means no rating is asked
+  std::array<const Sprite*, 2> spr{};  // 0: the won banner, 1: the lost banner
   Handle<Image> img;
 
   static constexpr float kWait = 1.0f;  // real seconds before and after the rate popup

@@ -4,9 +4,8 @@
 
 #include "audio/sound_manager.h"
 #include "game_data/game_manager.h"
-#include "game_data/texts.h"
-#include "play/level/level_control.h"
 #include "game_data/record_change.h"
+#include "game_data/texts.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/base/run_summary.h"
@@ -16,12 +15,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "play/level/level_control.h"
 #include "screens/scene_change.h"
 #include "services/ads/ad_calls.h"
 
 namespace {
-constexpr AudioClipType kStarSounds[3] = {AudioClipType::AC_STAR_GIVE_1, AudioClipType::AC_STAR_GIVE_2,
-                                          AudioClipType::AC_STAR_GIVE_3};
+constexpr AudioClipType kStarSounds[3] = {
+    AudioClipType::AC_STAR_GIVE_1, AudioClipType::AC_STAR_GIVE_2, AudioClipType::AC_STAR_GIVE_3};
 constexpr Vec3 kPopInFrom{20, 20, 1};
 constexpr Vec3 kSettleFrom{0.3f, 0.3f, 1};
 constexpr Vec3 kOne{1, 1, 1};
@@ -32,7 +32,9 @@ void SetLabel(const Handle<Text>& label, const std::string& value) {
   if (label) label->text(value);
 }
 
-bool Endless() { return GameManager::gameMode == GameModeType::ENDLESS; }
+bool Endless() {
+  return GameManager::gameMode == GameModeType::ENDLESS;
+}
 
 void PlaySound(AudioClipType type) {
   if (SoundManager::instance) SoundManager::instance->PlaySound(type);
@@ -71,16 +73,18 @@ void WinLosePopup::StoreWin() {
   const int number = GameManager::curretnLevel;
   const int score = level.score();
   const int earned = level.star();
-  const bool saved = KeepRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
-    if (StageData* stage = record.FindStage(number)) {
-      stage->bestScore = std::max(stage->bestScore, score);
-      stage->star = std::max(stage->star, earned);
-    }
-    if (number == record.levelMax) {
-      record.levelMax = DataSaveModule::SaturatedSum(record.levelMax, 1, DataSaveModule::kMaxLevel);
-    }
-    record.AddCoins(kWinReward);
-  });
+  const bool saved =
+      KeepRecordChange("result of level " + std::to_string(number), [&](DataSaveModule& record) {
+        if (StageData* stage = record.FindStage(number)) {
+          stage->bestScore = std::max(stage->bestScore, score);
+          stage->star = std::max(stage->star, earned);
+        }
+        if (number == record.levelMax) {
+          record.levelMax =
+              DataSaveModule::SaturatedSum(record.levelMax, 1, DataSaveModule::kMaxLevel);
+        }
+        record.AddCoins(kWinReward);
+      });
   if (GameManager::dataSave && level.bestScore < score) level.bestScore = score;
   ShowSavingOff(!saved);
 }
@@ -90,7 +94,8 @@ void WinLosePopup::ShowSavingOff(bool off) {
 }
 
 void WinLosePopup::FillAsWon() {
-  if (SoundManager::instance) SoundManager::instance->PlaySoundVolume(AudioClipType::AC_WIN, kWinVolume);
+  if (SoundManager::instance)
+    SoundManager::instance->PlaySoundVolume(AudioClipType::AC_WIN, kWinVolume);
   SetLabel(tBPlayText, texts::Get("result.continue"));
   SetLabel(tTittle, texts::Get("result.won"));
   if (lightEffect) lightEffect->SetActive(true);
@@ -121,8 +126,9 @@ void WinLosePopup::FillAsLost() {
   if (lightEffect) lightEffect->SetActive(false);
   if (!Endless()) return;
   if (score > best) {
-    ShowSavingOff(!KeepRecordChange("endless best score",
-                                    [score](DataSaveModule& record) { record.bestScoreEndlessMode = score; }));
+    ShowSavingOff(!KeepRecordChange("endless best score", [score](DataSaveModule& record) {
+      record.bestScoreEndlessMode = score;
+    }));
     SetLabel(tBest, std::to_string(score));
   }
   SetLabel(tBPlayText, texts::Get("result.continue"));
@@ -148,7 +154,8 @@ Routine WinLosePopup::StarShow(int earned) {
     PlaySound(kStarSounds[i]);
     if (starInstanceEffectPrefap) {
       const auto* rect = star->GetComponent<UiRect>();
-      starInstanceEffectPrefap.Instantiate(rect ? rect->worldPosition() : star->transform().position(), 0);
+      starInstanceEffectPrefap.Instantiate(
+          rect ? rect->worldPosition() : star->transform().position(), 0);
     }
     co_await PopIn(star);
   }

@@ -5,7 +5,9 @@
 #include "services/ads/ad_sdks.h"
 #include "services/ads/persistent_instance.h"
 
-void AdManagerInt::Awake() { isCopy_ = !BecomePersistentInstance(*this, _instance); }
+void AdManagerInt::Awake() {
+  isCopy_ = !BecomePersistentInstance(*this, _instance);
+}
 
 void AdManagerInt::Start() {
   if (isCopy_) return;
@@ -34,10 +36,12 @@ void AdManagerInt::RequestInterstitial() {
   // make the requests recurse.
   interstitial->onAdFailedToLoad = [self](const std::string& message) {
     debug::Log("interstitial failed to load: " + message);
-    if (self && Device::networkReachable()) self->StartRoutine(self->RequestInterstitialNextFrame());
+    if (self && Device::networkReachable())
+      self->StartRoutine(self->RequestInterstitialNextFrame());
   };
   interstitial->onAdClosed = [self] {
-    if (self && Device::networkReachable()) self->StartRoutine(self->RequestInterstitialNextFrame());
+    if (self && Device::networkReachable())
+      self->StartRoutine(self->RequestInterstitialNextFrame());
   };
   interstitial->LoadAd();
 }

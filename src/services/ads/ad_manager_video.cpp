@@ -6,7 +6,9 @@
 #include "platform/device/device.h"
 #include "services/ads/ad_sdks.h"
 
-void AdManagervideo::Awake() { instance_ = this; }
+void AdManagervideo::Awake() {
+  instance_ = this;
+}
 
 void AdManagervideo::Start() {
   FirstAdSdk* sdk = ad_sdks::first();
@@ -70,7 +72,8 @@ void AdManagervideo::OnRewarded() {
   if (Adschek) return;
   Adschek = true;
   if (!GameManager::dataSave) GameManager::LoadSavedData();
-  if (SaveRecordChange("rewarded video", [](DataSaveModule& record) { record.AddCoins(kRewardCoins); })) {
+  if (SaveRecordChange("rewarded video",
+                       [](DataSaveModule& record) { record.AddCoins(kRewardCoins); })) {
     debug::Log("rewarded video: +" + std::to_string(kRewardCoins) + " coins");
   }
 }

@@ -14,8 +14,12 @@ std::unique_ptr<SecondAdSdk>& Second() {
 }  // namespace
 
 namespace ad_sdks {
-FirstAdSdk* first() { return First().get(); }
-SecondAdSdk* second() { return Second().get(); }
+FirstAdSdk* first() {
+  return First().get();
+}
+SecondAdSdk* second() {
+  return Second().get();
+}
 
 void Install(std::unique_ptr<FirstAdSdk> first, std::unique_ptr<SecondAdSdk> second) {
   First() = std::move(first);

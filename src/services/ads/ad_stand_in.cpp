@@ -10,13 +10,13 @@
 #include "platform/input/input.h"
 #include "platform/render/interface_order.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_rect.h"
-#include "services/ads/ad_manager_video.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/widget_kit.h"
+#include "services/ads/ad_manager_video.h"
 #include "services/ads/ads_banner.h"
 
 namespace {
@@ -34,12 +34,14 @@ constexpr Color kCountdownColour{0.9f, 0.45f, 0.05f, 1};
 constexpr Color kBannerColour{0.12f, 0.2f, 0.38f, 1};
 constexpr Vec2 kBannerSize{1080, AdsBanner::kReservedHeight};
 
-
 const std::string& Title(AdStandIn::Card card) {
   switch (card) {
-    case AdStandIn::Card::kInterstitial: return texts::Get("ad.interstitial");
-    case AdStandIn::Card::kRewardedVideo: return texts::Get("ad.rewarded");
-    case AdStandIn::Card::kVideo: break;
+    case AdStandIn::Card::kInterstitial:
+      return texts::Get("ad.interstitial");
+    case AdStandIn::Card::kRewardedVideo:
+      return texts::Get("ad.rewarded");
+    case AdStandIn::Card::kVideo:
+      break;
   }
   return texts::Get("ad.video");
 }
@@ -77,20 +79,25 @@ void AdStandIn::BuildCard(Card card) {
   CreateBackdrop("Backdrop", canvas, kBackdrop);
   SceneObject& panel = CreateWidget("Panel", canvas, kCentre, {}, {900, 1200});
   panel.AddComponent<Image>().sprite(UiArt("panel"));
-  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72, kTitleColour);
+  AddPlainLabel(CreateWidget("Title", panel, kCentre, {0, 505}, {860, 130}), Title(card), 72,
+                kTitleColour);
   // Inside the panel's inner card, which is narrower than the panel.
-  AddPlainLabel(CreateWidget("Note", panel, kCentre, {0, 300}, {760, 80}), texts::Get("ad.note"), 40,
-        kNoteColour);
+  AddPlainLabel(CreateWidget("Note", panel, kCentre, {0, 300}, {760, 80}), texts::Get("ad.note"),
+                40, kNoteColour);
   const bool rewarded = card == Card::kRewardedVideo;
   if (rewarded) {
-    CreateWidget("Coin", panel, kCentre, {0, 120}, {180, 180}).AddComponent<Image>().sprite(UiArt("coin"));
+    CreateWidget("Coin", panel, kCentre, {0, 120}, {180, 180})
+        .AddComponent<Image>()
+        .sprite(UiArt("coin"));
   }
   const std::string offer =
-      rewarded ? texts::Format("ad.watch_to_end", {{"coins", std::to_string(AdManagervideo::kRewardCoins)}})
+      rewarded ? texts::Format("ad.watch_to_end",
+                               {{"coins", std::to_string(AdManagervideo::kRewardCoins)}})
                : texts::Get("ad.game_goes_on");
-  AddPlainLabel(CreateWidget("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46, kOfferColour);
-  countdown_ = &AddPlainLabel(CreateWidget("Countdown", panel, kCentre, {0, -200}, {860, 120}), "", 72,
-                      kCountdownColour);
+  AddPlainLabel(CreateWidget("Offer", panel, kCentre, {0, -40}, {860, 90}), offer, 46,
+                kOfferColour);
+  countdown_ = &AddPlainLabel(CreateWidget("Countdown", panel, kCentre, {0, -200}, {860, 120}), "",
+                              72, kCountdownColour);
   SceneObject& close = CreateWidget("BClose", panel, kCentre, {0, -440}, {520, 150});
   AddCaptionedButton(close, UiArt("button_wide"), texts::Get("ad.close"), [this] { CloseCard(); });
 }
@@ -103,7 +110,8 @@ void AdStandIn::ShowCountdown() {
     return;
   }
   const int seconds = static_cast<int>(std::ceil(remaining_ - Time::kEpsilon));
-  countdown_->text(texts::Format(rewarded ? "ad.reward_in" : "ad.ends_in", {{"seconds", std::to_string(seconds)}}));
+  countdown_->text(texts::Format(rewarded ? "ad.reward_in" : "ad.ends_in",
+                                 {{"seconds", std::to_string(seconds)}}));
 }
 
 void AdStandIn::Update() {
@@ -135,7 +143,8 @@ void AdStandIn::CloseCard() {
 void AdStandIn::ShowBanner(BannerPosition position) {
   if (!banner_) {
     SceneObject& canvas = NewCanvas("AdStandInBanner", object(), kBannerOrder);
-    SceneObject& strip = CreateWidget("Strip", canvas, {0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize);
+    SceneObject& strip =
+        CreateWidget("Strip", canvas, {0.5f, 0}, {0, kBannerSize.y / 2}, kBannerSize);
     auto& image = strip.AddComponent<Image>();
     image.color(kBannerColour);
     image.raycastTarget(true);
@@ -153,7 +162,9 @@ void AdStandIn::HideBanner() {
   if (banner_) banner_->SetActive(false);
 }
 
-bool AdStandIn::bannerShown() const { return banner_ && banner_->activeSelf(); }
+bool AdStandIn::bannerShown() const {
+  return banner_ && banner_->activeSelf();
+}
 
 void AdStandIn::AfterRealSeconds(float seconds, std::weak_ptr<const char> alive,
                                  std::function<void()> then) {

@@ -12,7 +12,11 @@ void AddPersistent() {
   SceneObject::Create("AdsFull").AddComponent<AdsFull>();
 }
 
-void AddRewardedVideo() { SceneObject::Create("AdManagervideo").AddComponent<AdManagervideo>(); }
+void AddRewardedVideo() {
+  SceneObject::Create("AdManagervideo").AddComponent<AdManagervideo>();
+}
 
-void AddBanner() { SceneObject::Create("AdsBanner").AddComponent<AdsBanner>(); }
+void AddBanner() {
+  SceneObject::Create("AdsBanner").AddComponent<AdsBanner>();
+}
 }  // namespace ad_wrappers

@@ -4,15 +4,21 @@
 #include "services/ads/ad_sdks.h"
 #include "services/ads/persistent_instance.h"
 
-void AdsFull::Awake() { isCopy_ = !BecomePersistentInstance(*this, _instance); }
+void AdsFull::Awake() {
+  isCopy_ = !BecomePersistentInstance(*this, _instance);
+}
 
 void AdsFull::Start() {
   if (isCopy_) return;
   if (SecondAdSdk* sdk = ad_sdks::second()) sdk->Initialize(gameId, testMode);
 }
 
-bool AdsFull::ShowAd() { return Show(placementId); }
-bool AdsFull::ShowAdvideo() { return Show(placementIdvideo); }
+bool AdsFull::ShowAd() {
+  return Show(placementId);
+}
+bool AdsFull::ShowAdvideo() {
+  return Show(placementIdvideo);
+}
 
 bool AdsFull::Show(const std::string& placement) {
   SecondAdSdk* sdk = ad_sdks::second();

@@ -14,14 +14,15 @@ namespace {
 template <class Ad>
 void StandInLoad(Ad& ad, const Lifetime& alive, bool& loaded, void (*onLoaded)(Ad&)) {
   loaded = false;
-  AdStandIn::Get().AfterRealSeconds(AdStandIn::kLoadSeconds, alive.Watch(), [&ad, &loaded, onLoaded] {
-    if (!Device::networkReachable()) {
-      if (ad.onAdFailedToLoad) ad.onAdFailedToLoad("offline");
-      return;
-    }
-    loaded = true;
-    onLoaded(ad);
-  });
+  AdStandIn::Get().AfterRealSeconds(AdStandIn::kLoadSeconds, alive.Watch(),
+                                    [&ad, &loaded, onLoaded] {
+                                      if (!Device::networkReachable()) {
+                                        if (ad.onAdFailedToLoad) ad.onAdFailedToLoad("offline");
+                                        return;
+                                      }
+                                      loaded = true;
+                                      onLoaded(ad);
+                                    });
 }
 
 class DesktopInterstitial : public InterstitialAd {
@@ -35,10 +36,10 @@ class DesktopInterstitial : public InterstitialAd {
   void Show() override {
     if (!loaded_) return;
     const std::weak_ptr<const char> alive = alive_.Watch();
-    const bool shown = AdStandIn::Get().ShowCard(AdStandIn::Card::kInterstitial, nullptr,
-                                                 [this, alive](bool) {
-                                                   if (!alive.expired() && onAdClosed) onAdClosed();
-                                                 });
+    const bool shown =
+        AdStandIn::Get().ShowCard(AdStandIn::Card::kInterstitial, nullptr, [this, alive](bool) {
+          if (!alive.expired() && onAdClosed) onAdClosed();
+        });
     if (shown) loaded_ = false;
   }
 
@@ -100,13 +101,12 @@ class DesktopSecondAdSdk : public SecondAdSdk {
     return startedAt_ >= 0 && Time::unscaledTime() - startedAt_ >= AdStandIn::kLoadSeconds;
   }
   void Show(const std::string&, std::function<void(ShowResult)> onResult) override {
-    const bool shown = AdStandIn::Get().ShowCard(AdStandIn::Card::kVideo, nullptr,
-                                                 [onResult](bool watched) {
-                                                   if (onResult) {
-                                                     onResult(watched ? ShowResult::Finished
-                                                                      : ShowResult::Skipped);
-                                                   }
-                                                 });
+    const bool shown =
+        AdStandIn::Get().ShowCard(AdStandIn::Card::kVideo, nullptr, [onResult](bool watched) {
+          if (onResult) {
+            onResult(watched ? ShowResult::Finished : ShowResult::Skipped);
+          }
+        });
     if (!shown && onResult) onResult(ShowResult::Failed);
   }
   void SetBannerPosition(BannerPosition position) override { position_ = position; }
@@ -119,7 +119,9 @@ class DesktopSecondAdSdk : public SecondAdSdk {
 };
 }  // namespace
 
-std::unique_ptr<FirstAdSdk> MakeDesktopFirstAdSdk() { return std::make_unique<DesktopFirstAdSdk>(); }
+std::unique_ptr<FirstAdSdk> MakeDesktopFirstAdSdk() {
+  return std::make_unique<DesktopFirstAdSdk>();
+}
 std::unique_ptr<SecondAdSdk> MakeDesktopSecondAdSdk() {
   return std::make_unique<DesktopSecondAdSdk>();
 }

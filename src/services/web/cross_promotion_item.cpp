@@ -18,10 +18,10 @@ void CrossPromotionItem::Init() {
 
 void CrossPromotionItem::LoadItem(const CrossPromoJSON::Product& product) {
   // The answer may come after this item's screen is gone: it then finds no item and is dropped.
-  ImageCaching::LoadImage(product.image,
-                          [self = Handle<CrossPromotionItem>(this)](ImageCaching::SpritePtr sprite) {
-                            if (self) self->ShowPicture(std::move(sprite));
-                          });
+  ImageCaching::LoadImage(
+      product.image, [self = Handle<CrossPromotionItem>(this)](ImageCaching::SpritePtr sprite) {
+        if (self) self->ShowPicture(std::move(sprite));
+      });
   url = product.url;
 }
 
@@ -34,7 +34,9 @@ void CrossPromotionItem::ShowPicture(std::shared_ptr<const Sprite> picture) {
   loaded = true;
 }
 
-void CrossPromotionItem::OnClick() { Device::OpenUrl(url); }
+void CrossPromotionItem::OnClick() {
+  Device::OpenUrl(url);
+}
 
 void CrossPromotionItem::Update() {
   if (loaded || !loadingObj) return;

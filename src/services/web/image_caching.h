@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/sprite.h"
 #include "platform/base/callback.h"
 #include "platform/base/singleton_template.h"
+#include "platform/render/sprite.h"
 
 class ImageCaching : public SingletonTemplate<ImageCaching> {
  public:

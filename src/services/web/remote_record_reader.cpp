@@ -31,8 +31,8 @@ std::optional<JsonValue> RemoteRecordReader::Root(std::string_view text) const {
   return root;
 }
 
-void RemoteRecordReader::Int(const JsonValue& object, std::string_view path,
-                             std::string_view key, int32_t& out) const {
+void RemoteRecordReader::Int(const JsonValue& object, std::string_view path, std::string_view key,
+                             int32_t& out) const {
   switch (object.ReadInt32(key, out)) {
     case JsonRead::kOk:
       return;

@@ -33,11 +33,11 @@ void WWWRequest::GET(const std::string& url, callback<const HttpResponse&> done)
     return;
   }
   auto id = std::make_shared<HttpClient::RequestId>(0);
-  *id = client->Get(url, [owner = Handle<Helper>(carrier), id, done = std::move(done)](
-                             HttpResponse& response) {
-    if (!owner) return;
-    owner->Release(*id);
-    if (done) done(response);
-  });
+  *id = client->Get(
+      url, [owner = Handle<Helper>(carrier), id, done = std::move(done)](HttpResponse& response) {
+        if (!owner) return;
+        owner->Release(*id);
+        if (done) done(response);
+      });
   carrier->Adopt(*id);
 }

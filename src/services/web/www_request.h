@@ -7,12 +7,12 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/base/callback.h"
 #include "platform/base/handle.h"
+#include "platform/base/singleton_template.h"
 #include "platform/core/component.h"
 #include "platform/net/http_client.h"
 #include "platform/net/http_response.h"
-#include "platform/base/callback.h"
-#include "platform/base/singleton_template.h"
 
 class WWWRequest : public SingletonTemplate<WWWRequest> {
  public:

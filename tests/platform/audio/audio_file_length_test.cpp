@@ -18,20 +18,21 @@ std::string LittleEndian(uint64_t value, int bytes) {
 // The header of an Ogg page: capture pattern, version, flags, granule position, serial,
 // sequence, checksum and one segment.
 std::string OggPage(uint8_t flags, uint64_t granule, const std::string& payload) {
-  return "OggS" + std::string(1, '\0') + std::string(1, static_cast<char>(flags)) + LittleEndian(granule, 8) +
-         LittleEndian(1, 4) + LittleEndian(0, 4) + LittleEndian(0, 4) + std::string(1, '\x01') +
-         std::string(1, static_cast<char>(payload.size())) + payload;
+  return "OggS" + std::string(1, '\0') + std::string(1, static_cast<char>(flags)) +
+         LittleEndian(granule, 8) + LittleEndian(1, 4) + LittleEndian(0, 4) + LittleEndian(0, 4) +
+         std::string(1, '\x01') + std::string(1, static_cast<char>(payload.size())) + payload;
 }
 
 TEST(AudioFileLengthTest, ReadsOggVorbisLengthFromTheLastPage) {
-  const std::string identification =
-      std::string("\x01vorbis", 7) + LittleEndian(0, 4) + std::string(1, '\x02') + LittleEndian(22050, 4);
+  const std::string identification = std::string("\x01vorbis", 7) + LittleEndian(0, 4) +
+                                     std::string(1, '\x02') + LittleEndian(22050, 4);
   // The last page's packet data happens to hold a capture pattern, which is not a page.
   const std::string lastPayload = "xxOggS\x01\x04" + LittleEndian(999999, 8);
   ScratchFolder folder;
   const std::string path = folder / "music.ogg";
-  std::ofstream(path, std::ios::binary) << OggPage(0x02, 0, identification) << OggPage(0x00, 11025, "data")
-                                        << OggPage(0x04, 37485, lastPayload);
+  std::ofstream(path, std::ios::binary)
+      << OggPage(0x02, 0, identification) << OggPage(0x00, 11025, "data")
+      << OggPage(0x04, 37485, lastPayload);
   std::string error;
   const auto length = AudioFileLength(path, error);
   ASSERT_TRUE(length) << error;

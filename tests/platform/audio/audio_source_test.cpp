@@ -50,7 +50,8 @@ void WriteSquareWav(const std::string& path, float seconds, int16_t amplitude) {
   out.write("data", 4);
   Put<uint32_t>(out, dataBytes);
   for (uint32_t i = 0; i < frames; ++i) {
-    const int16_t sample = (i % kSquarePeriodFrames) < kSquarePeriodFrames / 2 ? amplitude : -amplitude;
+    const int16_t sample =
+        (i % kSquarePeriodFrames) < kSquarePeriodFrames / 2 ? amplitude : -amplitude;
     Put(out, sample);
     Put(out, sample);
   }
@@ -72,7 +73,9 @@ class AudioTest : public EngineTest {
     WriteSquareWav(assets / ("audio/" + name), seconds, amplitude);
     return AudioClip::Load("audio/" + name);
   }
-  AudioSource& NewSource(const std::string& name) { return world().CreateObject(name).AddComponent<AudioSource>(); }
+  AudioSource& NewSource(const std::string& name) {
+    return world().CreateObject(name).AddComponent<AudioSource>();
+  }
   AudioSystem& audio() { return *engine().system<AudioSystem>(); }
 
   ScratchFolder assets;
@@ -97,7 +100,7 @@ TEST_F(AudioTest, WithoutADeviceSourcesKeepTheirState) {
   EXPECT_NEAR(source.time(), 0.3f, 1e-3f);
   EXPECT_FLOAT_EQ(source.volume(), 0.4f);
 
-  source.volume(0);  // music switched off: the track runs on silently
+  source.volume(0);    // music switched off: the track runs on silently
   Time::timeScale(0);  // a paused popup does not stop the music
   Step(3, 0.1f);
   EXPECT_NEAR(source.time(), 0.1f, 1e-3f) << "0.6 s into a 0.5 s loop";
@@ -219,8 +222,7 @@ TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
   constexpr int kAmplitude = 12000;
   WriteSquareWav(assets / "tune.wav", 0.5f, kAmplitude);
   const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" +
-                             (assets / "audio/tune.ogg") + "' '" +
-                             (assets / "tune.wav") + "'";
+                             (assets / "audio/tune.ogg") + "' '" + (assets / "tune.wav") + "'";
   ASSERT_EQ(std::system(encode.c_str()), 0);
   const AudioClip* tune = AudioClip::Load("audio/tune.ogg");
   ASSERT_TRUE(tune->streamed());
@@ -253,7 +255,8 @@ TEST_F(DiskAudioTest, AnOggEffectLoadedAsDecodedPlaysFromMemory) {
   ASSERT_EQ(std::system(encode.c_str()), 0);
   const AudioClip* pop = AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kDecoded);
   EXPECT_FALSE(pop->streamed());
-  EXPECT_EQ(AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kStreamed), pop) << "the first load decides";
+  EXPECT_EQ(AudioClip::Load("audio/pop.ogg", AudioClip::Playback::kStreamed), pop)
+      << "the first load decides";
   EXPECT_NEAR(pop->length(), 0.5f, 0.02f);
   NewSource("sound").PlayOneShot(pop);
   EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);

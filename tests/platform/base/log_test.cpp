@@ -39,14 +39,18 @@ TEST_F(LogTest, ALongLineIsCutAndSaysHowMuchWasLeftOut) {
   debug::LogError(record);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_LT(lines[0].size(), debug::kLongestLine + 40);
-  EXPECT_NE(lines[0].find(std::to_string(record.size() - debug::kLongestLine) + " more bytes"), std::string::npos);
+  EXPECT_NE(lines[0].find(std::to_string(record.size() - debug::kLongestLine) + " more bytes"),
+            std::string::npos);
   debug::Log(std::string(debug::kLongestLine, 'x'));
-  EXPECT_EQ(lines[1], std::string(debug::kLongestLine, 'x')) << "a line of the longest length is whole";
+  EXPECT_EQ(lines[1], std::string(debug::kLongestLine, 'x'))
+      << "a line of the longest length is whole";
 }
 
 TEST_F(LogTest, ShortenedValuesAreCutBetweenCharactersAndEscaped) {
   // "é" is two bytes: the cut after 3 bytes keeps whole characters only.
-  const std::string value = "ab\xc3\xa9" "cd";
+  const std::string value =
+      "ab\xc3\xa9"
+      "cd";
   EXPECT_EQ(debug::Shortened(value, 3), "ab\xc3\xa9... (2 more bytes)");
   EXPECT_EQ(debug::Shortened("x\ny"), "x\\ny");
   const std::string shortened = debug::Shortened(std::string(100000, '\x01'));

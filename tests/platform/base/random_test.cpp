@@ -1,9 +1,9 @@
+#include "platform/base/random.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "platform/base/random.h"
 
 namespace {
 TEST(RandomTest, SameSeedGivesSameSequence) {

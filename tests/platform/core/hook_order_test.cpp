@@ -60,9 +60,9 @@ TEST_F(HookOrderTest, SceneObjectsWakeTogetherAndExecutionOrderWinsOverCreationO
   ASSERT_TRUE(world().LoadSceneNow("scn_hooks"));
   Step();
   const std::vector<std::string> expected = {
-      "built",         "early.Awake",  "early.OnEnable", "plain.Awake",  "plain.OnEnable",
-      "late.Awake",    "late.OnEnable", "early.Start",   "plain.Start",  "late.Start",
-      "early.Update",  "plain.Update", "late.Update"};
+      "built",        "early.Awake",   "early.OnEnable", "plain.Awake", "plain.OnEnable",
+      "late.Awake",   "late.OnEnable", "early.Start",    "plain.Start", "late.Start",
+      "early.Update", "plain.Update",  "late.Update"};
   EXPECT_EQ(g_calls, expected);
 }
 
@@ -163,5 +163,6 @@ TEST_F(HookOrderTest, InheritedUpdatesRunAndComponentsWithoutOneAreSkippedInOrde
   Step();
   g_calls.clear();
   Step();
-  EXPECT_EQ(g_calls, std::vector<std::string>{"inherits.Update"}) << "a destroyed one leaves the walk";
+  EXPECT_EQ(g_calls, std::vector<std::string>{"inherits.Update"})
+      << "a destroyed one leaves the walk";
 }

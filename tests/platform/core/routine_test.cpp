@@ -1,7 +1,8 @@
+#include "platform/core/routine.h"
+
 #include <string>
 #include <vector>
 
-#include "platform/core/routine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"

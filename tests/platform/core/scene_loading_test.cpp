@@ -77,7 +77,8 @@ class DrawProbe : public EngineSystem {
 // The frame that loads a scene draws nothing: the new scene's first picture comes after its start
 // step (a map laid out, not placeholder numbers and stars).
 TEST_F(SceneLoadingTest, ALoadedSceneIsFirstDrawnAfterItsStartStep) {
-  SceneRegistry::Register("scn_counted", [] { SceneObject::Create("c").AddComponent<CountsItsStart>(); });
+  SceneRegistry::Register("scn_counted",
+                          [] { SceneObject::Create("c").AddComponent<CountsItsStart>(); });
   std::vector<int> seen;
   engine().AddSystem(std::make_unique<DrawProbe>(seen));
   ASSERT_TRUE(world().LoadSceneNow("scn_a"));

@@ -1,9 +1,10 @@
 // Freezes held by panels open at once: the game stays frozen until the last closes, whatever the
 // order, and then gets the scale found by the first; a freeze that someone resumed freezes again.
+#include "platform/core/time_freeze.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/time.h"
-#include "platform/core/time_freeze.h"
 
 namespace {
 class TimeFreezeTest : public ::testing::Test {

@@ -60,7 +60,8 @@ TEST_F(DeviceUrlTest, RefusesOtherSchemesAndCharactersOutsideUrls) {
     EXPECT_FALSE(Device::OpenUrl(url)) << url;
     ASSERT_EQ(logLines.size(), 1u) << url;
     EXPECT_NE(logLines[0].find("refused"), std::string::npos);
-    EXPECT_EQ(logLines[0].find('\n'), std::string::npos) << "a refused address must not break the log line";
+    EXPECT_EQ(logLines[0].find('\n'), std::string::npos)
+        << "a refused address must not break the log line";
   }
   EXPECT_TRUE(opened.empty());
 }

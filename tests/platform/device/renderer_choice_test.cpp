@@ -6,8 +6,8 @@
 
 namespace {
 TEST(RendererChoiceTest, CpuRasterisersAreToldFromGpus) {
-  for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
-                           "Mesa swrast"}) {
+  for (const char* name :
+       {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa swrast"}) {
     EXPECT_TRUE(IsSoftwareRasteriser(name)) << name;
   }
   for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060",

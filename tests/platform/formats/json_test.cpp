@@ -64,8 +64,8 @@ TEST(JsonValueTest, TypedReadsReportMissingAndWrongType) {
 }
 
 TEST(JsonValueTest, NestedValuesAndKeysGivenTwiceReadAsTheLastOne) {
-  const JsonValue json = Parse(
-      R"({"a":1,"list":[{"k":"x"},[],{"k":"y","k":"z"}],"empty":{},"a":2,"s":"\u00e9\n"})");
+  const JsonValue json =
+      Parse(R"({"a":1,"list":[{"k":"x"},[],{"k":"y","k":"z"}],"empty":{},"a":2,"s":"\u00e9\n"})");
   int32_t a = 0;
   EXPECT_EQ(json.ReadInt32("a", a), JsonRead::kOk);
   EXPECT_EQ(a, 2);

@@ -4,10 +4,10 @@
 
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -19,8 +19,8 @@ struct NumberCase {
 
 TEST(NumberTextTest, ReadsDecimalNumbersAndLeavesTheRest) {
   const NumberCase cases[] = {
-      {"12", 12.0f, ""},        {"-0.5px", -0.5f, "px"}, {"+3e2 4", 300.0f, " 4"},
-      {".25,1", 0.25f, ",1"},   {"px", std::nullopt, "px"}, {"", std::nullopt, ""},
+      {"12", 12.0f, ""},          {"-0.5px", -0.5f, "px"},      {"+3e2 4", 300.0f, " 4"},
+      {".25,1", 0.25f, ",1"},     {"px", std::nullopt, "px"},   {"", std::nullopt, ""},
       {" 1", std::nullopt, " 1"}, {"inf", std::nullopt, "inf"},
   };
   for (const NumberCase& c : cases) {
@@ -73,7 +73,8 @@ TEST(NumberTextTest, ReadsPointDecimalsUnderACommaCLocale) {
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
     if ((found = std::setlocale(LC_ALL, name))) break;
   }
-  if (!found) GTEST_SKIP() << "no comma-decimal locale installed (scripts/setup.sh makes de_DE.UTF-8)";
+  if (!found)
+    GTEST_SKIP() << "no comma-decimal locale installed (scripts/setup.sh makes de_DE.UTF-8)";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",") << found;
   try {
     std::locale::global(std::locale(found));

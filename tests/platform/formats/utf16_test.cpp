@@ -39,10 +39,16 @@ TEST(Utf8ToUtf16Test, OneUnitPerCodePointAndReplacementForMalformedBytes) {
       {"\x80", u"\uFFFD"},
       {"\x81\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // no lead: never the start of a sequence
       {"\xC1\x80\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-      {"\xE2\x82", u"\uFFFD\uFFFD"},             // cut short by the end
-      {"\xE2\x82\xAC" "a", u"\u20ac" "a"},       // a whole one, then more
-      {"a\xE2\x82\xAC", u"a\u20ac"},             // a whole one ending the text
-      {"\xE2" "a\x82", u"\uFFFD" "a\uFFFD"},     // a lead followed by plain text
+      {"\xE2\x82", u"\uFFFD\uFFFD"},  // cut short by the end
+      {"\xE2\x82\xAC"
+       "a",
+       u"\u20ac"
+       "a"},                          // a whole one, then more
+      {"a\xE2\x82\xAC", u"a\u20ac"},  // a whole one ending the text
+      {"\xE2"
+       "a\x82",
+       u"\uFFFD"
+       "a\uFFFD"},  // a lead followed by plain text
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16) << c.utf8;
 }

@@ -78,7 +78,8 @@ TEST(XmlDocumentTest, TextThatIsNotWellFormedIsRefusedWithItsReason) {
       {"OverlongUtf8", "<a>\xc0\xaf</a>", "invalid UTF-8"},
       {"ControlByte", std::string("<a>\x01</a>"), "a character XML does not allow"},
       {"LessThanInAnAttribute", "<a b='<'/>", "\"<\" inside an attribute value"},
-      {"DeclaredEntities", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", "document type with declarations"},
+      {"DeclaredEntities", "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>",
+       "document type with declarations"},
   };
   for (const NotWellFormed& c : cases) {
     std::string error;
@@ -88,7 +89,8 @@ TEST(XmlDocumentTest, TextThatIsNotWellFormedIsRefusedWithItsReason) {
   // What XML allows still reads.
   std::string error;
   const auto fine = XmlDocument::Parse(
-      "<?xml version='1.0'?><!-- a - b --><!DOCTYPE a><a b='&lt;&#x41;&#66;'>&amp;&quot;\xc3\xa9<![CDATA[&]]></a>\n",
+      "<?xml version='1.0'?><!-- a - b --><!DOCTYPE a><a "
+      "b='&lt;&#x41;&#66;'>&amp;&quot;\xc3\xa9<![CDATA[&]]></a>\n",
       error);
   ASSERT_TRUE(fine) << error;
   EXPECT_EQ(*fine->ElementsByTagName("a").front().Attribute("b"), "<AB");

@@ -116,7 +116,10 @@ TEST_F(DamageTest, ChangesOfPictureColourMirroringOrPresenceDamageTheSprite) {
   };
   const Case cases[] = {
       {"picture", [](SpriteRenderer& r) { r.sprite(Sprites::Get("art/red.svg", 64)); }},
-      {"colour", [](SpriteRenderer& r) { r.color({1, 1, 1, 0.5f}); }},
+      {"colour",
+       [](SpriteRenderer& r) {
+         r.color({1, 1, 1, 0.5f});
+       }},
       {"mirrored", [](SpriteRenderer& r) { r.flipX(true); }},
       {"hidden", [](SpriteRenderer& r) { r.enabled(false); }},
   };
@@ -182,7 +185,8 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
   ASSERT_TRUE(partial && full);
   ASSERT_EQ(partial->pixels.size(), full->pixels.size());
   int differing = 0;
-  for (size_t i = 0; i < full->pixels.size(); ++i) differing += partial->pixels[i] != full->pixels[i];
+  for (size_t i = 0; i < full->pixels.size(); ++i)
+    differing += partial->pixels[i] != full->pixels[i];
   EXPECT_EQ(differing, 0);
 }
 

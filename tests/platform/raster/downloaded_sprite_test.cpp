@@ -18,7 +18,8 @@ constexpr int64_t kLimit = 2048 * 2048;
 
 // A real baseline JPEG of `width` x `height` pixels, encoded by SDL_image.
 std::string EncodedJpeg(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 40, 40));
   ScratchFolder folder;
   const std::string path = folder / "picture.jpg";
@@ -82,9 +83,10 @@ TEST(DownloadedSpriteTest, AJpegOfManyScansIsRefusedBeforeDecoding) {
 
 TEST(DownloadedSpriteTest, ABodyOfAnotherTypeBehindAJpegHeaderIsNotDecoded) {
   // The header says 258x258; the body is an SVG of 3000x3000 that SDL_image would find by itself.
-  const std::string bytes = JpegFrameHeader(258, 258, true) +
-                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"3000\">"
-                            "<rect width=\"3000\" height=\"3000\" fill=\"red\"/></svg>";
+  const std::string bytes =
+      JpegFrameHeader(258, 258, true) +
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"3000\">"
+      "<rect width=\"3000\" height=\"3000\" fill=\"red\"/></svg>";
   std::string error;
   EXPECT_EQ(DecodeDownloadedSprite(bytes, kLimit, 100, error), nullptr);
   EXPECT_NE(error.find("cannot decode the picture"), std::string::npos) << error;

@@ -57,10 +57,13 @@ TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
     madeBytes += SdlScaledTextures::BytesOf(width, 1920);
     EXPECT_LE(copies.bytesKept(), SdlScaledTextures::kCapacityBytes) << "after picture " << i;
   }
-  EXPECT_GT(madeBytes, SdlScaledTextures::kCapacityBytes) << "the pictures made overflow the budget";
+  EXPECT_GT(madeBytes, SdlScaledTextures::kCapacityBytes)
+      << "the pictures made overflow the budget";
   SDL_Texture* last = copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920);
-  EXPECT_EQ(copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920), last) << "the latest copy is kept";
-  EXPECT_EQ(copies.Get(source_, 1, whole, 256, 256), source_) << "no copy at the picture's own size";
+  EXPECT_EQ(copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920), last)
+      << "the latest copy is kept";
+  EXPECT_EQ(copies.Get(source_, 1, whole, 256, 256), source_)
+      << "no copy at the picture's own size";
 }
 
 TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) {
@@ -86,7 +89,8 @@ TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) 
     ASSERT_NE(copies.GetTurned(ring, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
     EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
   }
-  EXPECT_GT(360 * SdlScaledTextures::BytesOf(placed.width, placed.height), SdlScaledTextures::kTurnedCapacityBytes);
+  EXPECT_GT(360 * SdlScaledTextures::BytesOf(placed.width, placed.height),
+            SdlScaledTextures::kTurnedCapacityBytes);
 }
 
 // A turned copy holds the picture's texels at any angle: a square needs its diagonal, a round

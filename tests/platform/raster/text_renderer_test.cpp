@@ -98,4 +98,3 @@ TEST(FontCoverage, NamesTheCharactersAFontCannotDraw) {
 }
 
 }  // namespace
-

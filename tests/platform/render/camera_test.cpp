@@ -26,7 +26,8 @@ TEST_F(CameraTest, HalfWidthOfTheGameFitsEveryScreenShape) {
                        Case{1536, 2048, 3.9f}}) {
     Screen::SetSize(c.width, c.height);
     Camera& camera = MakeCamera("Main Camera");
-    camera.orthographicSize(2.925f / (static_cast<float>(camera.pixelWidth()) / camera.pixelHeight()));
+    camera.orthographicSize(2.925f /
+                            (static_cast<float>(camera.pixelWidth()) / camera.pixelHeight()));
     EXPECT_NEAR(camera.orthographicSize(), c.halfHeight, 1e-4f) << c.width << "x" << c.height;
     // The screen's left and right edges show x = -2.925 and x = 2.925.
     EXPECT_NEAR(camera.ScreenToWorldPoint({0, 0}).x, -2.925f, 1e-4f);

@@ -76,7 +76,8 @@ TEST_F(FrameRendererTest, DrawsBySortingOrderThenCreationOrderAndSkipsHiddenOnes
   EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"back", "middle", "first", "second"}));
   first.sortingOrder(3);
   hidden.object().SetActive(true);
-  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"back", "middle", "hidden", "second", "first"}));
+  EXPECT_EQ(DrawnNames(),
+            (std::vector<std::string>{"back", "middle", "hidden", "second", "first"}));
 }
 
 TEST_F(FrameRendererTest, QuadIsPlacedInScreenPixelsAtTheScreensDensity) {

@@ -9,8 +9,8 @@
 #include "platform/render/image_header.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
-#include "support/svg_fixture.h"
 #include "support/saved_paths.h"
+#include "support/svg_fixture.h"
 
 namespace {
 TEST(ImageHeaderTest, SvgSizeComesFromWidthHeightOrViewBox) {

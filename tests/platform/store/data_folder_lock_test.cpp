@@ -16,9 +16,11 @@ TEST(DataFolderLockTest, OneGameAtATimeHoldsAFolder) {
   EXPECT_NE(error.find("another game is running with the data folder " + folder.path().string()),
             std::string::npos)
       << error;
-  EXPECT_NE(DataFolderLock::Take(other.path().string(), error), nullptr) << "another folder is free";
+  EXPECT_NE(DataFolderLock::Take(other.path().string(), error), nullptr)
+      << "another folder is free";
   first.reset();
-  EXPECT_NE(DataFolderLock::Take(folder.path().string(), error), nullptr) << "free once the game ends";
+  EXPECT_NE(DataFolderLock::Take(folder.path().string(), error), nullptr)
+      << "free once the game ends";
 }
 
 TEST(DataFolderLockTest, AKilledGameLetsGoOfItsFolder) {
@@ -31,7 +33,8 @@ TEST(DataFolderLockTest, AKilledGameLetsGoOfItsFolder) {
   });
   ASSERT_EQ(child.ready(), '1');
   std::string error;
-  EXPECT_EQ(DataFolderLock::Take(folder.path().string(), error), nullptr) << "held by the running game";
+  EXPECT_EQ(DataFolderLock::Take(folder.path().string(), error), nullptr)
+      << "held by the running game";
   child.Kill();
   EXPECT_NE(DataFolderLock::Take(folder.path().string(), error), nullptr) << error;
 }

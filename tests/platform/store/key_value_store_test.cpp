@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,25 +12,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include <sqlite3.h>
-
-#include <functional>
-#include <memory>
-
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/saved_paths.h"
-#include "support/store_file.h"
 #include "support/scratch_folder.h"
+#include "support/store_file.h"
 #include "support/waiting_child.h"
 
 namespace fs = std::filesystem;
@@ -217,7 +215,8 @@ TEST_F(KeyValueStoreTest, KilledWritersLeaveTheLastFlushedValue) {
     const int64_t counter = std::stoll(store.GetString("counter", "0"));
     ASSERT_TRUE(counter == lastFlushed || counter == lastFlushed + 1)
         << "run " << run << ": stored " << counter << ", last flushed " << lastFlushed;
-    ASSERT_EQ(store.GetString("companion"), std::string(4096, static_cast<char>('a' + counter % 26)));
+    ASSERT_EQ(store.GetString("companion"),
+              std::string(4096, static_cast<char>('a' + counter % 26)));
     KeyValueStore::Close();
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -290,7 +289,9 @@ class RawDatabase {
  public:
   explicit RawDatabase(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
   ~RawDatabase() { sqlite3_close(db_); }
-  int Run(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  int Run(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  }
 
  private:
   sqlite3* db_ = nullptr;
@@ -311,7 +312,9 @@ struct DamageCase {
   const char* name;
   std::function<void(const std::string& file)> damage;
 };
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const DamageCase kDamage[] = {
     // Page 2 is the values table, page 3 its key index: the row's key no longer matches the index,
@@ -326,7 +329,8 @@ const DamageCase kDamage[] = {
      }},
 };
 
-class StoreDamageTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+class StoreDamageTest : public KeyValueStoreTest,
+                        public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(StoreDamageTest, IsKeptAsideAndAFreshStoreSavesFromThenOn) {
   KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
@@ -358,14 +362,17 @@ struct HeaderDamage {
   size_t offset;
   char value;
 };
-void PrintTo(const HeaderDamage& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeaderDamage& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const HeaderDamage kHeaderDamage[] = {
     {"WriteVersionFromTheFuture", 18, 3},
     {"SchemaFormatFromTheFuture", 47, 9},
 };
 
-class StoreHeaderDamageTest : public KeyValueStoreTest, public ::testing::WithParamInterface<HeaderDamage> {};
+class StoreHeaderDamageTest : public KeyValueStoreTest,
+                              public ::testing::WithParamInterface<HeaderDamage> {};
 
 TEST_P(StoreHeaderDamageTest, IsKeptAsideAndAFreshStoreHoldsWhatStillReads) {
   KeyValueStore::instance().SetString("Data", "{\"coin\":7}");
@@ -404,7 +411,9 @@ TEST_F(KeyValueStoreTest, DamageFoundBySavingIsKeptAsideAndEveryValueGoesIntoAFr
     // next save finds the damage, the open did not.
     RawDatabase raw(storeFile());
     ASSERT_EQ(raw.Run("PRAGMA writable_schema=ON"), SQLITE_OK);
-    ASSERT_EQ(raw.Run("UPDATE sqlite_master SET rootpage = 2 WHERE name = 'sqlite_autoindex_prefs_1'"), SQLITE_OK);
+    ASSERT_EQ(
+        raw.Run("UPDATE sqlite_master SET rootpage = 2 WHERE name = 'sqlite_autoindex_prefs_1'"),
+        SQLITE_OK);
     ASSERT_EQ(raw.Run("PRAGMA schema_version = 100"), SQLITE_OK);
   }
   errors.clear();

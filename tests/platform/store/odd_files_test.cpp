@@ -23,7 +23,9 @@ struct OddPath {
   const char* name;
   std::function<void(const std::string& path)> make;
 };
-void PrintTo(const OddPath& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OddPath& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const OddPath kOddPaths[] = {
     {"Folder", [](const std::string& path) { std::filesystem::create_directory(path); }},

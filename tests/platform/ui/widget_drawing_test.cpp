@@ -145,4 +145,3 @@ TEST(TextFitting, ShrinksToTheWidthAndToOneFontHeightALine) {
 }
 
 }  // namespace
-

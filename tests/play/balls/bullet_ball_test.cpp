@@ -1,11 +1,12 @@
+#include "play/balls/bullet_ball.h"
+
 #include <gtest/gtest.h>
 
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/rigidbody.h"
+#include "play/balls/ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "support/board_scene.h"
 
 namespace {
@@ -20,7 +21,8 @@ class BulletBallTest : public BoardTest {
   static std::vector<std::string> Rows(int count, std::initializer_list<Put> cells) {
     std::vector<std::string> rows;
     for (int r = 0; r < count; ++r) rows.emplace_back(r % 2 ? 10 : 11, '0');
-    for (const Put& p : cells) rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
+    for (const Put& p : cells)
+      rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
     return rows;
   }
   void ShootStraightUp(BallSpriteType kind) {
@@ -41,7 +43,9 @@ struct GrowCase {
   int hitRow;
   size_t rowsAfter;
 };
-void PrintTo(const GrowCase& c, std::ostream* os) { *os << "row " << c.hitRow; }
+void PrintTo(const GrowCase& c, std::ostream* os) {
+  *os << "row " << c.hitRow;
+}
 
 class BoardGrowthTest : public BulletBallTest, public ::testing::WithParamInterface<GrowCase> {};
 
@@ -63,7 +67,9 @@ TEST_P(BoardGrowthTest, TouchingTheSecondToLastRowAddsARow) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, BoardGrowthTest,
                          ::testing::Values(GrowCase{48, 51}, GrowCase{47, 50}),
-                         [](const auto& info) { return "HitRow" + std::to_string(info.param.hitRow); });
+                         [](const auto& info) {
+                           return "HitRow" + std::to_string(info.param.hitRow);
+                         });
 
 TEST_F(BulletBallTest, ABubbleIsPoppedAndTheShotFliesOn) {
   BuildLevel(Rows(3, {{0, 4, '1'}, {0, 5, '1'}, {0, 6, '1'}, {2, 5, 'a'}}));
@@ -87,7 +93,8 @@ TEST_F(BulletBallTest, APowerBallClearsTenBallsPassesProtectedOnesAndSettlesAtTh
     }
   }
   std::vector<std::string> rows = Rows(8, {});
-  for (const Put& p : cells) rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
+  for (const Put& p : cells)
+    rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
   BuildLevel(rows);
   WaitUntilReady();
   gc().power(1001);
@@ -197,7 +204,9 @@ struct GrazeCase {
   Vec2 offset;  // of the shot from the touched ball (0, 5) at contact
   int row, column;
 };
-void PrintTo(const GrazeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GrazeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GrazeTest : public BulletBallTest, public ::testing::WithParamInterface<GrazeCase> {};
 
@@ -211,13 +220,12 @@ TEST_P(GrazeTest, TheShotSettlesBesideTheSideItTouched) {
   EXPECT_EQ(CellsOfKind(BallSpriteType::b_2), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, GrazeTest,
-    ::testing::Values(GrazeCase{"GrazingTheLeftSide", {-0.44f, -0.08f}, 0, 4},
-                      GrazeCase{"GrazingTheRightSide", {0.44f, -0.08f}, 0, 6},
-                      GrazeCase{"FromBelowLeft", {-0.18f, -0.4f}, 1, 4},
-                      GrazeCase{"FromBelowRight", {0.18f, -0.4f}, 1, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, GrazeTest,
+                         ::testing::Values(GrazeCase{"GrazingTheLeftSide", {-0.44f, -0.08f}, 0, 4},
+                                           GrazeCase{"GrazingTheRightSide", {0.44f, -0.08f}, 0, 6},
+                                           GrazeCase{"FromBelowLeft", {-0.18f, -0.4f}, 1, 4},
+                                           GrazeCase{"FromBelowRight", {0.18f, -0.4f}, 1, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With all six neighbours of the touched ball taken, the shot settles in the empty cell nearest
 // to it in the touched ball's row or the two below; with none free there it is discarded.

@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "platform/core/scene_object.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
 #include "support/board_scene.h"
 
 namespace {
@@ -18,10 +18,10 @@ class SpecialBallsTest : public BoardTest {
   using BoardTest::Cell;
   using BoardTest::Kind;
   using BoardTest::Made;
-  using BoardTest::Shot;
   using BoardTest::ShootAt;
-  using BoardTest::WaitForLanding;
+  using BoardTest::Shot;
   using BoardTest::Sounds;
+  using BoardTest::WaitForLanding;
   using EngineTest::Step;
   LevelControl& level() const { return lc(); }
   GameplayControl& board() const { return gc(); }
@@ -35,7 +35,8 @@ class SpecialBallsTest : public BoardTest {
     std::vector<std::string> rows;
     for (int r = 0; r < rowCount; ++r) rows.emplace_back(r % 2 ? 10 : 11, fill);
     rows[0][5] = '5';
-    for (const Put& p : cells) rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
+    for (const Put& p : cells)
+      rows[static_cast<size_t>(p.row)][static_cast<size_t>(p.column)] = p.kind;
     BuildLevel(rows);
     WaitUntilReady();
   }
@@ -58,11 +59,16 @@ struct SpecialCase {
   const char* name;
   std::function<void(SpecialBallsTest&)> run;
 };
-void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpecialCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class SpecialCasesTest : public SpecialBallsTest, public ::testing::WithParamInterface<SpecialCase> {};
+class SpecialCasesTest : public SpecialBallsTest,
+                         public ::testing::WithParamInterface<SpecialCase> {};
 
-TEST_P(SpecialCasesTest, Case) { GetParam().run(*this); }
+TEST_P(SpecialCasesTest, Case) {
+  GetParam().run(*this);
+}
 
 const SpecialCase kCases[] = {
     {"ShieldSheltersTheBallsBehindItAndIsCleared",
@@ -99,8 +105,9 @@ const SpecialCase kCases[] = {
      }},
     {"LightningDropsItsRowAndEveryRowBelowAndSetsTheRowAboveOff",
      [](SpecialBallsTest& t) {
-       std::initializer_list<SpecialBallsTest::Put> cells = {{4, 1, '6'}, {4, 2, 'd'}, {4, 3, '2'}, {5, 3, 'p'}, {5, 4, '1'},
-                                           {6, 4, '2'}, {7, 4, '3'}, {8, 4, '4'}, {9, 4, '1'}, {3, 3, '2'}};
+       std::initializer_list<SpecialBallsTest::Put> cells = {
+           {4, 1, '6'}, {4, 2, 'd'}, {4, 3, '2'}, {5, 3, 'p'}, {5, 4, '1'},
+           {6, 4, '2'}, {7, 4, '3'}, {8, 4, '4'}, {9, 4, '1'}, {3, 3, '2'}};
        t.Build(cells, 10);
        t.SetOff(5, 3);
        for (int r = 5; r <= 9; ++r) {
@@ -261,7 +268,8 @@ const SpecialCase kCases[] = {
        t.Step();
        EXPECT_TRUE(t.Empty(1, 3));
        EXPECT_EQ(t.Sounds(AudioClipType::AC_BOMB), 1);
-       EXPECT_EQ(t.Made("explosion") + t.Made("shotExplosion"), 2);  // the bomb's and the power blast's
+       EXPECT_EQ(t.Made("explosion") + t.Made("shotExplosion"),
+                 2);  // the bomb's and the power blast's
      }},
     {"ClearingAnEmptiedCellAgainShowsNothing",
      [](SpecialBallsTest& t) {

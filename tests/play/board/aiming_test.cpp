@@ -4,20 +4,24 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/scene_object.h"
+#include "platform/physics/rigidbody.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/effects/direct_dot.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
-#include "platform/physics/rigidbody.h"
 #include "support/board_scene.h"
 
 namespace {
 class AimingTest : public BoardTest {
  protected:
-  bool DotShown(int i) const { return gc().directDotList[static_cast<size_t>(i)]->object().activeSelf(); }
-  Vec3 DotAt(int i) const { return gc().directDotList[static_cast<size_t>(i)]->transform().position(); }
+  bool DotShown(int i) const {
+    return gc().directDotList[static_cast<size_t>(i)]->object().activeSelf();
+  }
+  Vec3 DotAt(int i) const {
+    return gc().directDotList[static_cast<size_t>(i)]->transform().position();
+  }
   void HoldAt(Vec3 world) {
     PressAt(world);
     Step();
@@ -64,7 +68,9 @@ struct MirrorCase {
   float sideways;  // of the unit aim direction
   float drawnX;    // where dot 8 (undrawn at 4 x sideways) is drawn
 };
-void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MirrorRuleTest : public AimingTest, public ::testing::WithParamInterface<MirrorCase> {};
 
@@ -78,12 +84,13 @@ TEST_P(MirrorRuleTest, ADotPastTheWallLineIsDrawnMirroredAtIt) {
   EXPECT_TRUE(DotShown(8));
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, MirrorRuleTest,
-                         ::testing::Values(MirrorCase{"Right26", 0.65f, 2.6f},
-                                           MirrorCase{"Right32", 0.8f, 2 * GameplayControl::kWallLine - 3.2f},
-                                           MirrorCase{"Left26", -0.65f, -2.6f},
-                                           MirrorCase{"Left32", -0.8f, -2 * GameplayControl::kWallLine + 3.2f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Walls, MirrorRuleTest,
+    ::testing::Values(MirrorCase{"Right26", 0.65f, 2.6f},
+                      MirrorCase{"Right32", 0.8f, 2 * GameplayControl::kWallLine - 3.2f},
+                      MirrorCase{"Left26", -0.65f, -2.6f},
+                      MirrorCase{"Left32", -0.8f, -2 * GameplayControl::kWallLine + 3.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The shot released where the guide was shown passes through every shown dot, before and after
 // a bounce, and no dot is drawn beyond the wall line.
@@ -133,10 +140,12 @@ TEST_P(GuideTest, TheShotPassesThroughEveryShownDot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, GuideTest, ::testing::Values(0.0f, 12.0f, -25.0f, 38.0f, -45.0f, 52.0f, -60.0f),
+INSTANTIATE_TEST_SUITE_P(Angles, GuideTest,
+                         ::testing::Values(0.0f, 12.0f, -25.0f, 38.0f, -45.0f, 52.0f, -60.0f),
                          [](const auto& info) {
                            const float a = info.param;
-                           return std::string(a < 0 ? "Left" : "Right") + std::to_string(static_cast<int>(std::abs(a)));
+                           return std::string(a < 0 ? "Left" : "Right") +
+                                  std::to_string(static_cast<int>(std::abs(a)));
                          });
 
 TEST_F(AimingTest, BelowTheAimingBandNothingShowsAndReleaseDoesNotShoot) {

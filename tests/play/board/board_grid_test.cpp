@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "play/balls/ball.h"
-#include "play/balls/bullet_ball.h"
-#include "play/board/gameplay_control.h"
-#include "play/effects/world_point.h"
 #include "game_data/game_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
-#include "support/board_scene.h"
+#include "play/balls/ball.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/gameplay_control.h"
+#include "play/effects/world_point.h"
 #include "support/ball_kind_printer.h"
+#include "support/board_scene.h"
 
 namespace {
 class BoardGridTest : public BoardTest {};
@@ -94,7 +94,8 @@ TEST_F(BoardGridTest, AShortRowLeavesItsMissingCellsEmptyAndSaysWhere) {
 TEST_F(BoardGridTest, CameraShowsTheSameWidthOnEveryScreen) {
   BuildLevel({});
   const Camera& camera = *Camera::main();
-  const float aspect = static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight());
+  const float aspect =
+      static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight());
   EXPECT_FLOAT_EQ(camera.orthographicSize() * aspect, 2.925f);
 }
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "play/board/gameplay_control.h"
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
+#include "play/board/gameplay_control.h"
+#include "play/level/level_control.h"
 #include "support/board_scene.h"
 
 class EndlessBoardTest : public BoardTest {

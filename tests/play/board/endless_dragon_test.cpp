@@ -1,16 +1,17 @@
 // The endless dragon with a fixed seed and the play scene's own dragon template: when dragons
 // come, how they fly and bounce, and what a shot that touches the carried ball does.
+#include "play/board/endless_dragon.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "play/balls/bullet_ball.h"
-#include "play/board/endless_board_test.h"
-#include "play/board/endless_dragon.h"
-#include "play/effects/next_bullet_ball.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
+#include "play/balls/bullet_ball.h"
+#include "play/board/endless_board_test.h"
+#include "play/effects/next_bullet_ball.h"
 #include "scenes/play_templates.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(EndlessDragonTest, ComesAfterOneSecondThenEveryFifteenSeconds) {
     const auto dragons = LiveDragons(world());
     if (dragons.size() > live) {
       arrivals.push_back(frame);
-      EXPECT_NEAR(dragons.back()->transform().position().y, gc().jarGroup->transform().position().y, 0.1f);
+      EXPECT_NEAR(dragons.back()->transform().position().y, gc().jarGroup->transform().position().y,
+                  0.1f);
     }
     live = dragons.size();
   }

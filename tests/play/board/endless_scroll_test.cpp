@@ -5,12 +5,12 @@
 #include <map>
 #include <set>
 
-#include "play/balls/ball.h"
-#include "play/board/endless_board_test.h"
-#include "play/board/endless_kinds.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "play/balls/ball.h"
+#include "play/board/endless_board_test.h"
+#include "play/board/endless_kinds.h"
 
 namespace {
 constexpr float kRestY = 1.75f;
@@ -18,8 +18,9 @@ constexpr float kRowPitch = 0.45f;
 constexpr const char* kEmptyRow = "00000000000";
 
 bool NeverInNewRows(BallSpriteType kind) {
-  return kind == BallSpriteType::b_0 || kind == BallSpriteType::b_5 || kind == BallSpriteType::b_p ||
-         kind == BallSpriteType::b_power || ball_kind::IsProtected(kind);
+  return kind == BallSpriteType::b_0 || kind == BallSpriteType::b_5 ||
+         kind == BallSpriteType::b_p || kind == BallSpriteType::b_power ||
+         ball_kind::IsProtected(kind);
 }
 constexpr int kDraws = 200000;
 
@@ -74,7 +75,8 @@ class EndlessScrollTest : public EndlessBoardTest {
         std::set<const Ball*> near;
         for (const auto& cells : gc().listAllBalls) {
           for (const Handle<Ball>& other : cells) {
-            const float d = other ? (other->boardPosition().xy() - cell->boardPosition().xy()).Length() : 9;
+            const float d =
+                other ? (other->boardPosition().xy() - cell->boardPosition().xy()).Length() : 9;
             if (other && other.get() != cell.get() && d < 0.6f) near.insert(other.get());
           }
         }
@@ -126,7 +128,8 @@ TEST_F(EndlessScrollTest, AtTheFastSpeedEachRecycledRowCountsOnceAndComesInFull)
   for (int row = 0; row < 13; ++row) {
     for (const Handle<Ball>& cell : gc().listAllBalls[static_cast<size_t>(row)]) {
       if (!cell) continue;
-      EXPECT_FALSE(NeverInNewRows(cell->type())) << "row " << row << ": " << BallSpriteDefine::TypeName(cell->type());
+      EXPECT_FALSE(NeverInNewRows(cell->type()))
+          << "row " << row << ": " << BallSpriteDefine::TypeName(cell->type());
       EXPECT_TRUE(GameplayControl::Contains(gc().listEnabledBalls, cell.get()));
     }
   }
@@ -159,7 +162,7 @@ TEST_F(EndlessScrollTest, FiveHundredRecycledRowsReuseTheirObjects) {
     EXPECT_TRUE(listed.insert(ball.get()).second) << "listed twice";
   }
   EXPECT_EQ(listed.size(), 525u);  // every row has come round at least once: all 525 cells are full
- // every row has come round at least once: all cells are full
+                                   // every row has come round at least once: all cells are full
 }
 
 // The deepest row starts at 1.95 and sinks 0.02 a frame: 1.93, 1.91, 1.89. The frame after it
@@ -190,7 +193,8 @@ TEST(EndlessKinds, RowCellsAreMostlyFourColoursAndNeverProtected) {
   for (const auto& [kind, count] : seen) {
     const double share = count / double(kDraws);
     ASSERT_FALSE(NeverInNewRows(kind)) << BallSpriteDefine::TypeName(kind);
-    EXPECT_NEAR(share, ball_kind::IsColour(kind) ? 0.2325 : 0.005, ball_kind::IsColour(kind) ? 0.004 : 0.0008)
+    EXPECT_NEAR(share, ball_kind::IsColour(kind) ? 0.2325 : 0.005,
+                ball_kind::IsColour(kind) ? 0.004 : 0.0008)
         << BallSpriteDefine::TypeName(kind);
   }
   EXPECT_EQ(seen.size(), 18u);  // four colours and fourteen other kinds
@@ -203,7 +207,8 @@ TEST(EndlessKinds, DragonsCarryNoProtectedKindAndNoLightning) {
   const auto seen = Tally(endless_kinds::RandomDragonKind);
   for (const auto& [kind, count] : seen) {
     ASSERT_FALSE(NeverInNewRows(kind)) << BallSpriteDefine::TypeName(kind);
-    const bool redrawn = kind == BallSpriteType::b_c || kind == BallSpriteType::b_d || kind == BallSpriteType::b_d1;
+    const bool redrawn =
+        kind == BallSpriteType::b_c || kind == BallSpriteType::b_d || kind == BallSpriteType::b_d1;
     const double expected = ball_kind::IsColour(kind) ? 0.005 : redrawn ? 0.1633 : 0.0445;
     EXPECT_NEAR(count / double(kDraws), expected, 0.004) << BallSpriteDefine::TypeName(kind);
   }

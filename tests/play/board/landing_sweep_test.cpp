@@ -8,10 +8,10 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/scene_object.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
-#include "platform/core/scene_object.h"
 #include "support/board_scene.h"
 
 namespace {
@@ -41,7 +41,8 @@ struct Path {
     // Before the bend against the centre itself; after it against the centre's mirror image.
     Vec2 mirrored = centre;
     mirrored.x = (direction.x > 0 ? 2 * kWall : -2 * kWall) - centre.x;
-    for (const auto& [target, from, to] : {std::tuple{centre, 0.0f, bend}, std::tuple{mirrored, bend, INFINITY}}) {
+    for (const auto& [target, from, to] :
+         {std::tuple{centre, 0.0f, bend}, std::tuple{mirrored, bend, INFINITY}}) {
       const Vec2 d = start - target;
       const float b = d.x * direction.x + d.y * direction.y;
       const float disc = b * b - (d.Length() * d.Length() - kContact * kContact);
@@ -104,10 +105,13 @@ TEST_P(LandingSweepTest, TheShotLandsNextToWhereItTouched) {
     }
   }
   ASSERT_TRUE(hit);
-  // Only one bounce off the walls, and no grazes or near-ties the physics steps may read either way.
-  if (hitTravel > path.ToWall() + 2 * kWall / std::abs(path.direction.x)) GTEST_SKIP() << "two bounces";
+  // Only one bounce off the walls, and no grazes or near-ties the physics steps may read either
+  // way.
+  if (hitTravel > path.ToWall() + 2 * kWall / std::abs(path.direction.x))
+    GTEST_SKIP() << "two bounces";
   if (runnerUp - hitTravel < 0.05f) GTEST_SKIP() << "two balls touched at once";
-  if (path.Closest(hit->worldPosition().xy(), hitTravel + 1) > kContact - 0.08f) GTEST_SKIP() << "a graze";
+  if (path.Closest(hit->worldPosition().xy(), hitTravel + 1) > kContact - 0.08f)
+    GTEST_SKIP() << "a graze";
   const Vec2 contact = path.At(hitTravel);
   Ball* expected = nullptr;
   float nearest = INFINITY;
@@ -133,15 +137,17 @@ TEST_P(LandingSweepTest, TheShotLandsNextToWhereItTouched) {
     if (std::find(before.begin(), before.end(), ball) == before.end()) landed = ball;
   }
   ASSERT_TRUE(landed) << "nothing landed";
-  EXPECT_EQ(landed, expected) << "hit (" << hit->y << "," << hit->x << ") landed (" << landed->y << ","
-                              << landed->x << ") expected (" << expected->y << "," << expected->x << ")";
+  EXPECT_EQ(landed, expected) << "hit (" << hit->y << "," << hit->x << ") landed (" << landed->y
+                              << "," << landed->x << ") expected (" << expected->y << ","
+                              << expected->x << ")";
 }
 
 // Every 1.25 degrees from 57.5 left to 57.5 right: straight shots and shots off either wall.
 INSTANTIATE_TEST_SUITE_P(Angles, LandingSweepTest, ::testing::Range(-57.5f, 58.0f, 1.25f),
                          [](const auto& info) {
                            std::ostringstream name;
-                           name << (info.param < 0 ? "Left" : "Right") << std::lround(std::abs(info.param) * 100);
+                           name << (info.param < 0 ? "Left" : "Right")
+                                << std::lround(std::abs(info.param) * 100);
                            return name.str();
                          });
 
@@ -159,8 +165,10 @@ TEST_P(CeilingSweepTest, TheShotStaysInTheTopCellNearestToWhereItMetTheCeiling) 
   const float metY = Cell(0, 1).worldPosition().y + 0.3f - BoardScene::kShotRadius;
   float travel = 0;
   while (path.At(travel).y < metY) travel += 0.0005f;
-  if (travel > path.ToWall() + 2 * kWall / std::abs(path.direction.x)) GTEST_SKIP() << "two bounces";
-  if (const auto corner = path.FirstContact(Cell(0, 0).worldPosition().xy()); corner && *corner < travel + 0.1f) {
+  if (travel > path.ToWall() + 2 * kWall / std::abs(path.direction.x))
+    GTEST_SKIP() << "two bounces";
+  if (const auto corner = path.FirstContact(Cell(0, 0).worldPosition().xy());
+      corner && *corner < travel + 0.1f) {
     GTEST_SKIP() << "meets the corner ball";
   }
   const Vec2 met = path.At(travel);
@@ -186,7 +194,8 @@ TEST_P(CeilingSweepTest, TheShotStaysInTheTopCellNearestToWhereItMetTheCeiling) 
 INSTANTIATE_TEST_SUITE_P(Angles, CeilingSweepTest, ::testing::Range(-40.0f, 41.0f, 2.5f),
                          [](const auto& info) {
                            std::ostringstream name;
-                           name << (info.param < 0 ? "Left" : "Right") << std::lround(std::abs(info.param) * 100);
+                           name << (info.param < 0 ? "Left" : "Right")
+                                << std::lround(std::abs(info.param) * 100);
                            return name.str();
                          });
 }  // namespace

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/image.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/effects/next_bullet_ball.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/time.h"
-#include "platform/ui/image.h"
 #include "support/board_scene.h"
 
 namespace {
@@ -53,7 +53,8 @@ TEST_F(MatchingTest, EachMatchInAChainRaisesTheComboAndItsPointsPerBall) {
     int column;
     int combo;
     int score;
-  } chain[] = {{BallSpriteType::b_1, 2, 1, 30}, {BallSpriteType::b_2, 5, 2, 30 + 45},
+  } chain[] = {{BallSpriteType::b_1, 2, 1, 30},
+               {BallSpriteType::b_2, 5, 2, 30 + 45},
                {BallSpriteType::b_3, 8, 3, 30 + 45 + 60}};
   for (const auto& shot : chain) {
     ShootKindIntoRowZero(shot.kind, shot.column);
@@ -120,7 +121,9 @@ struct RefusedSwap {
   BallSpriteType shot;
   float timeScale;
 };
-void PrintTo(const RefusedSwap& c, std::ostream* os) { *os << c.why; }
+void PrintTo(const RefusedSwap& c, std::ostream* os) {
+  *os << c.why;
+}
 
 class RefusedSwapTest : public MatchingTest, public ::testing::WithParamInterface<RefusedSwap> {};
 
@@ -138,15 +141,14 @@ TEST_P(RefusedSwapTest, SwapIsRefused) {
   EXPECT_EQ(gc().nextBulletBallscr->type(), BallSpriteType::b_4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedSwapTest,
-    ::testing::Values(RefusedSwap{"bomb", BallSpriteType::b_n, 1},
-                      RefusedSwap{"colour", BallSpriteType::b_e, 1},
-                      RefusedSwap{"lightning", BallSpriteType::b_p, 1},
-                      RefusedSwap{"power", BallSpriteType::b_power, 1},
-                      RefusedSwap{"paused", BallSpriteType::b_2, 0},
-                      RefusedSwap{"slowed", BallSpriteType::b_2, 0.5f}),
-    [](const auto& info) { return std::string(info.param.why); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSwapTest,
+                         ::testing::Values(RefusedSwap{"bomb", BallSpriteType::b_n, 1},
+                                           RefusedSwap{"colour", BallSpriteType::b_e, 1},
+                                           RefusedSwap{"lightning", BallSpriteType::b_p, 1},
+                                           RefusedSwap{"power", BallSpriteType::b_power, 1},
+                                           RefusedSwap{"paused", BallSpriteType::b_2, 0},
+                                           RefusedSwap{"slowed", BallSpriteType::b_2, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.why); });
 
 struct CountdownCase {
   const char* name;
@@ -154,7 +156,9 @@ struct CountdownCase {
   float frameTime;
   int framesToFire;  // the first frame after which at most two frame times remain
 };
-void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CountdownCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CountdownTest : public MatchingTest, public ::testing::WithParamInterface<CountdownCase> {};
 
@@ -173,13 +177,13 @@ TEST_P(CountdownTest, BothCountdownsFireOnceAtMostTwoFrameTimesRemain) {
 }
 
 // 0.1 s at 60 frames per second leaves 2/60 s after the fourth frame, exactly two frame times.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountdownTest,
-    ::testing::Values(CountdownCase{"Tenth60", 0.1f, 1.0f / 60, 4}, CountdownCase{"Tenth120", 0.1f, 1.0f / 120, 10},
-                      CountdownCase{"ThreeTenths60", 0.3f, 1.0f / 60, 16},
-                      CountdownCase{"SixTenths120", 0.6f, 1.0f / 120, 70},
-                      CountdownCase{"Tenth50", 0.1f, 1.0f / 50, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CountdownTest,
+                         ::testing::Values(CountdownCase{"Tenth60", 0.1f, 1.0f / 60, 4},
+                                           CountdownCase{"Tenth120", 0.1f, 1.0f / 120, 10},
+                                           CountdownCase{"ThreeTenths60", 0.3f, 1.0f / 60, 16},
+                                           CountdownCase{"SixTenths120", 0.6f, 1.0f / 120, 70},
+                                           CountdownCase{"Tenth50", 0.1f, 1.0f / 50, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "platform/core/scene_object.h"
+#include "platform/physics/rigidbody.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
 #include "play/effects/next_bullet_ball.h"
 #include "play/level/level_control.h"
-#include "platform/core/scene_object.h"
-#include "platform/physics/rigidbody.h"
 #include "support/board_scene.h"
 
 namespace {
@@ -24,7 +24,9 @@ class SettlingTest : public BoardTest {
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
   // Steps until the next shot ball is in hand while the last shot's win/lose check still waits.
   void WaitForShotWhileCheckPending() {
-    for (int i = 0; i < 120 && !(Shot() && Shot()->object().activeInHierarchy() && gc().WinLoseCheckPending()); ++i) {
+    for (int i = 0;
+         i < 120 && !(Shot() && Shot()->object().activeInHierarchy() && gc().WinLoseCheckPending());
+         ++i) {
       Step();
     }
     ASSERT_TRUE(gc().WinLoseCheckPending());
@@ -34,7 +36,8 @@ class SettlingTest : public BoardTest {
 
 TEST_F(SettlingTest, BallsHeldOnlyByAClearedGroupFallHalfASecondAfterTheResolution) {
   // Row 0 holds the pair the shot completes; five balls hang from it down the left wall.
-  BuildLevel({"11000000000", "3000000000", "40000000000", "3000000000", "40000000000", "3000000000"});
+  BuildLevel(
+      {"11000000000", "3000000000", "40000000000", "3000000000", "40000000000", "3000000000"});
   WaitUntilReady();
   Shoot(BallSpriteType::b_1, 0, 2);
   ASSERT_EQ(Kind(0, 2), BallSpriteType::b_1);
@@ -81,7 +84,9 @@ struct DropCase {
   int birdTargets;
   int dragonTargets;
 };
-void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DropByMissionTest : public SettlingTest, public ::testing::WithParamInterface<DropCase> {};
 
@@ -99,15 +104,16 @@ TEST_P(DropByMissionTest, ABallLeavesTheBoardAsItsMissionSays) {
   EXPECT_EQ(lc().score(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DropByMissionTest,
-    ::testing::Values(DropCase{"BirdRescued", 2, 'b', 0, 1, 0}, DropCase{"BirdFallsInMission1", 1, 'b', 1, 0, 0},
-                      DropCase{"DragonRescued", 4, 'i', 0, 0, 1}, DropCase{"DragonFallsInMission2", 2, 'i', 1, 0, 0},
-                      DropCase{"AnimalVanishesInMission1", 1, 'g', 0, 0, 0},
-                      DropCase{"AnimalHVanishesInMission5", 5, 'h', 0, 0, 0},
-                      DropCase{"AnimalFallsInMission2", 2, 'g', 1, 0, 0},
-                      DropCase{"ColourFalls", 1, '3', 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DropByMissionTest,
+                         ::testing::Values(DropCase{"BirdRescued", 2, 'b', 0, 1, 0},
+                                           DropCase{"BirdFallsInMission1", 1, 'b', 1, 0, 0},
+                                           DropCase{"DragonRescued", 4, 'i', 0, 0, 1},
+                                           DropCase{"DragonFallsInMission2", 2, 'i', 1, 0, 0},
+                                           DropCase{"AnimalVanishesInMission1", 1, 'g', 0, 0, 0},
+                                           DropCase{"AnimalHVanishesInMission5", 5, 'h', 0, 0, 0},
+                                           DropCase{"AnimalFallsInMission2", 2, 'g', 1, 0, 0},
+                                           DropCase{"ColourFalls", 1, '3', 1, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettlingTest, AFallingBallHopsUpAndNeverStartsWithPlusTwoSideways) {
   BuildLevel({});
@@ -150,7 +156,9 @@ struct LastShotCase {
   int wins;
   int loses;
 };
-void PrintTo(const LastShotCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LastShotCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DecidingTest : public SettlingTest {
  protected:
@@ -199,9 +207,12 @@ struct PendingCheckCase {
   int mission;
   int wins;
 };
-void PrintTo(const PendingCheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PendingCheckCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
-class PendingCheckTest : public DecidingTest, public ::testing::WithParamInterface<PendingCheckCase> {};
+class PendingCheckTest : public DecidingTest,
+                         public ::testing::WithParamInterface<PendingCheckCase> {};
 
 TEST_P(PendingCheckTest, ALastShotFiredWhileACheckIsPendingCounts) {
   const PendingCheckCase& c = GetParam();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/random.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/time.h"
+#include "platform/ui/particle_burst.h"
 #include "play/balls/ball.h"
 #include "play/balls/bullet_ball.h"
 #include "play/board/gameplay_control.h"
@@ -8,12 +12,8 @@
 #include "play/effects/next_bullet_ball.h"
 #include "play/effects/rotat_script.h"
 #include "play/effects/simulate_particle.h"
-#include "platform/base/random.h"
-#include "platform/core/scene_object.h"
-#include "platform/core/time.h"
-#include "platform/ui/particle_burst.h"
-#include "support/board_scene.h"
 #include "support/ball_kind_printer.h"
+#include "support/board_scene.h"
 
 namespace {
 class BallEffectsTest : public BoardTest {};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "play/effects/get_star_effect.h"
 #include "platform/base/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -10,8 +9,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "support/level_scene.h"
+#include "play/effects/get_star_effect.h"
 #include "support/ball_kind_printer.h"
+#include "support/level_scene.h"
 
 namespace {
 class TargetEffectTest : public LevelSceneTest {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "play/effects/drop_ball_effect.h"
-#include "play/effects/number_sprites.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "support/level_scene.h"
+#include "play/effects/drop_ball_effect.h"
+#include "play/effects/number_sprites.h"
 #include "support/ball_kind_printer.h"
+#include "support/level_scene.h"
 
 namespace {
 using K = BallSpriteType;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "play/effects/get_star_effect.h"
 #include "game_data/game_manager.h"
 #include "platform/base/run_summary.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/effects/get_star_effect.h"
 #include "support/level_scene.h"
 
 namespace {
@@ -80,7 +80,9 @@ struct MissingLevelCase {
   const char* message = "not found";
 };
 
-void PrintTo(const MissingLevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissingLevelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class MissingLevelTest : public LevelSceneTest,
                          public ::testing::WithParamInterface<MissingLevelCase> {};
@@ -106,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, MissingLevelTest,
                          ::testing::Values(MissingLevelCase{"NotInTheTable", 42, false},
                                            MissingLevelCase{"BeyondTheSaveRecord", 150, true},
                                            MissingLevelCase{"Negative", -1, false},
-                                           MissingLevelCase{"NoShots", 1, true, 0, "has no shots (0 in the level file)"},
-                                           MissingLevelCase{"NegativeShots", 1, true, -3, "has no shots (-3 in the level file)"}),
+                                           MissingLevelCase{"NoShots", 1, true, 0,
+                                                            "has no shots (0 in the level file)"},
+                                           MissingLevelCase{"NegativeShots", 1, true, -3,
+                                                            "has no shots (-3 in the level file)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Score and stars -----------------------------------------------------------------------
@@ -145,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, StarThresholdTest,
                                            StarCase{500, 133, 1}, StarCase{500, 457, 2}),
                          [](const auto& info) {
                            const StarCase& c = info.param;
-                           return std::to_string(c.score) + "Of" + std::to_string(c.scoreMax) + "Gives" +
-                                  std::to_string(c.stars);
+                           return std::to_string(c.score) + "Of" + std::to_string(c.scoreMax) +
+                                  "Gives" + std::to_string(c.stars);
                          });
 
 TEST_F(LevelControlTest, OneJumpAwardsThreeStarsInOrderThatLeaveAFifthOfASecondApart) {
@@ -317,7 +321,9 @@ struct MissionCase {
   int need;
 };
 
-void PrintTo(const MissionCase& c, std::ostream* os) { *os << "mission " << c.mission; }
+void PrintTo(const MissionCase& c, std::ostream* os) {
+  *os << "mission " << c.mission;
+}
 
 class MissionCounterTest : public LevelSceneTest,
                            public ::testing::WithParamInterface<MissionCase> {};
@@ -350,7 +356,9 @@ TEST_P(MissionCounterTest, CounterReadsValueOverGoalAndWinsOnceOnReachingIt) {
 INSTANTIATE_TEST_SUITE_P(Missions, MissionCounterTest,
                          ::testing::Values(MissionCase{1, 0, "0/6", 6}, MissionCase{2, 0, "0/5", 5},
                                            MissionCase{4, 3, "0/3", 3}),
-                         [](const auto& info) { return "Mission" + std::to_string(info.param.mission); });
+                         [](const auto& info) {
+                           return "Mission" + std::to_string(info.param.mission);
+                         });
 
 TEST_F(LevelControlTest, DragonMissionWithNoDragonsIsWonRightAfterSetUp) {
   AddLevel(1, LevelControl::kMissionRescueDragon).numAnimal = 0;
@@ -394,7 +402,9 @@ struct DecisionCase {
   const char* outcome;
 };
 
-void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DecisionTest : public LevelSceneTest, public ::testing::WithParamInterface<DecisionCase> {};
 

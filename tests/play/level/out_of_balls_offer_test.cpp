@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game_data/game_manager.h"
-#include "play/level/level_control.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/text.h"
+#include "play/level/level_control.h"
 #include "support/level_scene.h"
 
 namespace {

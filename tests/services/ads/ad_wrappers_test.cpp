@@ -8,15 +8,15 @@
 #include "platform/core/world.h"
 #include "platform/net/net_reachability.h"
 #include "platform/store/key_value_store.h"
-#include "support/scripted_ad_sdk.h"
 #include "services/ads/ad_calls.h"
 #include "services/ads/ad_manager_int.h"
 #include "services/ads/ad_manager_video.h"
 #include "services/ads/ad_sdks.h"
 #include "services/ads/ads_banner.h"
 #include "services/ads/ads_full.h"
-#include "support/services_fixtures.h"
 #include "support/engine_fixture.h"
+#include "support/scripted_ad_sdk.h"
+#include "support/services_fixtures.h"
 
 namespace {
 class AdTest : public EngineTest {
@@ -141,23 +141,61 @@ struct RewardCase {
 
 TEST_F(AdTest, TheRewardedVideoPays50CoinsOncePerCompletedViewAndSavesAtOnce) {
   const std::vector<RewardCase> cases = {
-      {"watched to the end", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd2(); v.FireRewarded(); v.FireClosed(); }, 50},
-      {"reward reported twice", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd2(); v.FireRewarded(); v.FireRewarded(); v.FireClosed(); }, 50},
-      {"reward reported after the close", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd2(); v.FireClosed(); v.FireRewarded(); }, 50},
-      {"closed early", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd2(); v.FireClosed(); }, 0},
-      {"a reward no show asked for", [](ScriptedVideo& v, AdManagervideo&) {
-         v.FireRewarded(); }, 0},
-      {"the show that pays nothing", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd(); v.FireRewarded(); v.FireClosed(); }, 0},
-      {"two completed views", [](ScriptedVideo& v, AdManagervideo& ads) {
-         ads.ShowRewardAdd2(); v.FireRewarded(); v.FireClosed(); v.FireLoaded();
-         ads.ShowRewardAdd2(); v.FireRewarded(); v.FireRewarded(); }, 100},
-      {"no video loaded", [](ScriptedVideo& v, AdManagervideo& ads) {
-         v.loaded = false; ads.ShowRewardAdd2(); v.FireRewarded(); }, 0},
+      {"watched to the end",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd2();
+         v.FireRewarded();
+         v.FireClosed();
+       },
+       50},
+      {"reward reported twice",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd2();
+         v.FireRewarded();
+         v.FireRewarded();
+         v.FireClosed();
+       },
+       50},
+      {"reward reported after the close",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd2();
+         v.FireClosed();
+         v.FireRewarded();
+       },
+       50},
+      {"closed early",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd2();
+         v.FireClosed();
+       },
+       0},
+      {"a reward no show asked for", [](ScriptedVideo& v, AdManagervideo&) { v.FireRewarded(); },
+       0},
+      {"the show that pays nothing",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd();
+         v.FireRewarded();
+         v.FireClosed();
+       },
+       0},
+      {"two completed views",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         ads.ShowRewardAdd2();
+         v.FireRewarded();
+         v.FireClosed();
+         v.FireLoaded();
+         ads.ShowRewardAdd2();
+         v.FireRewarded();
+         v.FireRewarded();
+       },
+       100},
+      {"no video loaded",
+       [](ScriptedVideo& v, AdManagervideo& ads) {
+         v.loaded = false;
+         ads.ShowRewardAdd2();
+         v.FireRewarded();
+       },
+       0},
   };
   for (const RewardCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,8 +9,8 @@
 #include "game_data/game_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
 #include "platform/device/screenshot.h"
+#include "platform/input/input.h"
 #include "platform/net/net_reachability.h"
 #include "platform/raster/image_pixels.h"
 #include "platform/render/draw_target.h"
@@ -26,8 +26,8 @@
 #include "services/ads/ads_banner.h"
 #include "services/ads/ads_full.h"
 #include "services/ads/desktop_ad_sdk.h"
-#include "support/services_fixtures.h"
 #include "support/engine_fixture.h"
+#include "support/services_fixtures.h"
 
 namespace {
 class DesktopAdTest : public EngineTest {
@@ -106,7 +106,8 @@ TEST_F(DesktopAdTest, TheInterstitialCardClosesAndTheNextOneLoads) {
   EXPECT_TRUE(standIn().cardOpen());
 }
 
-TEST_F(DesktopAdTest, TheSecondSdksVideoReportsSkippedWhenClosedEarlyAndCompletedAfterItsCountdown) {
+TEST_F(DesktopAdTest,
+       TheSecondSdksVideoReportsSkippedWhenClosedEarlyAndCompletedAfterItsCountdown) {
   ad_wrappers::AddPersistent();
   Step();
   ad_calls::ShowResultVideo();

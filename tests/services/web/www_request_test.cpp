@@ -13,8 +13,8 @@
 namespace {
 struct Case {
   const char* name;
-  std::string url;        // a path on the local server, or a whole address
-  const char* error;      // a part of the expected error text; empty for success
+  std::string url;    // a path on the local server, or a whole address
+  const char* error;  // a part of the expected error text; empty for success
   long status;
   bool offlineAfter = false;
 };
@@ -85,7 +85,8 @@ TEST_F(WWWRequestCases, TheCarrierSurvivesSceneLoadsAndRequestsRunOn) {
   // A second request reuses the one carrier.
   WWWRequest::GET(server.Url("/good.png"), nullptr);
   int carriers = 0;
-  for (const auto& object : world().objects()) carriers += object->name() == WWWRequest::kCarrierName;
+  for (const auto& object : world().objects())
+    carriers += object->name() == WWWRequest::kCarrierName;
   EXPECT_EQ(carriers, 1);
   SceneRegistry::Clear();
 }

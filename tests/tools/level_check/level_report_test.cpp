@@ -1,5 +1,7 @@
 // The level checker's sums and its check against the difficulty curve: what counts as a miss,
 // what the figures of each player are, and that runs and curves read back or fail cleanly.
+#include "level_report.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,17 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "level_report.h"
 #include "target_curve.h"
 
 namespace {
-LevelRun GameOf(int level, const std::string& player, bool won, int shots, int score = 0, int stars = 0) {
-  return {.level = level, .seed = 1, .player = player, .mission = 1, .won = won, .decided = true,
-          .shotsFired = shots, .shotsGiven = 30, .score = score, .stars = stars, .maxScore = 20000};
+LevelRun GameOf(int level, const std::string& player, bool won, int shots, int score = 0,
+                int stars = 0) {
+  return {.level = level,
+          .seed = 1,
+          .player = player,
+          .mission = 1,
+          .won = won,
+          .decided = true,
+          .shotsFired = shots,
+          .shotsGiven = 30,
+          .score = score,
+          .stars = stars,
+          .maxScore = 20000};
 }
 
 // `wins` won runs and `losses` lost ones of one player on one level.
-void AddRuns(std::vector<LevelRun>& runs, int level, const std::string& player, int wins, int losses) {
+void AddRuns(std::vector<LevelRun>& runs, int level, const std::string& player, int wins,
+             int losses) {
   for (int i = 0; i < wins; ++i) runs.push_back(GameOf(level, player, true, 10));
   for (int i = 0; i < losses; ++i) runs.push_back(GameOf(level, player, false, 30));
 }
@@ -35,9 +47,11 @@ TargetCurve Curve(double casualTarget) {
 }
 
 TEST(LevelReport, EachPlayersFiguresCountTheirOwnGamesAndOnlyWonOnesForShotsAndStars) {
-  std::vector<LevelRun> runs{GameOf(1, "expert", true, 10, 9000, 3), GameOf(1, "expert", true, 14, 7000, 2),
-                             GameOf(1, "expert", false, 30), GameOf(1, "casual", true, 20, 5000, 1),
-                             GameOf(1, "casual", false, 30), GameOf(1, "casual", false, 30), GameOf(1, "casual", false, 30)};
+  std::vector<LevelRun> runs{
+      GameOf(1, "expert", true, 10, 9000, 3), GameOf(1, "expert", true, 14, 7000, 2),
+      GameOf(1, "expert", false, 30),         GameOf(1, "casual", true, 20, 5000, 1),
+      GameOf(1, "casual", false, 30),         GameOf(1, "casual", false, 30),
+      GameOf(1, "casual", false, 30)};
   const auto levels = Summarise(runs);
   ASSERT_EQ(levels.size(), 1u);
   const LevelSummary& s = levels.front();
@@ -60,7 +74,8 @@ TEST(LevelReport, OnTheClockTheSecondsGivenAreSetAgainstTheExpertsSeconds) {
   run.seconds = 40;
   EXPECT_DOUBLE_EQ(Summarise({run}).front().givenOverExpert(), 1.5);
   run.won = false;
-  EXPECT_DOUBLE_EQ(Summarise({run}).front().givenOverExpert(), 0) << "no won game, nothing to set against";
+  EXPECT_DOUBLE_EQ(Summarise({run}).front().givenOverExpert(), 0)
+      << "no won game, nothing to set against";
 }
 
 TEST(LevelReport, ALevelMissesTheCurveOffTheCasualTargetOrUnderTheExpertFloor) {
@@ -96,7 +111,8 @@ TEST(LevelReport, ALevelTheCurveDoesNotNameIsAMiss) {
 }
 
 TEST(LevelReport, RunsReadBackAsWritten) {
-  std::vector<LevelRun> runs{GameOf(3, "casual", true, 12, 4500, 2), GameOf(4, "expert", false, 30)};
+  std::vector<LevelRun> runs{GameOf(3, "casual", true, 12, 4500, 2),
+                             GameOf(4, "expert", false, 30)};
   runs[1].mission = 5;
   runs[1].timerGiven = 45;
   runs[1].seconds = 45.5;
@@ -120,14 +136,17 @@ TEST(LevelReport, BrokenRunsAndCurvesAreRefusedWithoutACrash) {
   EXPECT_FALSE(ReadRunsJson(TempFile("field.json", "[{\"level\": 1}]"), runs));
   EXPECT_FALSE(ReadRunsJson("/no/such/runs.json", runs));
   EXPECT_FALSE(ReadTargetCurve(TempFile("curve-broken.json", "{\"levels\": ")));
-  EXPECT_FALSE(ReadTargetCurve(TempFile("curve-field.json", "{\"levels\": {\"1\": {\"casualWinRate\": 0.5}}}")));
+  EXPECT_FALSE(ReadTargetCurve(
+      TempFile("curve-field.json", "{\"levels\": {\"1\": {\"casualWinRate\": 0.5}}}")));
   EXPECT_FALSE(ReadTargetCurve(TempFile("curve-level.json",
-      "{\"levels\": {\"one\": {\"casualWinRate\": 0.5, \"casualStars\": 2, \"givenOverExpert\": 1.5}}}")));
+                                        "{\"levels\": {\"one\": {\"casualWinRate\": 0.5, "
+                                        "\"casualStars\": 2, \"givenOverExpert\": 1.5}}}")));
   EXPECT_FALSE(ReadTargetCurve("/no/such/curve.json"));
 }
 
 TEST(LevelReport, ACurveReadsItsTargetsToleranceAndFloor) {
-  const auto curve = ReadTargetCurve(TempFile("curve.json",
+  const auto curve = ReadTargetCurve(TempFile(
+      "curve.json",
       "{\"tolerance\": 0.1, \"expertFloor\": 0.85, \"about\": [\"why\"], \"levels\": {\"7\": "
       "{\"casualWinRate\": 0.6, \"casualStars\": 2.2, \"givenOverExpert\": 1.4}}}"));
   ASSERT_TRUE(curve);
