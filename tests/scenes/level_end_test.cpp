@@ -128,6 +128,16 @@ TEST_F(LevelEndTest, WinningLevelOneStoresAndShowsTheResultWhileTheGameStaysFroz
 
 // An older level won again: its better stored result stays, nothing new unlocks, the reward is
 // paid.
+// The pause button (and with it Home) is gone once the level is won: the win is saved first.
+TEST_F(LevelEndTest, NoPauseDuringTheWinsEndSoTheWinIsSaved) {
+  ASSERT_TRUE(StartLevel(1, 1234));
+  ASSERT_TRUE(bot.Play(level().numBall()).decided);
+  ASSERT_TRUE(bot.Press("BPause"));
+  EXPECT_FALSE(level().pausePopup->activeSelf());
+  ASSERT_TRUE(bot.PlayOutResult(kFramesForAResult));
+  EXPECT_EQ(StoredRecord().levelMax, 2);
+}
+
 TEST_F(LevelEndTest, WinningAnOlderLevelAgainKeepsItsBetterResultAndStillPays) {
   PrepareRecord([](DataSaveModule& record) {
     record.levelMax = 4;

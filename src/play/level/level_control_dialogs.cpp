@@ -57,7 +57,10 @@ void LevelControl::CloseOutOffBall() {
   endSequences_.StartLoseSequence(*this);
 }
 
+// Once the level is decided its end plays out to the result, which saves it: a pause then could
+// leave the level (Home, Levels) before the win is saved.
 void LevelControl::Pause() {
+  if (_haveWinner) return;
   if (pausePopup) pausePopup->SetActive(true);
 }
 
