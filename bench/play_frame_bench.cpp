@@ -20,22 +20,15 @@
 #include "play/board/gameplay_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
-#include "support/bench_folder.h"
+#include "support/window_config.h"
 
 namespace {
 constexpr float kDrawnFrame = 1.0f / 60;
 constexpr int kLevel = 1;
 
 EngineConfig WindowConfig() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 540;
-  config.windowHeight = 960;
+  EngineConfig config = BenchWindowConfig(540, 960);
   config.seed = 5;
-  config.dataDir = BenchFolder("data").string();
   return config;
 }
 

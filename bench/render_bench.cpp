@@ -17,22 +17,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
-#include "support/bench_folder.h"
+#include "support/window_config.h"
 
 namespace {
 constexpr int kSprites = 600;
 constexpr int kColumns = 11;
 
 EngineConfig WindowConfig() {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 1080;
-  config.windowHeight = 1920;
-  config.dataDir = BenchFolder("data").string();
-  return config;
+  return BenchWindowConfig(1080, 1920);
 }
 
 // Balls in board rows, five colours, covering the screen like a full board.
