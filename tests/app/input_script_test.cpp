@@ -42,6 +42,9 @@ TEST(InputScriptTest, WrongFocusAndResizeLinesAreRefusedAndARepeatIsNeverPlayedO
   for (const char* wrong : {"1 focus sideways", "1 resize 0 960", "1 resize 540", "1 focus"}) {
     EXPECT_FALSE(Parsed(wrong)) << wrong;
   }
+  // The run's first frame is frame 0; no frame comes before it.
+  EXPECT_TRUE(Parsed("0 tap 0.5 0.5\n0 press BClassic\n"));
+  EXPECT_FALSE(Parsed("-1 back"));
   const std::optional<InputScript> repeating = Parsed("1 back\n10 repeat 5\n");
   ASSERT_TRUE(repeating);
   EXPECT_FALSE(repeating->PlayedBy(1000));
