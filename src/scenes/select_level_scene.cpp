@@ -15,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widget_kit.h"
-#include "play/effects/rotat_script.h"
 #include "scenes/coin_shop_panel.h"
 #include "scenes/dialogs.h"
 #include "scenes/free_coins_panel.h"
@@ -25,8 +24,10 @@
 #include "scenes/world_map_layout.h"
 #include "screens/avatar_walk.h"
 #include "screens/level_btn.h"
+#include "screens/map_culling.h"
 #include "screens/map_generator.h"
 #include "screens/select_level_controler.h"
+#include "screens/stepped_turn.h"
 #include "screens/world_camera_behaviour.h"
 #include "services/ads/ad_wrappers.h"
 
@@ -48,22 +49,23 @@ WorldCameraBehaviour& BuildMapCamera() {
   return view;
 }
 
-void BuildStones(SceneObject& route, int highestLevel) {
+void BuildStones(SceneObject& route, int highestLevel, MapCulling& culling) {
   const Sprite* stone = MapArt("stone", kStoneWidth);
   for (int level = 1; level < highestLevel; ++level) {
     for (int i = 1; i <= kStonesBetweenLevels; ++i) {
       const float step = static_cast<float>(level - 1) +
                          static_cast<float>(i) / static_cast<float>(kStonesBetweenLevels + 1);
-      CreatePicture("Stone", &route, PathPoint(step), stone, order::kStone);
+      culling.Add(CreatePicture("Stone", &route, PathPoint(step), stone, order::kStone));
     }
   }
 }
 
-void BuildLevelButton(SceneObject& route, int level) {
+void BuildLevelButton(SceneObject& route, int level, MapCulling& culling) {
   SceneObject& object =
       CreatePicture("level_" + std::to_string(level), &route, LevelPosition(level),
                     MapArt("level_locked", kButtonWidth), order::kButton);
   object.tag("SelectLevelBtn");
+  culling.Add(object);
   object.AddComponent<CircleCollider>().radius(kButtonRadius);
   auto& button = object.AddComponent<LevelBtn>();
   button.level = level;
@@ -92,13 +94,14 @@ SceneObject& BuildMap(WorldCameraBehaviour& view, int highestLevel) {
   auto& generator = map.AddComponent<MapGenerator>();
   generator.BASE_WIDTH = kBaseWidth;
   generator.cam = view;
+  auto& culling = map.AddComponent<MapCulling>();
   SceneObject& route = SceneObject::Create("Route", &map);  // first: the pieces come last
-  BuildStones(route, highestLevel);
-  for (const auto& [level, data] : GameManager::dataDic) BuildLevelButton(route, level);
+  BuildStones(route, highestLevel, culling);
+  for (const auto& [level, data] : GameManager::dataDic) BuildLevelButton(route, level, culling);
   for (int i = 0; i < PieceCount(highestLevel); ++i) {
-    CreatePicture("Piece" + std::to_string(i), &map,
-                  {0, kPieceHeight * (static_cast<float>(i) + 0.5f), 0},
-                  MapArt(kPieceArt[i % kPieceKinds], kBaseWidth / kPixelsPerUnit), order::kPiece);
+    culling.Add(CreatePicture(
+        "Piece" + std::to_string(i), &map, {0, kPieceHeight * (static_cast<float>(i) + 0.5f), 0},
+        MapArt(kPieceArt[i % kPieceKinds], kBaseWidth / kPixelsPerUnit), order::kPiece));
   }
   return map;
 }
@@ -114,7 +117,8 @@ void GiveSprites(SelectLevelControler& map) {
   map.star0 = ArtOfWidth("art/ui/star_off.svg", kStarWidth);
 }
 
-// The avatar and the light ring stand on the map, so they scale and move with it.
+// The avatar and the light ring stand on the map, so they scale and move with it. The ring's
+// twelve rays look the same every 30 degrees; it turns slowly (each degree it turns redraws it).
 void BuildMarkers(SceneObject& route, SelectLevelControler& map) {
   SceneObject& avatar = CreatePicture("Avatar", &route, LevelPosition(1) + Vec2{0, 1},
                                       MapArt("avatar", kAvatarWidth), order::kAvatar);
@@ -123,7 +127,7 @@ void BuildMarkers(SceneObject& route, SelectLevelControler& map) {
   map.avata = avatar;
   SceneObject& ring = CreatePicture("LightRing", &route, LevelPosition(1),
                                     MapArt("light_ring", kLightRingWidth), order::kLightRing);
-  ring.AddComponent<RotatScript>();
+  ring.AddComponent<SteppedTurn>().symmetry = kLightRingSymmetry;
   ring.SetActive(false);
   map.lightRing = ring;
 }

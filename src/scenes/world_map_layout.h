@@ -33,7 +33,11 @@ inline constexpr float kStarWidth = 0.36f;
 inline constexpr Vec2 kStarSlots[3] = {{-0.38f, -0.5f}, {0, -0.6f}, {0.38f, -0.5f}};
 inline constexpr float kStoneWidth = 0.34f;
 inline constexpr float kAvatarWidth = 0.9f;
-inline constexpr float kLightRingWidth = 1.9f;
+// The light ring turns about the newest level. At 1.8 it is drawn at most 128 pixels square in a
+// window 540 pixels wide, small enough that the software renderer keeps a turned copy of each of
+// its 30 angles instead of turning the picture at every redraw.
+inline constexpr float kLightRingWidth = 1.8f;
+inline constexpr int kLightRingSymmetry = 30;  // degrees between its rays
 
 // Drawing order (higher on top).
 namespace order {

@@ -1,13 +1,15 @@
 #pragma once
-// Lets the title on the loading and home screens float gently up and down.
+// Lets the title on the loading and home screens float gently up and down. Every whole pixel it
+// moves redraws the whole title, so the float is kept small: about 16 moves a period in a window
+// 540 pixels wide.
 
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 
 class FloatingTitle : public Component {
  public:
-  float amplitude = 14;  // reference units
-  float period = 3;      // seconds of real time for one rise and fall
+  float amplitude = 8;  // reference units
+  float period = 3;     // seconds of real time for one rise and fall
 
   void Start() override;
   void Update() override;

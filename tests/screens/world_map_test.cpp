@@ -239,6 +239,59 @@ TEST_F(WorldMapTest, ADragOnEmptyMapScrollsItButNotFromAButtonNorWhilePausedNorP
   EXPECT_LT(view.targetPosition.y, view.boundary.maxY - world_map_layout::kCameraHalfHeight);
 }
 
+// Every picture of the map that reaches into the view is drawn, and most of the map (far above
+// or below it) is left out of drawing: checked at every frame of scrolls up, down, to the top and
+// in a window of a new shape.
+TEST_F(WorldMapTest, EveryPictureInTheViewIsDrawnAndFewOutsideIt) {
+  OpenMap(40, 20);
+  const SceneObject& map = *world().Find("WorldMap");
+  int checks = 0;
+  const auto expectCulledToView = [&](const char* when) {
+    const float y = CameraY();
+    const float half = Camera::main()->orthographicSize();
+    int drawn = 0;
+    int all = 0;
+    for (const SpriteRenderer* picture : map.GetComponentsInChildren<SpriteRenderer>(true)) {
+      ++all;
+      drawn += picture->enabled();
+      const Bounds bounds = picture->bounds();
+      const bool inView = bounds.max().y >= y - half && bounds.min().y <= y + half;
+      if (inView && picture->object().activeInHierarchy()) {
+        ASSERT_TRUE(picture->enabled()) << when << ": " << picture->object().name() << " at "
+                                        << bounds.center.y << ", view at " << y;
+      }
+    }
+    EXPECT_LT(drawn, all / 3) << when;
+    ++checks;
+  };
+  expectCulledToView("opened");
+  const auto dragChecked = [&](Vec2 from, Vec2 to, const char* when) {
+    Input::FeedPointerDown(from);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / 4));
+      Step();
+      expectCulledToView(when);
+    }
+    Input::FeedPointerUp(to);
+    for (int i = 0; i < 20; ++i) {
+      Step();
+      expectCulledToView(when);
+    }
+  };
+  for (int i = 0; i < 20; ++i) dragChecked(EmptyMap(0.12f), EmptyMap(0.85f), "up the map");
+  EXPECT_NEAR(View().targetPosition.y, View().boundary.maxY - world_map_layout::kCameraHalfHeight,
+              1e-3f)
+      << "the scroll reached the top";
+  for (int i = 0; i < 4; ++i) dragChecked(EmptyMap(0.85f), EmptyMap(0.12f), "down the map");
+  Screen::SetSize(720, 960);
+  Step();
+  expectCulledToView("after a resize");
+  dragChecked(EmptyMap(0.9f), EmptyMap(0.1f), "down, resized");
+  Screen::SetSize(540, 960);
+  EXPECT_GT(checks, 300);
+}
+
 TEST_F(WorldMapTest, TheMapOpensOnTheLevelPlayedLastWhenItLiesHighEnough) {
   OpenMap(12, 2);
   EXPECT_NEAR(CameraY(), world_map_layout::kCameraHalfHeight, 1e-4f) << "level 2 is low: start";

@@ -1,0 +1,48 @@
+#include "screens/map_culling.h"
+
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+
+void MapCulling::Add(SceneObject& object) {
+  roots_.push_back(object.handle());
+  measured_ = false;
+}
+
+void MapCulling::Update() {
+  const Camera* camera = Camera::main();
+  if (!camera) return;
+  if (!measured_ || transform().lossyScale() != measuredScale_) Measure();
+  const float y = camera->transform().position().y;
+  const float halfView = camera->orthographicSize();
+  const float margin = halfView;
+  if (sorted_ && std::abs(y - sortedAtY_) < margin / 4) return;
+  ShowNear(y - halfView - margin, y + halfView + margin);
+  sorted_ = true;
+  sortedAtY_ = y;
+}
+
+// Hidden parts (stars not earned, digits of short numbers) are measured too: they may show later.
+void MapCulling::Measure() {
+  pictures_.clear();
+  for (const Handle<SceneObject>& root : roots_) {
+    if (!root) continue;
+    for (SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
+      const Bounds bounds = renderer->bounds();
+      pictures_.push_back({Handle<SpriteRenderer>(renderer), bounds.min().y, bounds.max().y});
+    }
+  }
+  measured_ = true;
+  measuredScale_ = transform().lossyScale();
+  sorted_ = false;
+}
+
+void MapCulling::ShowNear(float viewBottom, float viewTop) {
+  for (const Picture& picture : pictures_) {
+    if (picture.renderer)
+      picture.renderer->enabled(picture.top >= viewBottom && picture.bottom <= viewTop);
+  }
+}

@@ -1,0 +1,141 @@
+// Home and the world map left alone in a 540 x 960 window (SDL's software renderer under the
+// dummy video driver, drawn at 60 frames a second): their animations go on, but an idle second
+// redraws little of the screen, and the picture built from those partial redraws equals the
+// frame drawn whole.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game_data/game_manager.h"
+#include "platform/base/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/device/sdl_window_system.h"
+#include "platform/input/input.h"
+#include "platform/raster/image_pixels.h"
+#include "scenes/scenes.h"
+
+namespace {
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr float kDrawnFrame = 1.0f / 60;
+constexpr int kFramesPerSecond = 60;
+
+class IdleScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    debug::SetLogQuiet(true);
+    GameManager::Reset();
+    Time::timeScale(1);
+    scenes::RegisterAll();
+    EngineConfig config;
+    config.headless = false;
+    config.windowWidth = kWidth;
+    config.windowHeight = kHeight;
+    config.seed = 7;
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::temp_directory_path() / "hexpop-tests" /
+               (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(dataDir_);
+    config.dataDir = dataDir_.string();
+    engine_ = std::make_unique<Engine>(config);
+    window_ = engine_->system<SdlWindowSystem>();
+    ASSERT_NE(window_, nullptr) << "the window did not open";
+    ASSERT_TRUE(window_->software());
+  }
+  void TearDown() override {
+    Input::Reset();
+    engine_.reset();
+    GameManager::Reset();
+    Time::timeScale(1);
+    debug::SetLogQuiet(false);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine_->Frame(kDrawnFrame);
+  }
+  // Opens `scene` as a run started on it would, and waits until its fade-in is over.
+  void Open(const std::string& scene) {
+    ASSERT_TRUE(engine_->world().LoadSceneNow(scene)) << scene;
+    Frames(3 * kFramesPerSecond);
+  }
+
+  struct Idle {
+    double framesPerSecond = 0;  // frames that drew (and presented) anything
+    double pixelsPerFrame = 0;   // per frame that drew anything
+  };
+  Idle LeaveAlone(int seconds) {
+    DamageRenderer& damage = window_->damage();
+    const int64_t drawn = damage.framesDrawn();
+    const int64_t pixels = damage.pixelsDrawn();
+    Frames(seconds * kFramesPerSecond);
+    const auto frames = static_cast<double>(damage.framesDrawn() - drawn);
+    return {frames / seconds,
+            frames > 0 ? static_cast<double>(damage.pixelsDrawn() - pixels) / frames : 0};
+  }
+
+  // The window as drawn frame by frame equals the same frame drawn whole.
+  void ExpectPartialRedrawsEqualAWholeOne() {
+    const auto partial = window_->ShownPixels();
+    const std::string path = (dataDir_ / "whole.png").string();
+    ASSERT_TRUE(window_->SaveFrame(path));
+    const auto whole = DecodeImageFile(path);
+    ASSERT_TRUE(partial && whole);
+    ASSERT_EQ(partial->pixels.size(), whole->pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < whole->pixels.size(); ++i)
+      differing += partial->pixels[i] != whole->pixels[i];
+    EXPECT_EQ(differing, 0);
+  }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<Engine> engine_;
+  SdlWindowSystem* window_ = nullptr;
+};
+
+// The title floats 4 pixels up and down every 3 seconds: 16 whole-pixel moves, each redrawing
+// the title (about 490 x 230 pixels), and nothing else changes.
+TEST_F(IdleScreenTest, HomeRedrawsOnlyTheFloatingTitleAFewTimesASecond) {
+  Open("scn_home");
+  const Idle idle = LeaveAlone(6);
+  EXPECT_GE(idle.framesPerSecond, 4) << "the title still floats";
+  EXPECT_LE(idle.framesPerSecond, 6);
+  EXPECT_LE(idle.pixelsPerFrame, 500 * 240);
+  ExpectPartialRedrawsEqualAWholeOne();
+}
+
+// The light ring turns 15 degrees a second by whole degrees: 15 redraws of its square a second,
+// none of the rest of the map.
+TEST_F(IdleScreenTest, TheMapRedrawsOnlyTheTurningRingFifteenTimesASecond) {
+  Open("scn_selectLevel");
+  const Idle idle = LeaveAlone(4);
+  EXPECT_GE(idle.framesPerSecond, 14) << "the ring still turns";
+  EXPECT_LE(idle.framesPerSecond, 16);
+  EXPECT_LE(idle.pixelsPerFrame, 180 * 180);
+  ExpectPartialRedrawsEqualAWholeOne();
+}
+
+// Scrolled far up the map and back (the map's pictures off the view are not drawn meanwhile),
+// the picture still equals a whole redraw.
+TEST_F(IdleScreenTest, AfterAScrollUpAndBackTheMapIsDrawnAsAWholeFrameWouldBe) {
+  Open("scn_selectLevel");
+  for (const auto& [from, to] : {std::pair{Vec2{30, 100}, Vec2{30, 900}},
+                                 std::pair{Vec2{30, 100}, Vec2{30, 900}},
+                                 std::pair{Vec2{30, 900}, Vec2{30, 300}}}) {
+    Input::FeedPointerDown(from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+      Input::FeedPointerMove(from + (to - from) * (static_cast<float>(i) / 8));
+      Frames(1);
+    }
+    Input::FeedPointerUp(to);
+    Frames(kFramesPerSecond);
+  }
+  ExpectPartialRedrawsEqualAWholeOne();
+}
+}  // namespace
