@@ -4,6 +4,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -27,12 +28,14 @@ void MapCulling::Update() {
 
 // Hidden parts (stars not earned, digits of short numbers) are measured too: they may show later.
 void MapCulling::Measure() {
-  pictures_.clear();
+  parts_.clear();
   for (const Handle<SceneObject>& root : roots_) {
     if (!root) continue;
     for (SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true)) {
       const Bounds bounds = renderer->bounds();
-      pictures_.push_back({Handle<SpriteRenderer>(renderer), bounds.min().y, bounds.max().y});
+      parts_.push_back({Handle<Component>(renderer), bounds.min().y, bounds.max().y});
+      if (Collider* collider = renderer->object().GetComponent<Collider>())
+        parts_.push_back({Handle<Component>(collider), bounds.min().y, bounds.max().y});
     }
   }
   measured_ = true;
@@ -41,8 +44,7 @@ void MapCulling::Measure() {
 }
 
 void MapCulling::ShowNear(float viewBottom, float viewTop) {
-  for (const Picture& picture : pictures_) {
-    if (picture.renderer)
-      picture.renderer->enabled(picture.top >= viewBottom && picture.bottom <= viewTop);
+  for (const Part& each : parts_) {
+    if (each.part) each.part->enabled(each.top >= viewBottom && each.bottom <= viewTop);
   }
 }

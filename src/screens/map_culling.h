@@ -1,8 +1,9 @@
 #pragma once
-// Keeps only the world map's pictures near the camera's view drawn. The map is many screens tall
-// and carries a thousand pictures (pieces, stones, level buttons with their digits and stars);
-// drawing a frame would otherwise walk every one of them to find the few on screen. The
-// pictures of the objects given to `Add` (which never move on the map) are enabled while they
+// Keeps only the world map's pictures (and level buttons' colliders) near the camera's view
+// live. The map is many screens tall and carries a thousand pictures (pieces, stones, level
+// buttons with their digits and stars); drawing a frame would otherwise walk every one of them
+// to find the few on screen, and each physics step would check every button. The pictures and
+// colliders of the objects given to `Add` (which never move on the map) are enabled while they
 // reach into the view or a margin of half a view above and below it, and disabled otherwise;
 // they are sorted again only when the camera has moved a quarter of that margin, and measured
 // again when the map is scaled (a new window shape). Runs after the camera has moved.
@@ -14,11 +15,10 @@
 #include "platform/core/component.h"
 
 class SceneObject;
-class SpriteRenderer;
 
 class MapCulling : public Component {
  public:
-  // The pictures of `object` and of everything under it are drawn only near the view.
+  // The pictures and colliders of `object` and of everything under it live only near the view.
   void Add(SceneObject& object);
 
   // After the camera (and the level buttons' first placement of it) has moved.
@@ -26,15 +26,15 @@ class MapCulling : public Component {
   void Update() override;
 
  private:
-  struct Picture {
-    Handle<SpriteRenderer> renderer;
+  struct Part {
+    Handle<Component> part;     // a picture, or a button's collider
     float bottom = 0, top = 0;  // world heights it covers
   };
   void Measure();
   void ShowNear(float viewBottom, float viewTop);
 
   std::vector<Handle<SceneObject>> roots_;
-  std::vector<Picture> pictures_;
+  std::vector<Part> parts_;
   bool measured_ = false;
   Vec3 measuredScale_;
   bool sorted_ = false;

@@ -124,9 +124,9 @@ TEST_F(IdleScreenTest, TheMapRedrawsOnlyTheTurningRingFifteenTimesASecond) {
 // the picture still equals a whole redraw.
 TEST_F(IdleScreenTest, AfterAScrollUpAndBackTheMapIsDrawnAsAWholeFrameWouldBe) {
   Open("scn_selectLevel");
-  for (const auto& [from, to] : {std::pair{Vec2{30, 100}, Vec2{30, 900}},
-                                 std::pair{Vec2{30, 100}, Vec2{30, 900}},
-                                 std::pair{Vec2{30, 900}, Vec2{30, 300}}}) {
+  for (const auto& [from, to] :
+       {std::pair{Vec2{30, 100}, Vec2{30, 900}}, std::pair{Vec2{30, 100}, Vec2{30, 900}},
+        std::pair{Vec2{30, 900}, Vec2{30, 300}}}) {
     Input::FeedPointerDown(from);
     Frames(1);
     for (int i = 1; i <= 8; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/screen.h"
+#include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
@@ -239,9 +240,9 @@ TEST_F(WorldMapTest, ADragOnEmptyMapScrollsItButNotFromAButtonNorWhilePausedNorP
   EXPECT_LT(view.targetPosition.y, view.boundary.maxY - world_map_layout::kCameraHalfHeight);
 }
 
-// Every picture of the map that reaches into the view is drawn, and most of the map (far above
-// or below it) is left out of drawing: checked at every frame of scrolls up, down, to the top and
-// in a window of a new shape.
+// Every picture of the map that reaches into the view is drawn (and every button in it can be
+// pressed), and most of the map (far above or below it) is left out: checked at every frame of
+// scrolls up, down, to the top and in a window of a new shape.
 TEST_F(WorldMapTest, EveryPictureInTheViewIsDrawnAndFewOutsideIt) {
   OpenMap(40, 20);
   const SceneObject& map = *world().Find("WorldMap");
@@ -259,6 +260,8 @@ TEST_F(WorldMapTest, EveryPictureInTheViewIsDrawnAndFewOutsideIt) {
       if (inView && picture->object().activeInHierarchy()) {
         ASSERT_TRUE(picture->enabled()) << when << ": " << picture->object().name() << " at "
                                         << bounds.center.y << ", view at " << y;
+        const Collider* button = picture->object().GetComponent<Collider>();
+        ASSERT_TRUE(!button || button->enabled()) << when << ": " << picture->object().name();
       }
     }
     EXPECT_LT(drawn, all / 3) << when;
