@@ -10,19 +10,18 @@
 
 void MapCulling::Add(SceneObject& object) {
   roots_.push_back(object.handle());
-  measured_ = false;
+  measuredAtScale_.reset();
 }
 
 void MapCulling::Update() {
   const Camera* camera = Camera::main();
   if (!camera) return;
-  if (!measured_ || transform().lossyScale() != measuredScale_) Measure();
+  if (measuredAtScale_ != transform().lossyScale()) Measure();
   const float y = camera->transform().position().y;
   const float halfView = camera->orthographicSize();
   const float margin = halfView;
-  if (sorted_ && std::abs(y - sortedAtY_) < margin / 4) return;
+  if (sortedAtY_ && std::abs(y - *sortedAtY_) < margin / 4) return;
   ShowNear(y - halfView - margin, y + halfView + margin);
-  sorted_ = true;
   sortedAtY_ = y;
 }
 
@@ -38,9 +37,8 @@ void MapCulling::Measure() {
         parts_.push_back({Handle<Component>(collider), bounds.min().y, bounds.max().y});
     }
   }
-  measured_ = true;
-  measuredScale_ = transform().lossyScale();
-  sorted_ = false;
+  measuredAtScale_ = transform().lossyScale();
+  sortedAtY_.reset();
 }
 
 void MapCulling::ShowNear(float viewBottom, float viewTop) {

@@ -8,6 +8,7 @@
 // they are sorted again only when the camera has moved a quarter of that margin, and measured
 // again when the map is scaled (a new window shape). Runs after the camera has moved.
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/handle.h"
@@ -35,8 +36,6 @@ class MapCulling : public Component {
 
   std::vector<Handle<SceneObject>> roots_;
   std::vector<Part> parts_;
-  bool measured_ = false;
-  Vec3 measuredScale_;
-  bool sorted_ = false;
-  float sortedAtY_ = 0;
+  std::optional<Vec3> measuredAtScale_;  // the map's scale when the parts were measured
+  std::optional<float> sortedAtY_;       // the camera's height when they were last sorted
 };

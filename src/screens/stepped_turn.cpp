@@ -11,6 +11,5 @@ void SteppedTurn::Start() {
 
 void SteppedTurn::Update() {
   const double turned = std::floor((Time::unscaledTime() - started_) * degreesPerSecond);
-  const double period = symmetry > 0 ? symmetry : 360;
-  transform().localRotation(-static_cast<float>(std::fmod(turned, period)));
+  transform().localRotation(-static_cast<float>(std::fmod(turned, symmetry)));
 }

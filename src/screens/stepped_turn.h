@@ -9,7 +9,7 @@
 class SteppedTurn : public Component {
  public:
   float degreesPerSecond = 15;
-  int symmetry = 360;  // degrees after which the picture looks the same
+  int symmetry = 360;  // degrees after which the picture looks the same (above 0)
 
   void Start() override;
   void Update() override;

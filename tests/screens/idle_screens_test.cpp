@@ -103,8 +103,7 @@ class IdleScreenTest : public testing::Test {
 TEST_F(IdleScreenTest, HomeRedrawsOnlyTheFloatingTitleAFewTimesASecond) {
   Open("scn_home");
   const Idle idle = LeaveAlone(6);
-  EXPECT_GE(idle.framesPerSecond, 4) << "the title still floats";
-  EXPECT_LE(idle.framesPerSecond, 6);
+  EXPECT_NEAR(idle.framesPerSecond, 16.0 / 3, 0.25) << "the title still floats, 4 pixels";
   EXPECT_LE(idle.pixelsPerFrame, 500 * 240);
   ExpectPartialRedrawsEqualAWholeOne();
 }
@@ -114,8 +113,7 @@ TEST_F(IdleScreenTest, HomeRedrawsOnlyTheFloatingTitleAFewTimesASecond) {
 TEST_F(IdleScreenTest, TheMapRedrawsOnlyTheTurningRingFifteenTimesASecond) {
   Open("scn_selectLevel");
   const Idle idle = LeaveAlone(4);
-  EXPECT_GE(idle.framesPerSecond, 14) << "the ring still turns";
-  EXPECT_LE(idle.framesPerSecond, 16);
+  EXPECT_NEAR(idle.framesPerSecond, 15, 0.5) << "the ring still turns";
   EXPECT_LE(idle.pixelsPerFrame, 180 * 180);
   ExpectPartialRedrawsEqualAWholeOne();
 }
