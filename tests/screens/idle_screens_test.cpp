@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/raster/image_pixels.h"
 #include "scenes/scenes.h"
+#include "support/pixel_difference.h"
 
 namespace {
 constexpr int kWidth = 540;
@@ -86,11 +87,7 @@ class IdleScreenTest : public testing::Test {
     ASSERT_TRUE(window_->SaveFrame(path));
     const auto whole = DecodeImageFile(path);
     ASSERT_TRUE(partial && whole);
-    ASSERT_EQ(partial->pixels.size(), whole->pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < whole->pixels.size(); ++i)
-      differing += partial->pixels[i] != whole->pixels[i];
-    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(SamePixels(*partial, *whole));
   }
 
   std::filesystem::path dataDir_;

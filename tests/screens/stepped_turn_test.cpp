@@ -36,7 +36,8 @@ TEST_F(SteppedTurnTest, TurnsClockwiseFifteenWholeDegreesASecondWithinItsSymmetr
     float seconds;
     float angle;
   };
-  for (const Case& c : {Case{30, 1, -15}, Case{30, 2.5f, -7}, Case{0, 25, -15}, Case{0, 20, -300}}) {
+  for (const Case& c :
+       {Case{30, 1, -15}, Case{30, 2.5f, -7}, Case{0, 25, -15}, Case{0, 20, -300}}) {
     SteppedTurn& turn = Add(c.symmetry);
     Step();  // its start
     Run(turn, c.seconds);

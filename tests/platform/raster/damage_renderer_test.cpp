@@ -18,6 +18,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
+#include "support/pixel_difference.h"
 #include "support/recording_draw_target.h"
 #include "support/svg_fixture.h"
 
@@ -183,11 +184,7 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
   engine.Step(1.0f / 60);
   const auto full = window->ShownPixels();
   ASSERT_TRUE(partial && full);
-  ASSERT_EQ(partial->pixels.size(), full->pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < full->pixels.size(); ++i)
-    differing += partial->pixels[i] != full->pixels[i];
-  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(SamePixels(*partial, *full));
 }
 
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
