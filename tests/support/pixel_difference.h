@@ -9,8 +9,8 @@
 // Whether `a` and `b` have the same size and pixels; else says how many bytes differ.
 inline testing::AssertionResult SamePixels(const RgbaImage& a, const RgbaImage& b) {
   if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) {
-    return testing::AssertionFailure() << a.width << "x" << a.height << " against " << b.width
-                                       << "x" << b.height;
+    return testing::AssertionFailure()
+           << a.width << "x" << a.height << " against " << b.width << "x" << b.height;
   }
   int differing = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
