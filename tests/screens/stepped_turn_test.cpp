@@ -37,7 +37,7 @@ TEST_F(SteppedTurnTest, TurnsClockwiseFifteenWholeDegreesASecondWithinItsSymmetr
     float angle;
   };
   for (const Case& c :
-       {Case{30, 1, -15}, Case{30, 2.5f, -7}, Case{0, 25, -15}, Case{0, 20, -300}}) {
+       {Case{30, 1, -15}, Case{30, 2.5f, -7}, Case{0, 20, -300}, Case{0, 24.0333f, 0}}) {
     SteppedTurn& turn = Add(c.symmetry);
     Step();  // its start
     Run(turn, c.seconds);
