@@ -46,8 +46,14 @@ class SceneObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
+  // The first component of type T (or derived from it) that is not being destroyed, or nullptr.
+  // Lookups by type are remembered until the object's components change.
   template <class T>
   T* GetComponent() const;
+  // Calls `visit` with each component of type T (or derived from it) not being destroyed, in
+  // the order they were added.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -67,6 +73,12 @@ class SceneObject {
   friend class Transform;
   void OnParentChanged();
   void AttachComponent(std::unique_ptr<Component> component);
+  // The components of type T, found once by dynamic_cast and kept until ForgetFoundComponents:
+  // the interface asks every widget for its components by type each drawn frame.
+  template <class T>
+  const std::vector<void*>& Found() const;
+  // Called whenever a component is added, marked for destruction or removed.
+  void ForgetFoundComponents() const { found_.clear(); }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -75,6 +87,13 @@ class SceneObject {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct FoundComponents {
+    const void* type;            // &kTypeKey<T>
+    std::vector<void*> matches;  // T* each, in component order
+  };
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  mutable std::vector<FoundComponents> found_;
   Lifetime lifetime_;
   uint64_t creationIndex_;
   bool activeSelf_ = true;
@@ -98,11 +117,28 @@ T& SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* SceneObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyPending_) return match;
+const std::vector<void*>& SceneObject::Found() const {
+  for (const FoundComponents& found : found_) {
+    if (found.type == &kTypeKey<T>) return found.matches;
   }
-  return nullptr;
+  std::vector<void*> matches;
+  for (const auto& c : components_) {
+    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyPending_)
+      matches.push_back(match);
+  }
+  return found_.emplace_back(FoundComponents{&kTypeKey<T>, std::move(matches)}).matches;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  const std::vector<void*>& matches = Found<T>();
+  return matches.empty() ? nullptr : static_cast<T*>(matches.front());
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponent(Visit&& visit) const {
+  // By index, looked up again each time: a visit may look up other types (and so grow found_).
+  for (size_t i = 0; i < Found<T>().size(); ++i) visit(*static_cast<T*>(Found<T>()[i]));
 }
 
 template <class T>

@@ -313,6 +313,7 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
 void World::Destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  component.object_->ForgetFoundComponents();
   componentDestroyQueue_.push_back(&component);
 }
 
@@ -369,6 +370,7 @@ void World::DestroyNow(SceneObject& object) {
     c.destroyPending_ = true;
     c.lifetime_.End();
   }
+  object.ForgetFoundComponents();
   object.dead_ = true;
   object.lifetime_.End();
   hasDead_ = true;
@@ -396,8 +398,10 @@ void World::Purge() {
         object->transform_.parent_ = nullptr;
       }
     } else {
-      std::erase_if(object->components_,
-                    [](const std::unique_ptr<Component>& c) { return !c->lifetime_.alive(); });
+      const auto gone = std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) {
+        return !c->lifetime_.alive();
+      });
+      if (gone > 0) object->ForgetFoundComponents();
     }
   }
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
