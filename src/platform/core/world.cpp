@@ -368,9 +368,9 @@ void World::DestroyNow(SceneObject& object) {
     if (c.awoken_ && !c.lifetime_.alive()) continue;
     if (c.awoken_) c.OnDestroy();
     c.destroyPending_ = true;
+    object.ForgetFoundComponents();
     c.lifetime_.End();
   }
-  object.ForgetFoundComponents();
   object.dead_ = true;
   object.lifetime_.End();
   hasDead_ = true;
