@@ -50,11 +50,9 @@ bool VorbisMusic::Play(bool looped, int volume, std::string& error) {
   filled_ = read_ = 0;
   paused_ = false;
   volume_ = volume;
-  Mix_HookMusic(
-      [](void* self, Uint8* stream, int bytes) {
-        static_cast<VorbisMusic*>(self)->MixInto(stream, bytes);
-      },
-      this);
+  Mix_HookMusic([](void* self, Uint8* stream,
+                   int bytes) { static_cast<VorbisMusic*>(self)->MixInto(stream, bytes); },
+                this);
   return true;
 }
 
