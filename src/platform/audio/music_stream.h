@@ -25,4 +25,7 @@ class MusicStream {
   // Silences (true) or resumes (false) the stream where it is.
   virtual void Pause(bool paused) = 0;
   virtual void Volume(int volume) = 0;
+  // Whether the stream is decoded here ahead of the mixer (VorbisMusic) rather than by
+  // SDL_mixer's player.
+  virtual bool decodedAhead() const { return false; }
 };

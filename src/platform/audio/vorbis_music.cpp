@@ -18,11 +18,8 @@ std::unique_ptr<VorbisMusic> VorbisMusic::Open(const std::string& path) {
   int channels = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) return nullptr;
   auto file = std::make_unique<File>();
-  if (ov_fopen(path.c_str(), &file->vorbis) != 0) {
-    // ov_fopen leaves nothing to clear when it fails.
-    file.release();
-    return nullptr;
-  }
+  // A failed open leaves the file cleared (ov_clear again is harmless).
+  if (ov_fopen(path.c_str(), &file->vorbis) != 0) return nullptr;
   const vorbis_info* info = ov_info(&file->vorbis, -1);
   // One logical stream of the device's rate and channels: nothing to convert.
   if (!info || ov_streams(&file->vorbis) != 1 || info->rate != frequency ||

@@ -22,9 +22,11 @@ class VorbisMusic : public MusicStream {
   bool Play(bool looped, int volume, std::string& error) override;
   void Pause(bool paused) override { paused_ = paused; }
   void Volume(int volume) override { volume_ = volume; }
+  bool decodedAhead() const override { return true; }
 
-  // Bytes decoded ahead at once: about 0.37 s of 44.1 kHz stereo.
-  static constexpr int kBlockBytes = 64 * 1024;
+  // Bytes decoded ahead at once: 16250 frames, about 0.37 s of 44.1 kHz stereo. Not a multiple
+  // of the device's buffer (1024 frames), so blocks end inside a buffer as well as at its end.
+  static constexpr int kBlockBytes = 16250 * 4;
 
  private:
   struct File;

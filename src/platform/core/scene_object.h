@@ -73,10 +73,15 @@ class SceneObject {
   friend class Transform;
   void OnParentChanged();
   void AttachComponent(std::unique_ptr<Component> component);
-  // The components of type T, found once by dynamic_cast and kept until ForgetFoundComponents:
+  // What a lookup of type T found, by dynamic_cast once and kept until ForgetFoundComponents:
   // the interface asks every widget for its components by type each drawn frame.
+  struct FoundComponent {
+    const void* type;  // &kTypeKey<T>
+    void* first;       // the first T*, or nullptr
+    bool several;      // more than one component is a T
+  };
   template <class T>
-  const std::vector<void*>& Found() const;
+  const FoundComponent& Found() const;
   // Called whenever a component is added, marked for destruction or removed.
   void ForgetFoundComponents() const { found_.clear(); }
   template <class T>
@@ -87,13 +92,9 @@ class SceneObject {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
-  struct FoundComponents {
-    const void* type;            // &kTypeKey<T>
-    std::vector<void*> matches;  // T* each, in component order
-  };
   template <class T>
   static constexpr char kTypeKey = 0;
-  mutable std::vector<FoundComponents> found_;
+  mutable std::vector<FoundComponent> found_;
   Lifetime lifetime_;
   uint64_t creationIndex_;
   bool activeSelf_ = true;
@@ -117,28 +118,39 @@ T& SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-const std::vector<void*>& SceneObject::Found() const {
-  for (const FoundComponents& found : found_) {
-    if (found.type == &kTypeKey<T>) return found.matches;
+const SceneObject::FoundComponent& SceneObject::Found() const {
+  for (const FoundComponent& found : found_) {
+    if (found.type == &kTypeKey<T>) return found;
   }
-  std::vector<void*> matches;
+  FoundComponent found{&kTypeKey<T>, nullptr, false};
   for (const auto& c : components_) {
-    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyPending_)
-      matches.push_back(match);
+    auto* match = dynamic_cast<T*>(c.get());
+    if (!match || c->destroyPending_) continue;
+    if (found.first) {
+      found.several = true;
+      break;
+    }
+    found.first = match;
   }
-  return found_.emplace_back(FoundComponents{&kTypeKey<T>, std::move(matches)}).matches;
+  return found_.emplace_back(found);
 }
 
 template <class T>
 T* SceneObject::GetComponent() const {
-  const std::vector<void*>& matches = Found<T>();
-  return matches.empty() ? nullptr : static_cast<T*>(matches.front());
+  return static_cast<T*>(Found<T>().first);
 }
 
 template <class T, class Visit>
 void SceneObject::ForEachComponent(Visit&& visit) const {
-  // By index, looked up again each time: a visit may look up other types (and so grow found_).
-  for (size_t i = 0; i < Found<T>().size(); ++i) visit(*static_cast<T*>(Found<T>()[i]));
+  const FoundComponent found = Found<T>();
+  if (!found.several) {
+    if (found.first) visit(*static_cast<T*>(found.first));
+    return;
+  }
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (auto* match = dynamic_cast<T*>(c); match && !c->destroyPending_) visit(*match);
+  }
 }
 
 template <class T>

@@ -14,6 +14,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/music_stream.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -288,6 +289,52 @@ TEST_F(DiskAudioTest, StreamedMusicIsHeardExactlyAsTheFileDecodesAcrossItsLoop) 
   }
   EXPECT_EQ(mismatches, 0u) << "of " << heard.size() - static_cast<size_t>(heardFrom)
                             << " samples, over " << (heard.size() / once.size()) << " loops";
+}
+
+// Music in the device's own format is decoded ahead by the engine; any other format goes
+// through the mixer's player, which converts it, and is heard all the same.
+TEST_F(DiskAudioTest, MusicOfAnotherFormatPlaysThroughTheMixersPlayer) {
+  constexpr int kAmplitude = 12000;
+  WriteSquareWav(assets / "tune.wav", 0.5f, kAmplitude);
+  struct Case {
+    const char* name;
+    const char* encoding;
+    bool decodedAhead;
+  };
+  for (const Case& c :
+       {Case{"same.ogg", "", true}, Case{"other_rate.ogg", "--resample 22050", false},
+        Case{"mono.ogg", "--downmix", false}}) {
+    const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet " + c.encoding +
+                               " -o '" + (assets / (std::string("audio/") + c.name)) + "' '" +
+                               (assets / "tune.wav") + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    const AudioClip* clip = AudioClip::Load(std::string("audio/") + c.name);
+    AudioSource& music = NewSource(c.name);
+    AudioSource& effects = NewSource("effects");
+    music.clip(clip);
+    music.loop(true);
+    // Started while all audio is paused, it waits for the game to resume.
+    audio().PauseAll(true);
+    music.Play();
+    ASSERT_NE(clip->music(), nullptr) << c.name;
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+    audio().PauseAll(false);
+    effects.Pause();  // another source's pause leaves the music playing
+#ifdef HEXPOP_VORBISFILE
+    EXPECT_EQ(clip->music()->decodedAhead(), c.decodedAhead) << c.name;
+#endif
+    EXPECT_GT(PeakOfNextMix(), kAmplitude / 2) << c.name;
+    music.Pause();
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+    music.UnPause();
+    EXPECT_GT(PeakOfNextMix(), kAmplitude / 2) << c.name;
+    music.volume(0.25f);
+    const int quieter = PeakOfNextMix();
+    EXPECT_LT(quieter, kAmplitude / 2) << c.name;
+    EXPECT_GT(quieter, kAmplitude / 8) << c.name;
+    music.Stop();
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+  }
 }
 
 // An effect may ship as Ogg (the browser's download): loaded as decoded, it plays from memory
