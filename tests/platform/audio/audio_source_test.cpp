@@ -15,6 +15,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/music_stream.h"
+#include "platform/audio/vorbis_music.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -248,47 +249,53 @@ TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
 }
 
 // The stream is heard sample for sample as the file decodes (oggdec's decoding, the same
-// decoder), through the loop's seam too: the tune is shorter than one block decoded ahead, so
-// the seam falls inside a block.
+// decoder), through the loop's seam too: inside a block decoded ahead (a tune shorter than one)
+// and at a block's end (a tune exactly one block long).
 TEST_F(DiskAudioTest, StreamedMusicIsHeardExactlyAsTheFileDecodesAcrossItsLoop) {
-  WriteSquareWav(assets / "tune.wav", 0.3f, 9000);
-  const std::string tune = assets / "audio/tune.ogg";
-  const std::string reference = assets / "tune.raw";
-  const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" + tune + "' '" +
-                             (assets / "tune.wav") + "'";
-  const std::string decode = std::string(HEXPOP_OGGDEC_PATH) + " --quiet --raw --bits 16 " +
-                             "--endianness 0 --sign 1 -o '" + reference + "' '" + tune + "'";
-  ASSERT_EQ(std::system(encode.c_str()), 0);
-  ASSERT_EQ(std::system(decode.c_str()), 0);
-  std::ifstream in(reference, std::ios::binary);
-  std::vector<int16_t> once;
-  for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);) once.push_back(sample);
-  ASSERT_GT(once.size(), 20000u);
+  const float blockFrames = static_cast<float>(VorbisMusic::kBlockBytes / 4);
+  for (const auto& [name, seconds] :
+       {std::pair{"inside", 0.3f}, std::pair{"at_end", (blockFrames + 0.5f) / kSampleRate}}) {
+    const std::string wav = assets / (std::string(name) + ".wav");
+    const std::string tune = assets / ("audio/" + std::string(name) + ".ogg");
+    const std::string reference = assets / (std::string(name) + ".raw");
+    WriteSquareWav(wav, seconds, 9000);
+    const std::string encode =
+        std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" + tune + "' '" + wav + "'";
+    const std::string decode = std::string(HEXPOP_OGGDEC_PATH) + " --quiet --raw --bits 16 " +
+                               "--endianness 0 --sign 1 -o '" + reference + "' '" + tune + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    ASSERT_EQ(std::system(decode.c_str()), 0);
+    std::ifstream in(reference, std::ios::binary);
+    std::vector<int16_t> once;
+    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);) once.push_back(sample);
+    ASSERT_GT(once.size(), 20000u) << name;
 
-  AudioSource& music = NewSource("music");
-  music.clip(AudioClip::Load("audio/tune.ogg"));
-  music.loop(true);
-  DiskAudio mix(assets / "mix.raw");
-  const size_t from = mix.written();
-  music.Play();
-  const std::vector<int16_t> heard = mix.Read(from, DiskAudio::kBytesPerSecond);
-  ASSERT_FALSE(heard.empty());
-  // Before the music starts the mix is silent; from its first sound on it is the file, looped.
-  const auto firstSound = [](const std::vector<int16_t>& samples) {
-    return std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
-           samples.begin();
-  };
-  const auto heardFrom = firstSound(heard);
-  const auto fileFrom = firstSound(once);
-  ASSERT_LT(heardFrom, static_cast<long>(heard.size()) / 4);
-  size_t mismatches = 0;
-  for (size_t i = static_cast<size_t>(heardFrom); i < heard.size(); ++i) {
-    const size_t inFile =
-        (i - static_cast<size_t>(heardFrom) + static_cast<size_t>(fileFrom)) % once.size();
-    if (heard[i] != once[inFile]) ++mismatches;
+    AudioSource& music = NewSource(name);
+    music.clip(AudioClip::Load("audio/" + std::string(name) + ".ogg"));
+    music.loop(true);
+    DiskAudio mix(assets / "mix.raw");
+    const size_t from = mix.written();
+    music.Play();
+    const std::vector<int16_t> heard = mix.Read(from, DiskAudio::kBytesPerSecond * 3 / 2);
+    music.Stop();
+    ASSERT_FALSE(heard.empty()) << name;
+    // Before the music starts the mix is silent; from its first sound on it is the file, looped.
+    const auto firstSound = [](const std::vector<int16_t>& samples) {
+      return std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
+             samples.begin();
+    };
+    const auto heardFrom = firstSound(heard);
+    const auto fileFrom = firstSound(once);
+    ASSERT_LT(heardFrom, static_cast<long>(heard.size()) / 4) << name;
+    size_t mismatches = 0;
+    for (size_t i = static_cast<size_t>(heardFrom); i < heard.size(); ++i) {
+      const size_t inFile =
+          (i - static_cast<size_t>(heardFrom) + static_cast<size_t>(fileFrom)) % once.size();
+      if (heard[i] != once[inFile]) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0u) << name << ": of " << heard.size() - static_cast<size_t>(heardFrom)
+                              << " samples, over " << (heard.size() / once.size()) << " loops";
   }
-  EXPECT_EQ(mismatches, 0u) << "of " << heard.size() - static_cast<size_t>(heardFrom)
-                            << " samples, over " << (heard.size() / once.size()) << " loops";
 }
 
 // Music in the device's own format is decoded ahead by the engine; any other format goes
