@@ -190,6 +190,42 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
   EXPECT_EQ(differing, 0);
 }
 
+// A picture drawn larger than the window (a star popping in from twenty times its size) is
+// copied only where it shows; redrawn in parts while it shrinks and balls move over it, the
+// window still equals a full redraw.
+TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRedraw) {
+  EngineConfig config;
+  config.headless = false;
+  config.windowWidth = 270;
+  config.windowHeight = 480;
+  Engine engine(config);
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& star = AddSprite(engine, "art/green.svg", {0.7f, -0.4f, 0}, 1);
+  std::vector<SpriteRenderer*> balls;
+  for (int i = 0; i < 4; ++i)
+    balls.push_back(&AddSprite(engine, "art/red.svg", {-2.0f + 1.3f * i, 2.5f, 0}, 2));
+  for (int frame = 0; frame < 30; ++frame) {
+    const float scale = frame < 20 ? 20.0f - 0.9f * frame : 2.0f;  // shrinks, then stands
+    star.transform().localScale({scale, scale, 1});
+    Transform& t = balls[frame % balls.size()]->transform();
+    t.position(t.position() + Vec3{0.113f, -0.071f * (frame % 3), 0});
+    engine.Step(1.0f / 60);
+  }
+  const auto partial = window->ShownPixels();
+  window->damage().Invalidate();
+  engine.Step(1.0f / 60);
+  const auto full = window->ShownPixels();
+  ASSERT_TRUE(partial && full);
+  ASSERT_EQ(partial->pixels.size(), full->pixels.size());
+  int differing = 0;
+  for (size_t i = 0; i < full->pixels.size(); ++i)
+    differing += partial->pixels[i] != full->pixels[i];
+  EXPECT_EQ(differing, 0);
+}
+
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
