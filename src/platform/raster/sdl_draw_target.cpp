@@ -21,6 +21,9 @@ constexpr int kPlaceholderTexels = 16;
 constexpr int kPlaceholderCheck = 4;
 // No screen is smaller than this on a side: pictures this small are never larger than it.
 constexpr int kSmallestScreenSide = 128;
+// Pictures whose whole copy would hold more than this many screens of pixels are copied only
+// where they show.
+constexpr size_t kPartFromScreens = 2;
 
 // A texture of the SDL renderer that made it.
 class SdlTexture : public Texture {
@@ -167,6 +170,17 @@ SDL_Rect WholePixels(const SDL_FRect& rect) {
           std::max(1, static_cast<int>(std::lround(rect.w))),
           std::max(1, static_cast<int>(std::lround(rect.h)))};
 }
+
+// A large picture is rasterised at its drawn width, but its height (or a region cut from it) can
+// come out a pixel larger than drawn: it is drawn 1:1 without that last row or column, not from a
+// copy as large as the screen, scaled by a thousandth.
+SDL_Rect CroppedToDrawnSize(const SDL_Rect& source, const SDL_Rect& whole) {
+  const int extraW = source.w - whole.w;
+  const int extraH = source.h - whole.h;
+  if (whole.w < TextureCache::kExactFrom || extraW < 0 || extraW > 1 || extraH < 0 || extraH > 1)
+    return source;
+  return {source.x, source.y, whole.w, whole.h};
+}
 }  // namespace
 
 TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
@@ -193,6 +207,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
     const SDL_Rect whole = WholePixels(dst);
+    source = CroppedToDrawnSize(source, whole);
     const SDL_Rect region = source;
     if (quad.rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
       return;
@@ -226,12 +241,15 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
 bool SdlDrawTarget::DrawnWherePartShows(const Texture& texture, const SDL_Rect& region,
                                         const SDL_Rect& whole, Color tint) {
   const auto& own = static_cast<const SdlTexture&>(texture);
+  // Drawn at its own size, a picture needs no copy at all.
+  if (region.w == whole.w && region.h == whole.h) return false;
   const size_t bytes = SdlScaledTextures::BytesOf(whole.w, whole.h);
   // Most pictures are far smaller than a screen: they need not ask its size.
   if (bytes <= SdlScaledTextures::BytesOf(kSmallestScreenSide, kSmallestScreenSide)) return false;
   const int screenW = width();
   const int screenH = height();
-  if (bytes <= SdlScaledTextures::BytesOf(screenW, screenH)) return false;
+  // A background a little larger than the screen keeps its one whole copy.
+  if (bytes <= kPartFromScreens * SdlScaledTextures::BytesOf(screenW, screenH)) return false;
   const PixelRect shown =
       PixelRect{0, 0, screenW, screenH}.ClippedTo({whole.x, whole.y, whole.w, whole.h});
   if (shown.empty()) return true;  // none of it shows
@@ -308,13 +326,22 @@ bool SdlDrawTarget::EndImageBatch() {
   };
   for (size_t i = 0; i < kDecodeWorkers; ++i) start(i);
   NoteKeptCopies(false);
+  const size_t screenBytes = SdlScaledTextures::BytesOf(width(), height());
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];
     DecodedImage picture = decoded[i].get();
     start(i + kDecodeWorkers);
-    // The copies for the raster cache are written while the frame is presented.
-    if (picture.keep) keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
     images_.Put(path, width, TextureOf(path, picture));
+    if (!picture.keep) continue;
+    // The copies for the raster cache are written while the frame is presented; one larger than
+    // the screen at once, so its texels are not held twice while the frame is drawn.
+    if (picture.surface &&
+        SdlScaledTextures::BytesOf(picture.surface->w, picture.surface->h) > screenBytes) {
+      const std::string failure = picture.keep();
+      if (!failure.empty()) debug::LogWarning(failure);
+    } else {
+      keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
+    }
   }
   wanted_.clear();
   return true;

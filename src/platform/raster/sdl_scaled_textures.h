@@ -48,18 +48,20 @@ class SdlScaledTextures {
   // renderer's output size.
   void Clear();
 
-  // Bytes of scaled copies kept: as many as one and a half screens of pixels hold (at least
-  // kLeastCapacityBytes), the pictures a screen draws with room to spare, not every size an
-  // animation ever drew (full-screen pictures are rasterised at their drawn size and need none).
+  // Bytes of scaled copies kept: as many as two and a half screens of pixels hold (from
+  // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
+  // the screen among them) with room to spare, not every size an animation ever drew.
   static size_t CapacityFor(int screenWidth, int screenHeight);
   static constexpr size_t kLeastCapacityBytes = size_t{2} << 20;
+  static constexpr size_t kMostCapacityBytes = size_t{12} << 20;
   size_t capacityBytes() const { return cache_.capacity(); }
-  // Parts of pictures larger than the screen kept: a screen's worth, so the latest part alone (a
-  // zoom changes it with every frame; the damaged rectangles of one frame share it).
-  static constexpr size_t kPartScreens = 1;
+  // Parts of pictures larger than the screen kept: two screens' worth, so the latest one or two
+  // (a zoom changes its part with every frame; the damaged rectangles of one frame share it).
+  static constexpr size_t kPartScreens = 2;
   // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
   // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
-  // none. Larger ones (a phone's resolution) make one turned copy per drawn turn instead.
+  // none. Larger ones (a phone's resolution, the result's turning light) make one turned copy per
+  // drawn turn instead, which only the damaged rectangles of that frame share.
   static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
@@ -67,7 +69,9 @@ class SdlScaledTextures {
   static size_t BytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   }
-  size_t bytesKept() const { return cache_.used() + parts_.used() + turned_.used(); }
+  size_t bytesKept() const {
+    return cache_.used() + parts_.used() + turned_.used() + largeTurned_.used();
+  }
 
  private:
   // The source texels, the drawn size, for turned copies the centre (in sixteenths of a pixel)
@@ -111,6 +115,7 @@ class SdlScaledTextures {
     PixelRect placed;
   };
   LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
+  LruCache<Key, Turned, KeyHash> largeTurned_{1};  // the latest alone
   LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
 };
