@@ -48,7 +48,6 @@ void SdlScaledTextures::Clear() {
   cache_ = LruCache<Key, Owned, KeyHash>(CapacityFor(w, h));
   parts_ = LruCache<Key, Owned, KeyHash>(kPartScreens * BytesOf(w, h));
   turned_.Clear();
-  largeTurned_.Clear();
   reaches_.Clear();
 }
 
@@ -114,20 +113,18 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
                 static_cast<int>(std::lround(centerX * 16)),
                 static_cast<int>(std::lround(centerY * 16)),
                 whole * 4 + flip};
-  Turned* found = turned_.Find(key);
-  if (!found) found = largeTurned_.Find(key);
-  if (found) {
+  if (Turned* found = turned_.Find(key)) {
     placed = found->placed;
     return found->texture.texture;
   }
   // A square about the centre that holds the picture's texels at any angle, on whole pixels.
   const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
   const int side = 2 * static_cast<int>(reach);
+  if (side > kLargestTurnedSide) return nullptr;
   placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
             static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
   SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
-  LruCache<Key, Turned, KeyHash>& kept = side > kLargestTurnedSide ? largeTurned_ : turned_;
-  kept.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
+  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
   return copy;
 }
 

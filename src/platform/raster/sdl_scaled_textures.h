@@ -60,8 +60,7 @@ class SdlScaledTextures {
   static constexpr size_t kPartScreens = 2;
   // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
   // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
-  // none. Larger ones (a phone's resolution, the result's turning light) make one turned copy per
-  // drawn turn instead, which only the damaged rectangles of that frame share.
+  // none. Larger ones (a phone's resolution) are turned by SDL as they are drawn.
   static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
@@ -69,9 +68,7 @@ class SdlScaledTextures {
   static size_t BytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   }
-  size_t bytesKept() const {
-    return cache_.used() + parts_.used() + turned_.used() + largeTurned_.used();
-  }
+  size_t bytesKept() const { return cache_.used() + parts_.used() + turned_.used(); }
 
  private:
   // The source texels, the drawn size, for turned copies the centre (in sixteenths of a pixel)
@@ -115,7 +112,6 @@ class SdlScaledTextures {
     PixelRect placed;
   };
   LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
-  LruCache<Key, Turned, KeyHash> largeTurned_{1};  // the latest alone
   LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
 };

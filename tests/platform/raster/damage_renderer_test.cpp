@@ -148,14 +148,31 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
 }
 
 // SDL's software renderer on the dummy video driver's window surface.
-class PartialRedrawTest : public OwnArtTest {};
+class PartialRedrawTest : public OwnArtTest {
+ protected:
+  static EngineConfig WindowConfig() {
+    EngineConfig config;
+    config.headless = false;
+    config.windowWidth = 270;
+    config.windowHeight = 480;
+    return config;
+  }
+  // Pixels of the window as partial redraws left it that differ from a full redraw.
+  static int DifferingFromAFullRedraw(Engine& engine, SdlWindowSystem& window) {
+    const auto partial = window.ShownPixels();
+    window.damage().Invalidate();
+    engine.Step(1.0f / 60);
+    const auto full = window.ShownPixels();
+    if (!partial || !full || partial->pixels.size() != full->pixels.size()) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < full->pixels.size(); ++i)
+      differing += partial->pixels[i] != full->pixels[i];
+    return differing;
+  }
+};
 
 TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   ASSERT_TRUE(window->software());
@@ -178,27 +195,14 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
     engine.Step(1.0f / 60);
   }
   EXPECT_GT(window->damage().framesDrawn(), 30);
-  const auto partial = window->ShownPixels();
-  window->damage().Invalidate();
-  engine.Step(1.0f / 60);
-  const auto full = window->ShownPixels();
-  ASSERT_TRUE(partial && full);
-  ASSERT_EQ(partial->pixels.size(), full->pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < full->pixels.size(); ++i)
-    differing += partial->pixels[i] != full->pixels[i];
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
 }
 
 // A picture drawn larger than the window (a star popping in from twenty times its size) is
 // copied only where it shows; redrawn in parts while it shrinks and balls move over it, the
 // window still equals a full redraw.
 TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRedraw) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
@@ -214,26 +218,13 @@ TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRe
     t.position(t.position() + Vec3{0.113f, -0.071f * (frame % 3), 0});
     engine.Step(1.0f / 60);
   }
-  const auto partial = window->ShownPixels();
-  window->damage().Invalidate();
-  engine.Step(1.0f / 60);
-  const auto full = window->ShownPixels();
-  ASSERT_TRUE(partial && full);
-  ASSERT_EQ(partial->pixels.size(), full->pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < full->pixels.size(); ++i)
-    differing += partial->pixels[i] != full->pixels[i];
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
 }
 
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
