@@ -37,7 +37,7 @@ SdlScaledTextures::SdlScaledTextures(SDL_Renderer* renderer)
 }
 
 size_t SdlScaledTextures::CapacityFor(int screenWidth, int screenHeight) {
-  return std::clamp(BytesOf(screenWidth, screenHeight) * 5 / 2, kLeastCapacityBytes,
+  return std::clamp(BytesOf(screenWidth, screenHeight) * 2, kLeastCapacityBytes,
                     kMostCapacityBytes);
 }
 

@@ -48,7 +48,7 @@ class SdlScaledTextures {
   // renderer's output size.
   void Clear();
 
-  // Bytes of scaled copies kept: as many as two and a half screens of pixels hold (from
+  // Bytes of scaled copies kept: as many as two screens of pixels hold (from
   // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
   // the screen among them) with room to spare, not every size an animation ever drew.
   static size_t CapacityFor(int screenWidth, int screenHeight);
@@ -58,10 +58,11 @@ class SdlScaledTextures {
   // Parts of pictures larger than the screen kept: two screens' worth, so the latest one or two
   // (a zoom changes its part with every frame; the damaged rectangles of one frame share it).
   static constexpr size_t kPartScreens = 2;
-  // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
-  // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
-  // none. Larger ones (a phone's resolution) are turned by SDL as they are drawn.
-  static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
+  // Bytes of turned copies kept: every whole-degree turn of the spinning swap ring in a 540x960
+  // window (360 copies of 68 x 68 pixels, 6.7 MB: the drawn frames show odd and even degrees in
+  // turn) and a little more, so an idle level makes none. Larger ones (a phone's resolution) are
+  // turned by SDL as they are drawn.
+  static constexpr size_t kTurnedCapacityBytes = size_t{8} << 20;
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.
