@@ -38,6 +38,8 @@ class SdlDrawTarget : public DrawTarget {
     images_.Clear();
     scaled_.Clear();
   }
+  // Bytes of the scaled and turned copies kept.
+  size_t copiedBytes() const { return scaled_.bytesKept(); }
 
   // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
   // whole draws set the same pixels (for redrawing damaged rectangles only).

@@ -141,7 +141,10 @@ TEST_F(SdlScaledTexturesTest, APictureLargerThanTheScreenIsCopiedOnlyWhereItShow
             SdlScaledTextures::kPartScreens * SdlScaledTextures::BytesOf(64, 64) +
                 SdlScaledTextures::BytesOf(286, 496))
       << "only the latest parts are kept";
+  PixelRect turned;
+  SDL_Texture* button = copies.Get(source_, 1, whole, 48, 48);
+  ASSERT_NE(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, 30, 0, turned), nullptr);
   copies.Clear();
-  EXPECT_EQ(copies.bytesKept(), 0u);
+  EXPECT_EQ(copies.bytesKept(), 0u) << "scaled, turned and parts all go";
 }
 }  // namespace
