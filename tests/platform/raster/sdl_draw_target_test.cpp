@@ -88,6 +88,8 @@ TEST_F(SdlDrawTargetTest, AnUnloadedScenesPicturesAreMadeAgainForTheNext) {
 
 TEST_F(SdlDrawTargetTest, ALargePictureAPixelTallerThanDrawnIsCroppedNotCopied) {
   Draw(Picture(400, 401), 400, 400);
+  Draw(Picture(401, 400), 400, 400);
+  Draw(Picture(401, 401), 400, 400);
   EXPECT_EQ(target_->copiedBytes(), 0u);
   Draw(Picture(400, 403), 400, 400);
   EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(400, 400)) << "scaled, as before";
