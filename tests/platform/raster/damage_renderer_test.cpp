@@ -18,7 +18,6 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
-#include "support/pixel_difference.h"
 #include "support/recording_draw_target.h"
 #include "support/svg_fixture.h"
 
@@ -149,14 +148,31 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
 }
 
 // SDL's software renderer on the dummy video driver's window surface.
-class PartialRedrawTest : public OwnArtTest {};
+class PartialRedrawTest : public OwnArtTest {
+ protected:
+  static EngineConfig WindowConfig() {
+    EngineConfig config;
+    config.headless = false;
+    config.windowWidth = 270;
+    config.windowHeight = 480;
+    return config;
+  }
+  // Pixels of the window as partial redraws left it that differ from a full redraw.
+  static int DifferingFromAFullRedraw(Engine& engine, SdlWindowSystem& window) {
+    const auto partial = window.ShownPixels();
+    window.damage().Invalidate();
+    engine.Step(1.0f / 60);
+    const auto full = window.ShownPixels();
+    if (!partial || !full || partial->pixels.size() != full->pixels.size()) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < full->pixels.size(); ++i)
+      differing += partial->pixels[i] != full->pixels[i];
+    return differing;
+  }
+};
 
 TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   ASSERT_TRUE(window->software());
@@ -179,22 +195,36 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
     engine.Step(1.0f / 60);
   }
   EXPECT_GT(window->damage().framesDrawn(), 30);
-  const auto partial = window->ShownPixels();
-  window->damage().Invalidate();
-  engine.Step(1.0f / 60);
-  const auto full = window->ShownPixels();
-  ASSERT_TRUE(partial && full);
-  EXPECT_TRUE(SamePixels(*partial, *full));
+  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
+}
+
+// A picture drawn larger than the window (a star popping in from twenty times its size) is
+// copied only where it shows; redrawn in parts while it shrinks and balls move over it, the
+// window still equals a full redraw.
+TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRedraw) {
+  Engine engine(WindowConfig());
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& star = AddSprite(engine, "art/green.svg", {0.7f, -0.4f, 0}, 1);
+  std::vector<SpriteRenderer*> balls;
+  for (int i = 0; i < 4; ++i)
+    balls.push_back(&AddSprite(engine, "art/red.svg", {-2.0f + 1.3f * i, 2.5f, 0}, 2));
+  for (int frame = 0; frame < 30; ++frame) {
+    const float scale = frame < 20 ? 20.0f - 0.9f * frame : 2.0f;  // shrinks, then stands
+    star.transform().localScale({scale, scale, 1});
+    Transform& t = balls[frame % balls.size()]->transform();
+    t.position(t.position() + Vec3{0.113f, -0.071f * (frame % 3), 0});
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
 }
 
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
