@@ -109,6 +109,7 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
 
 SdlDrawTarget::~SdlDrawTarget() {
   NoteKeptCopies(true);
+  ReleaseBackdrop();
 }
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
@@ -328,6 +329,64 @@ std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path,
   SDL_FreeSurface(surface);
   // The cache needs a texture even when SDL can make none; a 1x1 stand-in draws nothing.
   return texture ? std::move(texture) : std::make_unique<Texture>(1, 1);
+}
+
+uint32_t SdlDrawTarget::BackdropFormat() const {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_RendererInfo info;
+  if (!surface || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    return 0;
+  const Uint32 format = surface->format->format;
+  const Uint32* formats = info.texture_formats;
+  return std::find(formats, formats + info.num_texture_formats, format) !=
+                 formats + info.num_texture_formats
+             ? format
+             : 0;
+}
+
+DrawTarget::BackdropState SdlDrawTarget::BeginBackdrop() {
+  const int w = width();
+  const int h = height();
+  auto state = BackdropState::kKept;
+  int backdropW = 0;
+  int backdropH = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &backdropW, &backdropH);
+  if (!backdrop_ || backdropW != w || backdropH != h) {
+    ReleaseBackdrop();
+    if (backdropFailed_) return BackdropState::kUnavailable;
+    const uint32_t format = BackdropFormat();
+    backdrop_ =
+        format ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+    if (!backdrop_) {
+      backdropFailed_ = true;
+      debug::Log(std::string("no backdrop: every layer is drawn in each redraw (") +
+                 (format ? SDL_GetError() : "no texture of the window's pixel format") + ")");
+      return BackdropState::kUnavailable;
+    }
+    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    state = BackdropState::kNew;
+  }
+  SDL_SetRenderTarget(renderer_, backdrop_);
+  SetClip(nullptr);
+  return state;
+}
+
+void SdlDrawTarget::EndBackdrop() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SetClip(nullptr);
+}
+
+void SdlDrawTarget::CopyBackdrop(const PixelRect& area) {
+  if (!backdrop_) return;
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_RenderCopy(renderer_, backdrop_, &rect, &rect);
+}
+
+void SdlDrawTarget::ReleaseBackdrop() {
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
+  backdrop_ = nullptr;
 }
 
 SDL_Surface* SdlDrawTarget::ReadPixels() const {

@@ -2,6 +2,7 @@
 // The window backend's draw target: an SDL renderer, with a texture cache for image files.
 // Used only inside the platform layer.
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 struct DecodedImage;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 class SdlDrawTarget : public DrawTarget {
  public:
@@ -33,6 +35,10 @@ class SdlDrawTarget : public DrawTarget {
   void BeginImageBatch() override { batching_ = true; }
   bool EndImageBatch() override;
   void ReleaseImageTextures() override { images_.Clear(); }
+  BackdropState BeginBackdrop() override;
+  void EndBackdrop() override;
+  void CopyBackdrop(const PixelRect& area) override;
+  void ReleaseBackdrop() override;
 
   // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
   // whole draws set the same pixels (for redrawing damaged rectangles only).
@@ -48,6 +54,9 @@ class SdlDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Logs what the writing of raster-cache copies reported: those done, or all of them (waiting).
   void NoteKeptCopies(bool wait);
+  // The pixel format of the window's surface when the renderer can draw into textures of it
+  // (blending onto the backdrop then sets the very pixels blending onto the window would), or 0.
+  uint32_t BackdropFormat() const;
 
   SDL_Renderer* renderer_;
   // Textures made here check this token before destroying themselves: once the renderer is gone,
@@ -61,5 +70,7 @@ class SdlDrawTarget : public DrawTarget {
   std::vector<std::pair<std::string, int>> wanted_;
   std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
+  SDL_Texture* backdrop_ = nullptr;                // owned; see BeginBackdrop
+  bool backdropFailed_ = false;                    // making one failed once (logged): no more tries
   std::vector<std::future<std::string>> keeping_;  // raster-cache copies being written
 };
