@@ -126,6 +126,8 @@ void DisplayList::Clear(Color background) {
 }
 
 void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
+  // Blended with no alpha, a call changes no pixel: it costs a blend of each one all the same.
+  if (quad.tint.a <= 0) return;
   DrawCommand command;
   command.kind = DrawCommand::Kind::kTexture;
   command.texture = &texture;
@@ -138,6 +140,7 @@ void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
 }
 
 void DisplayList::FillRect(const ScreenRect& rect, Color color) {
+  if (color.a <= 0) return;
   DrawCommand command;
   command.kind = DrawCommand::Kind::kFill;
   command.rect = rect;

@@ -3,6 +3,7 @@
 // the screen pixels it can touch, and plays them back later onto the real target, all of them or
 // only those that touch a rectangle. Pictures are still made by the real target (`backing`), so
 // recording a frame makes the same textures drawing it would.
+// Calls with no alpha (which blend to no change) are not kept.
 
 #include <cstdint>
 #include <memory>

@@ -149,6 +149,44 @@ TEST_F(DamageTest, ChangesOfPictureColourMirroringOrPresenceDamageTheSprite) {
   }
 }
 
+TEST_F(DamageTest, AMoveOverStillLayersDrawsACopyOfThemAndTheMovedSpriteOnly) {
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({1.5f, -3, 0});
+  Frame();  // the still layers are composed onto the backdrop
+  EXPECT_EQ(target_.calls.front(), "backdrop");
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({0.5f, -3, 0});
+  const std::vector<PixelRect> damage = Frame();
+  ASSERT_EQ(damage.size(), 1u);  // the two places overlap
+  EXPECT_EQ(target_.calls, (std::vector<std::string>{"copy", "quad"}));
+  EXPECT_EQ(target_.copies, damage);
+  EXPECT_EQ(target_.clears, 0);
+  ASSERT_EQ(target_.quads.size(), 1u);
+  EXPECT_EQ(target_.quads[0].quad.position.x,
+            FrameRenderer::SpriteQuad(*ball_, *Camera::main()).position.x);
+}
+
+TEST_F(DamageTest, WithoutTheBackdropEveryLayerUnderADamagedRectangleIsDrawn) {
+  renderer_.useBackdrop(false);
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({1.5f, -3, 0});
+  Frame();
+  EXPECT_TRUE(target_.copies.empty());
+  EXPECT_EQ(target_.quads.size(), 3u);  // the background twice, the ball where it is now
+  EXPECT_EQ(target_.clears, 2);
+}
+
+TEST_F(DamageTest, ASpriteWithNoAlphaIsNeitherDrawnNorDamagedWhenItMoves) {
+  ball_->color({1, 1, 1, 0});
+  Frame();
+  EXPECT_EQ(target_.quads.size(), 11u);  // the background and the red discs
+  ball_->transform().position({1.5f, -3, 0});
+  EXPECT_TRUE(Frame().empty());
+  ball_->color({1, 1, 1, 0.01f});
+  ASSERT_EQ(Frame().size(), 1u);
+  EXPECT_EQ(Frame().size(), 0u);
+}
+
 TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   Frame();
   renderer_.Invalidate();
