@@ -1,6 +1,7 @@
 #include "platform/raster/backdrop.h"
 
 #include <algorithm>
+#include <numeric>
 
 void Backdrop::Track(const std::vector<size_t>& matches) {
   lastSteady_.swap(steady_);
@@ -67,8 +68,9 @@ void Backdrop::LeaveOut(const PixelRect& bounds) {
 
 bool Backdrop::WorthKeeping(const PixelRect& screen) const {
   if (chosen_.empty()) return false;
-  long long covered = 0;
-  for (size_t i = 1; i < chosen_.size(); ++i) covered += chosen_[i].bounds.area();
+  const long long covered = std::accumulate(
+      chosen_.begin() + 1, chosen_.end(), 0LL,
+      [](long long sum, const DrawCommand& call) { return sum + call.bounds.area(); });
   return static_cast<double>(covered) > kWorthScreens * static_cast<double>(screen.area());
 }
 

@@ -109,7 +109,6 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer)
 
 SdlDrawTarget::~SdlDrawTarget() {
   NoteKeptCopies(true);
-  ReleaseBackdrop();
 }
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
@@ -352,23 +351,23 @@ DrawTarget::BackdropState SdlDrawTarget::BeginBackdrop() {
   auto state = BackdropState::kKept;
   int backdropW = 0;
   int backdropH = 0;
-  if (backdrop_) SDL_QueryTexture(backdrop_, nullptr, nullptr, &backdropW, &backdropH);
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &backdropW, &backdropH);
   if (!backdrop_ || backdropW != w || backdropH != h) {
-    ReleaseBackdrop();
-    if (backdropFailed_) return BackdropState::kUnavailable;
+    if (backdropFailed_ || w <= 0 || h <= 0) return BackdropState::kUnavailable;
+    backdrop_.reset();  // the old one's pixels go before the new one's are made
     const uint32_t format = BackdropFormat();
-    backdrop_ =
-        format ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+    if (format)
+      backdrop_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!backdrop_) {
       backdropFailed_ = true;
       debug::Log(std::string("no backdrop: every layer is drawn in each redraw (") +
                  (format ? SDL_GetError() : "no texture of the window's pixel format") + ")");
       return BackdropState::kUnavailable;
     }
-    SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
     state = BackdropState::kNew;
   }
-  SDL_SetRenderTarget(renderer_, backdrop_);
+  SDL_SetRenderTarget(renderer_, backdrop_.get());
   SetClip(nullptr);
   return state;
 }
@@ -381,12 +380,15 @@ void SdlDrawTarget::EndBackdrop() {
 void SdlDrawTarget::CopyBackdrop(const PixelRect& area) {
   if (!backdrop_) return;
   const SDL_Rect rect{area.x, area.y, area.width, area.height};
-  SDL_RenderCopy(renderer_, backdrop_, &rect, &rect);
+  SDL_RenderCopy(renderer_, backdrop_.get(), &rect, &rect);
 }
 
 void SdlDrawTarget::ReleaseBackdrop() {
-  if (backdrop_) SDL_DestroyTexture(backdrop_);
-  backdrop_ = nullptr;
+  backdrop_.reset();
+}
+
+void SdlDrawTarget::TextureDestroyer::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
 }
 
 SDL_Surface* SdlDrawTarget::ReadPixels() const {

@@ -70,7 +70,11 @@ class SdlDrawTarget : public DrawTarget {
   std::vector<std::pair<std::string, int>> wanted_;
   std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
-  SDL_Texture* backdrop_ = nullptr;                // owned; see BeginBackdrop
+  // The backdrop (see BeginBackdrop), destroyed with SDL_DestroyTexture.
+  struct TextureDestroyer {
+    void operator()(SDL_Texture* texture) const;
+  };
+  std::unique_ptr<SDL_Texture, TextureDestroyer> backdrop_;
   bool backdropFailed_ = false;                    // making one failed once (logged): no more tries
   std::vector<std::future<std::string>> keeping_;  // raster-cache copies being written
 };

@@ -151,8 +151,8 @@ TEST_F(BackdropTest, ACallKeptOutBeforeJoiningJoinsOnceSteadyAndUntouched) {
   for (int frame = 0; frame < 3 * Backdrop::kSteadyFrames; ++frame) {
     std::vector<DrawCommand> calls = Layers();
     // Over the still call in the first frames, then away from it.
-    calls.push_back(Fill({frame < Backdrop::kSteadyFrames + 2 ? 35 + frame % 2 : frame % 2, 40,
-                          10, 10}));
+    calls.push_back(
+        Fill({frame < Backdrop::kSteadyFrames + 2 ? 35 + frame % 2 : frame % 2, 40, 10, 10}));
     calls.push_back(Fill(still));
     Frame(calls);
     if (frame == Backdrop::kSteadyFrames + 1) {
@@ -160,6 +160,32 @@ TEST_F(BackdropTest, ACallKeptOutBeforeJoiningJoinsOnceSteadyAndUntouched) {
     }
   }
   EXPECT_TRUE(Held()[4]);
+}
+
+TEST_F(BackdropTest, ManyChangedCallsStillKeepOutTheStillCallsOverThem) {
+  constexpr int kMoving = static_cast<int>(Backdrop::kMaxLeftOutRects) + 8;
+  for (int frame = 0; frame <= Backdrop::kSteadyFrames; ++frame) {
+    std::vector<DrawCommand> calls = Layers();
+    // More moving calls than are kept apart, the first of them under a still one drawn last.
+    for (int i = 0; i < kMoving; ++i) calls.push_back(Fill({2 * i + frame % 2, 2 * i, 3, 3}));
+    calls.push_back(Fill({0, 0, 4, 4}));
+    calls.push_back(Fill({90, 90, 5, 5}));  // apart from all of them
+    Frame(calls);
+  }
+  const std::vector<bool> held = Held();
+  EXPECT_FALSE(held[held.size() - 2]);
+  EXPECT_TRUE(held.back());
+}
+
+TEST_F(BackdropTest, IsFreedOnceItsLayersNoLongerStayStill) {
+  for (int frame = 0; frame <= Backdrop::kSteadyFrames; ++frame)
+    ASSERT_EQ(Frame(Layers()), frame == Backdrop::kSteadyFrames);
+  ASSERT_TRUE(target_.backdropMade);
+  std::vector<DrawCommand> calls = Layers();
+  calls[2] = Fill(kScreen, 0.7f);
+  EXPECT_FALSE(Frame(calls));
+  EXPECT_FALSE(target_.backdropMade);
+  EXPECT_EQ(target_.backdropsReleased, 1);
 }
 
 TEST_F(BackdropTest, ATargetWithoutOneIsNotAskedAgain) {

@@ -187,6 +187,23 @@ TEST_F(DamageTest, ASpriteWithNoAlphaIsNeitherDrawnNorDamagedWhenItMoves) {
   EXPECT_EQ(Frame().size(), 0u);
 }
 
+// Calls with no alpha change no pixel and are not kept; with the least alpha they are.
+TEST(DisplayListTest, KeepsNoCallWithoutAlpha) {
+  RecordingDrawTarget backing(100, 100);
+  const Texture texture(8, 8);
+  for (const float alpha : {0.0f, 0.01f}) {
+    SCOPED_TRACE(alpha);
+    DisplayList list(backing);
+    TextureQuad quad;
+    quad.position = {20, 20};
+    quad.size = {8, 8};
+    quad.tint = {1, 1, 1, alpha};
+    list.DrawTexture(texture, quad);
+    list.FillRect({10, 10, 5, 5}, {1, 1, 1, alpha});
+    EXPECT_EQ(list.commands().size(), alpha > 0 ? 2u : 0u);
+  }
+}
+
 TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   Frame();
   renderer_.Invalidate();
@@ -330,6 +347,7 @@ TEST_F(BackdropRedrawTest, ACallThatChangesInTheBackdropIsComposedAgain) {
   held.color({1, 1, 1, 0.5f});
   Run(1);
   EXPECT_GT(damage().pixelsComposed(), composed) << "the disc left the backdrop";
+  EXPECT_LT(damage().pixelsComposed() - composed, 270 * 480 / 10) << "composed where it was only";
   EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
   held.transform().position(held.transform().position() + Vec3{0.3f, -0.2f, 0});
   Run(1);
