@@ -367,7 +367,12 @@ DrawTarget::BackdropState SdlDrawTarget::BeginBackdrop() {
     SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
     state = BackdropState::kNew;
   }
-  SDL_SetRenderTarget(renderer_, backdrop_.get());
+  if (SDL_SetRenderTarget(renderer_, backdrop_.get()) != 0) {
+    debug::Log(std::string("no backdrop: cannot draw onto it (") + SDL_GetError() + ")");
+    backdropFailed_ = true;
+    backdrop_.reset();
+    return BackdropState::kUnavailable;
+  }
   SetClip(nullptr);
   return state;
 }
