@@ -22,8 +22,20 @@ target_include_directories(hexpop_curl_opened_on_first_use INTERFACE
 target_compile_definitions(hexpop_curl_opened_on_first_use INTERFACE HEXPOP_CURL_OPENED_ON_FIRST_USE)
 target_link_libraries(hexpop_curl_opened_on_first_use INTERFACE ${CMAKE_DL_LIBS})
 
+# The music's decoder (src/platform/audio/vorbis_music.cpp); SDL_mixer links it already, so the
+# game loads no library more. Without it the music plays through SDL_mixer's own player.
+find_package(PkgConfig)
+if(PkgConfig_FOUND)
+  pkg_check_modules(VORBISFILE IMPORTED_TARGET vorbisfile)
+endif()
+add_library(hexpop_vorbisfile INTERFACE)
+if(VORBISFILE_FOUND)
+  target_link_libraries(hexpop_vorbisfile INTERFACE PkgConfig::VORBISFILE)
+  target_compile_definitions(hexpop_vorbisfile INTERFACE HEXPOP_VORBISFILE)
+endif()
+
 add_library(hexpop_third_party INTERFACE)
 target_link_libraries(hexpop_third_party INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json SQLite::SQLite3 hexpop_curl_opened_on_first_use
-  Threads::Threads)
+  hexpop_vorbisfile Threads::Threads)

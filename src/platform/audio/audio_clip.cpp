@@ -6,15 +6,15 @@
 
 #include "platform/audio/audio_file_length.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/music_stream.h"
 #include "platform/base/log.h"
 #include "platform/store/paths.h"
 
 struct AudioClip::Decoded {
   Mix_Chunk* chunk = nullptr;
-  Mix_Music* music = nullptr;
+  std::unique_ptr<MusicStream> music;
   ~Decoded() {
     if (chunk) Mix_FreeChunk(chunk);
-    if (music) Mix_FreeMusic(music);
   }
 };
 
@@ -68,16 +68,16 @@ void* AudioClip::chunk() const {
   return decoded_->chunk;
 }
 
-void* AudioClip::music() const {
+MusicStream* AudioClip::music() const {
   const AudioSystem* audio = AudioSystem::current();
   if (!loaded_ || !streamed_ || !audio || !audio->deviceOpen()) return nullptr;
   if (!decoded_) {
     decoded_ = std::make_unique<Decoded>();
-    decoded_->music = Mix_LoadMUS(path_.c_str());
-    if (!decoded_->music)
-      debug::LogError("cannot open the audio stream " + path_ + ": " + Mix_GetError());
+    std::string error;
+    decoded_->music = MusicStream::Open(path_, error);
+    if (!decoded_->music) debug::LogError("cannot open the audio stream " + path_ + ": " + error);
   }
-  return decoded_->music;
+  return decoded_->music.get();
 }
 
 bool AudioClip::LoadArrivedFiles() {

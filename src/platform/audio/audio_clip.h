@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class MusicStream;
+
 class AudioClip {
  public:
   // How a clip plays: kByFormat streams Ogg files and decodes WAV files.
@@ -35,9 +37,9 @@ class AudioClip {
   // The decoded samples for the open audio device (an opaque Mix_Chunk), decoded on first use;
   // nullptr with no device, for a silent clip or a streamed one. For the audio backend only.
   void* chunk() const;
-  // The open stream of a streamed clip (an opaque Mix_Music), opened on first use; nullptr with
-  // no device or for a clip that is not streamed. For the audio backend only.
-  void* music() const;
+  // The open stream of a streamed clip, opened on first use; nullptr with no device or for a
+  // clip that is not streamed. For the audio backend only.
+  MusicStream* music() const;
   // Closes every open stream (before the mixer goes away).
   static void CloseStreams();
   // Clips whose file could not be read look for it again (a browser fetches the music after the

@@ -12,6 +12,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_stream.h"
 #include "platform/base/log.h"
 #include "platform/core/time.h"
 
@@ -45,7 +46,7 @@ AudioSystem::AudioSystem(bool openDevice) {
 AudioSystem::~AudioSystem() {
   for (AudioSource* source : sources_) source->system_ = nullptr;
   if (deviceOpen_) {
-    Mix_HaltMusic();
+    MusicStream::HaltAny();
     AudioClip::CloseStreams();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -84,7 +85,7 @@ void AudioSystem::PauseAll(bool paused) {
   if (!deviceOpen_) return;
   if (paused) {
     Mix_Pause(-1);
-    Mix_PauseMusic();
+    if (playingMusic_) playingMusic_->Pause(true);
     return;
   }
   for (const AudioSource* source : sources_) {
@@ -139,16 +140,18 @@ int AudioSystem::StartClip(const AudioSource& source, void* chunk, bool looped) 
   return channel;
 }
 
-int AudioSystem::StartMusic(const AudioSource& source, void* music, bool looped) {
+int AudioSystem::StartMusic(const AudioSource& source, MusicStream* music, bool looped) {
   if (!deviceOpen_ || !music) return -1;
   music_ = Channel{source.groupTag_, ++lastPlayId_};
-  Mix_VolumeMusic(MixerVolume(source.mixedVolume()));
-  if (Mix_PlayMusic(static_cast<Mix_Music*>(music), looped ? -1 : 1) != 0) {
-    debug::LogError(std::string("cannot play an audio stream: ") + Mix_GetError());
+  playingMusic_ = music;
+  std::string error;
+  if (!music->Play(looped, MixerVolume(source.mixedVolume()), error)) {
+    debug::LogError("cannot play an audio stream: " + error);
     music_ = {};
+    playingMusic_ = nullptr;
     return -1;
   }
-  if (allPaused_) Mix_PauseMusic();
+  if (allPaused_) music->Pause(true);
   return kMusicChannel;
 }
 
@@ -160,7 +163,7 @@ bool AudioSystem::IsCurrentPlay(int channel, uint64_t playId) const {
 
 void AudioSystem::SetGroupVolume(int groupTag, float volume) const {
   if (!deviceOpen_) return;
-  if (music_.groupTag == groupTag) Mix_VolumeMusic(MixerVolume(volume));
+  if (music_.groupTag == groupTag && playingMusic_) playingMusic_->Volume(MixerVolume(volume));
   // The mixer has no volume per group, so each channel of the group gets it.
   for (size_t i = 0; i < channels_.size(); ++i) {
     if (channels_[i].groupTag == groupTag) Mix_Volume(static_cast<int>(i), MixerVolume(volume));
@@ -169,11 +172,11 @@ void AudioSystem::SetGroupVolume(int groupTag, float volume) const {
 
 void AudioSystem::SetGroupPaused(int groupTag, bool paused) const {
   if (!deviceOpen_) return;
-  if (music_.groupTag == groupTag) {
+  if (music_.groupTag == groupTag && playingMusic_) {
     if (paused) {
-      Mix_PauseMusic();
+      playingMusic_->Pause(true);
     } else if (!allPaused_) {
-      Mix_ResumeMusic();
+      playingMusic_->Pause(false);
     }
   }
   for (size_t i = 0; i < channels_.size(); ++i) {
@@ -189,8 +192,9 @@ void AudioSystem::SetGroupPaused(int groupTag, bool paused) const {
 void AudioSystem::HaltChannel(int channel) {
   if (!deviceOpen_) return;
   if (channel == kMusicChannel) {
-    Mix_HaltMusic();
+    MusicStream::HaltAny();
     music_ = {};
+    playingMusic_ = nullptr;
   } else if (channel >= 0) {
     Mix_HaltChannel(channel);
   }

@@ -9,6 +9,7 @@
 #include "platform/core/engine_system.h"
 
 class AudioSource;
+class MusicStream;
 
 class AudioSystem : public EngineSystem {
  public:
@@ -53,7 +54,7 @@ class AudioSystem : public EngineSystem {
   int StartClip(const AudioSource& source, void* chunk, bool looped);
   // Starts the stream `music` for `source` (one stream plays at a time: it replaces any other);
   // returns kMusicChannel, or -1.
-  int StartMusic(const AudioSource& source, void* music, bool looped);
+  int StartMusic(const AudioSource& source, MusicStream* music, bool looped);
   // The channel number standing for the one music stream.
   static constexpr int kMusicChannel = -2;
   bool IsCurrentPlay(int channel, uint64_t playId) const;
@@ -74,5 +75,6 @@ class AudioSystem : public EngineSystem {
   uint64_t lastPlayId_ = 0;
   std::vector<Channel> channels_;
   Channel music_;  // the source group and play of the music stream (group 0: none)
+  MusicStream* playingMusic_ = nullptr;  // the stream of music_
   std::vector<AudioSource*> sources_;
 };

@@ -32,16 +32,22 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
 }
 
 void Engine::Step(float realDelta) {
+  BeginDrawnFrame();
   if (RunStep(realDelta)) Draw();
 }
 
 int Engine::Frame(float realDelta) {
+  BeginDrawnFrame();
   const int steps = stepClock_.Advance(realDelta);
   bool drawable = true;
   for (int i = 0; i < steps; ++i) drawable = RunStep(StepClock::kStepSeconds);
   // With no step nothing has changed since the last drawing.
   if (steps > 0 && drawable) Draw();
   return steps;
+}
+
+void Engine::BeginDrawnFrame() {
+  for (auto& s : systems_) s->BeginDrawnFrame();
 }
 
 bool Engine::RunStep(float realDelta) {

@@ -55,6 +55,8 @@ class Engine {
   bool failed() const { return failed_; }
 
  private:
+  // What a drawn frame takes in once, before its steps (the window's events).
+  void BeginDrawnFrame();
   // One step of the game; false when it ended by loading a scene (nothing to draw yet).
   bool RunStep(float realDelta);
   void Draw();

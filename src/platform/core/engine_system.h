@@ -5,7 +5,9 @@
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  // Reads input for the new frame.
+  // Takes in what arrives once per drawn frame (the window's events), before the frame's steps.
+  virtual void BeginDrawnFrame() {}
+  // Reads input for the new step.
   virtual void BeginFrame() {}
   // Advances by the frame's game time (physics steps and their trigger contacts).
   virtual void Simulate(float /*gameDelta*/) {}

@@ -41,6 +41,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   component->creationIndex_ = world_.NextCreationIndex();
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ForgetFoundComponents();
   world_.OnComponentAdded(ref);
 }
 

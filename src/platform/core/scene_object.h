@@ -46,8 +46,14 @@ class SceneObject {
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
+  // The first component of type T (or derived from it) that is not being destroyed, or nullptr.
+  // Lookups by type are remembered until the object's components change.
   template <class T>
   T* GetComponent() const;
+  // Calls `visit` with each component of type T (or derived from it) not being destroyed, in
+  // the order they were added.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -67,6 +73,17 @@ class SceneObject {
   friend class Transform;
   void OnParentChanged();
   void AttachComponent(std::unique_ptr<Component> component);
+  // What a lookup of type T found, by dynamic_cast once and kept until ForgetFoundComponents:
+  // the interface asks every widget for its components by type each drawn frame.
+  struct FoundComponent {
+    const void* type;  // &kTypeKey<T>
+    void* first;       // the first T*, or nullptr
+    bool several;      // more than one component is a T
+  };
+  template <class T>
+  const FoundComponent& Found() const;
+  // Called whenever a component is added, marked for destruction or removed.
+  void ForgetFoundComponents() const { found_.clear(); }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -75,6 +92,9 @@ class SceneObject {
   std::string tag_ = "Untagged";
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  mutable std::vector<FoundComponent> found_;
   Lifetime lifetime_;
   uint64_t creationIndex_;
   bool activeSelf_ = true;
@@ -98,11 +118,39 @@ T& SceneObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* SceneObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* match = dynamic_cast<T*>(c.get()); match && !c->destroyPending_) return match;
+const SceneObject::FoundComponent& SceneObject::Found() const {
+  for (const FoundComponent& found : found_) {
+    if (found.type == &kTypeKey<T>) return found;
   }
-  return nullptr;
+  FoundComponent found{&kTypeKey<T>, nullptr, false};
+  for (const auto& c : components_) {
+    auto* match = dynamic_cast<T*>(c.get());
+    if (!match || c->destroyPending_) continue;
+    if (found.first) {
+      found.several = true;
+      break;
+    }
+    found.first = match;
+  }
+  return found_.emplace_back(found);
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  return static_cast<T*>(Found<T>().first);
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponent(Visit&& visit) const {
+  const FoundComponent found = Found<T>();
+  if (!found.several) {
+    if (found.first) visit(*static_cast<T*>(found.first));
+    return;
+  }
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (auto* match = dynamic_cast<T*>(c); match && !c->destroyPending_) visit(*match);
+  }
 }
 
 template <class T>

@@ -25,9 +25,11 @@ Transform::Affine Transform::Affine::Then(const Affine& in) const {
 }
 
 Transform::Affine Transform::LocalMatrix() const {
+  // Most transforms are not turned, and every drawn sprite asks for its ancestors' matrices:
+  // cos 0 and sin 0 are exactly 1 and 0, so skipping them changes no bit.
   const float rad = localRotation_ * math::kDegToRad;
-  const float cs = std::cos(rad);
-  const float sn = std::sin(rad);
+  const float cs = localRotation_ == 0 ? 1.0f : std::cos(rad);
+  const float sn = localRotation_ == 0 ? 0.0f : std::sin(rad);
   Affine m;
   m.a = cs * localScale_.x;
   m.b = sn * localScale_.x;

@@ -313,6 +313,7 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
 void World::Destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
+  component.object_->ForgetFoundComponents();
   componentDestroyQueue_.push_back(&component);
 }
 
@@ -367,6 +368,7 @@ void World::DestroyNow(SceneObject& object) {
     if (c.awoken_ && !c.lifetime_.alive()) continue;
     if (c.awoken_) c.OnDestroy();
     c.destroyPending_ = true;
+    object.ForgetFoundComponents();
     c.lifetime_.End();
   }
   object.dead_ = true;
@@ -396,8 +398,10 @@ void World::Purge() {
         object->transform_.parent_ = nullptr;
       }
     } else {
-      std::erase_if(object->components_,
-                    [](const std::unique_ptr<Component>& c) { return !c->lifetime_.alive(); });
+      const auto gone = std::erase_if(object->components_, [](const std::unique_ptr<Component>& c) {
+        return !c->lifetime_.alive();
+      });
+      if (gone > 0) object->ForgetFoundComponents();
     }
   }
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });

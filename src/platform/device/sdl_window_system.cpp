@@ -128,9 +128,12 @@ SdlWindowSystem::~SdlWindowSystem() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindowSystem::BeginFrame() {
+void SdlWindowSystem::BeginDrawnFrame() {
+  // One pump a drawn frame: each pump asks the display server for its news, and the steps of one
+  // frame run back to back, so a second pump would find nothing new.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
 }
 
 void SdlWindowSystem::Handle(const SDL_Event& event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The window backend: an SDL window with a renderer, the event pump (quit, focus, resize, pointer
-// and back key) at the start of each frame, and drawing the frame at its end. Used only inside
-// the platform layer.
+// and back key) at the start of each drawn frame, and drawing the frame at its end. Used only
+// inside the platform layer.
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,7 @@ class SdlWindowSystem : public EngineSystem {
   static std::unique_ptr<SdlWindowSystem> Open(Engine& engine);
   ~SdlWindowSystem() override;
 
-  void BeginFrame() override;
+  void BeginDrawnFrame() override;
   void Draw() override;
 
   // Draws the current frame again and writes it as a PNG. Returns false (logged) on failure.

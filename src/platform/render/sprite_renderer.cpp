@@ -1,15 +1,23 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
 
 namespace {
+// The enabled renderers in the order they were enabled.
 std::vector<SpriteRenderer*>& Registered() {
   static std::vector<SpriteRenderer*> renderers;
   return renderers;
+}
+
+// The enabled renderers in drawing order, or nothing once that may have changed.
+std::optional<std::vector<SpriteRenderer*>>& Sorted() {
+  static std::optional<std::vector<SpriteRenderer*>> sorted;
+  return sorted;
 }
 }  // namespace
 
@@ -20,27 +28,40 @@ SpriteRenderer::~SpriteRenderer() {
 void SpriteRenderer::OnEnable() {
   if (registered_) return;
   Registered().push_back(this);
+  Sorted().reset();
   registered_ = true;
 }
 
 void SpriteRenderer::OnDisable() {
   if (!registered_) return;
   std::erase(Registered(), this);
+  Sorted().reset();
   registered_ = false;
 }
 
+void SpriteRenderer::sortingOrder(int value) {
+  if (value == sortingOrder_) return;
+  sortingOrder_ = value;
+  if (registered_) Sorted().reset();
+}
+
 std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
+  auto& sorted = Sorted();
+  if (!sorted) {
+    sorted = Registered();
+    std::stable_sort(sorted->begin(), sorted->end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                       if (a->sortingOrder_ != b->sortingOrder_)
+                         return a->sortingOrder_ < b->sortingOrder_;
+                       return a->object().creationIndex() < b->object().creationIndex();
+                     });
+  }
+  // Filtering a stably sorted list keeps the order sorting the filtered one would give.
   std::vector<SpriteRenderer*> visible;
-  visible.reserve(Registered().size());
-  for (SpriteRenderer* r : Registered()) {
+  visible.reserve(sorted->size());
+  for (SpriteRenderer* r : *sorted) {
     if (r->sprite_ && r->isActiveAndEnabled()) visible.push_back(r);
   }
-  std::stable_sort(visible.begin(), visible.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                     if (a->sortingOrder_ != b->sortingOrder_)
-                       return a->sortingOrder_ < b->sortingOrder_;
-                     return a->object().creationIndex() < b->object().creationIndex();
-                   });
   return visible;
 }
 

@@ -23,7 +23,7 @@ class SpriteRenderer : public Component {
   Color color() const { return color_; }
   void color(Color value) { color_ = value; }
   int sortingOrder() const { return sortingOrder_; }
-  void sortingOrder(int value) { sortingOrder_ = value; }
+  void sortingOrder(int value);
   bool flipX() const { return flipX_; }
   void flipX(bool value) { flipX_ = value; }
   bool flipY() const { return flipY_; }
@@ -33,7 +33,8 @@ class SpriteRenderer : public Component {
   // box at the object's position when there is no sprite).
   Bounds bounds() const;
 
-  // The enabled renderers of active objects in drawing order (a fresh list each call).
+  // The enabled renderers of active objects in drawing order (a fresh list each call). The
+  // order is sorted again only after a renderer was enabled, disabled or given another order.
   static std::vector<SpriteRenderer*> InDrawingOrder();
 
   void OnEnable() override;

@@ -34,12 +34,12 @@ int TextureCache::BucketSize(int wanted) {
 
 const Texture* TextureCache::Cached(const std::string& path, int width) const {
   if (!image_header::IsSvgPath(path)) {
-    const auto found = textures_.find({path, 0});
+    const auto found = textures_.find(LookupKey{path, 0});
     return found == textures_.end() ? nullptr : found->second.get();
   }
   const int bucket = BucketSize(width);
   // A texture already made a little larger serves as well as a new one.
-  const auto larger = textures_.lower_bound({path, bucket});
+  const auto larger = textures_.lower_bound(LookupKey{path, bucket});
   if (larger != textures_.end() && larger->first.first == path &&
       larger->first.second <= std::max(2 * width, bucket)) {
     return larger->second.get();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/render/texture.h"
@@ -47,6 +48,17 @@ class TextureCache {
 
  private:
   using Key = std::pair<std::string, int>;  // path, rasterised width (0 for fixed-size images)
-  std::map<Key, std::unique_ptr<Texture>> textures_;
+  // Orders keys by path, then width, and finds them by a path that is not copied: every drawn
+  // sprite looks its texture up each frame.
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int byPath = std::string_view(a.first).compare(std::string_view(b.first));
+      return byPath < 0 || (byPath == 0 && a.second < b.second);
+    }
+  };
+  using LookupKey = std::pair<std::string_view, int>;
+  std::map<Key, std::unique_ptr<Texture>, KeyOrder> textures_;
   Loader loader_;
 };

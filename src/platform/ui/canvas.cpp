@@ -62,9 +62,8 @@ void Canvas::OnInterfaceDraw() {
   DrawTarget* target = ui_environment::CurrentTarget();
   if (!target) return;
   for (const UiElement& element : ui_tree::CollectCanvas(*this)) {
-    for (const auto& component : element.object->components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (graphic && graphic->enabled()) graphic->Draw(*target, element.clip);
-    }
+    element.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
+      if (graphic.enabled()) graphic.Draw(*target, element.clip);
+    });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/music_stream.h"
+#include "platform/audio/vorbis_music.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -243,6 +246,102 @@ TEST_F(DiskAudioTest, CompressedMusicStreamsLoopsAndFollowsItsSource) {
   EXPECT_GT(PeakOfNextMix(), kAmplitude / 2);
   music.Stop();
   EXPECT_EQ(PeakOfNextMix(), 0);
+}
+
+// The stream is heard sample for sample as the file decodes (oggdec's decoding, the same
+// decoder), through the loop's seam too: inside a block decoded ahead (a tune shorter than one)
+// and at a block's end (a tune exactly one block long).
+TEST_F(DiskAudioTest, StreamedMusicIsHeardExactlyAsTheFileDecodesAcrossItsLoop) {
+  const float blockFrames = static_cast<float>(VorbisMusic::kBlockBytes / 4);
+  for (const auto& [name, seconds] :
+       {std::pair{"inside", 0.3f}, std::pair{"at_end", (blockFrames + 0.5f) / kSampleRate}}) {
+    const std::string wav = assets / (std::string(name) + ".wav");
+    const std::string tune = assets / ("audio/" + std::string(name) + ".ogg");
+    const std::string reference = assets / (std::string(name) + ".raw");
+    WriteSquareWav(wav, seconds, 9000);
+    const std::string encode =
+        std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" + tune + "' '" + wav + "'";
+    const std::string decode = std::string(HEXPOP_OGGDEC_PATH) + " --quiet --raw --bits 16 " +
+                               "--endianness 0 --sign 1 -o '" + reference + "' '" + tune + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    ASSERT_EQ(std::system(decode.c_str()), 0);
+    std::ifstream in(reference, std::ios::binary);
+    std::vector<int16_t> once;
+    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);) once.push_back(sample);
+    ASSERT_GT(once.size(), 20000u) << name;
+
+    AudioSource& music = NewSource(name);
+    music.clip(AudioClip::Load("audio/" + std::string(name) + ".ogg"));
+    music.loop(true);
+    DiskAudio mix(assets / "mix.raw");
+    const size_t from = mix.written();
+    music.Play();
+    const std::vector<int16_t> heard = mix.Read(from, DiskAudio::kBytesPerSecond * 3 / 2);
+    music.Stop();
+    ASSERT_FALSE(heard.empty()) << name;
+    // Before the music starts the mix is silent; from its first sound on it is the file, looped.
+    const auto firstSound = [](const std::vector<int16_t>& samples) {
+      return std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
+             samples.begin();
+    };
+    const auto heardFrom = firstSound(heard);
+    const auto fileFrom = firstSound(once);
+    ASSERT_LT(heardFrom, static_cast<long>(heard.size()) / 4) << name;
+    size_t mismatches = 0;
+    for (size_t i = static_cast<size_t>(heardFrom); i < heard.size(); ++i) {
+      const size_t inFile =
+          (i - static_cast<size_t>(heardFrom) + static_cast<size_t>(fileFrom)) % once.size();
+      if (heard[i] != once[inFile]) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0u) << name << ": of " << heard.size() - static_cast<size_t>(heardFrom)
+                              << " samples, over " << (heard.size() / once.size()) << " loops";
+  }
+}
+
+// Music in the device's own format is decoded ahead by the engine; any other format goes
+// through the mixer's player, which converts it, and is heard all the same.
+TEST_F(DiskAudioTest, MusicOfAnotherFormatPlaysThroughTheMixersPlayer) {
+  constexpr int kAmplitude = 12000;
+  WriteSquareWav(assets / "tune.wav", 0.5f, kAmplitude);
+  struct Case {
+    const char* name;
+    const char* encoding;
+    bool decodedAhead;
+  };
+  for (const Case& c :
+       {Case{"same.ogg", "", true}, Case{"other_rate.ogg", "--resample 22050", false},
+        Case{"mono.ogg", "--downmix", false}}) {
+    const std::string encode = std::string(HEXPOP_OGGENC_PATH) + " --quiet " + c.encoding +
+                               " -o '" + (assets / (std::string("audio/") + c.name)) + "' '" +
+                               (assets / "tune.wav") + "'";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
+    const AudioClip* clip = AudioClip::Load(std::string("audio/") + c.name);
+    AudioSource& music = NewSource(c.name);
+    AudioSource& effects = NewSource("effects");
+    music.clip(clip);
+    music.loop(true);
+    // Started while all audio is paused, it waits for the game to resume.
+    audio().PauseAll(true);
+    music.Play();
+    ASSERT_NE(clip->music(), nullptr) << c.name;
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+    audio().PauseAll(false);
+    effects.Pause();  // another source's pause leaves the music playing
+#ifdef HEXPOP_VORBISFILE
+    EXPECT_EQ(clip->music()->decodedAhead(), c.decodedAhead) << c.name;
+#endif
+    EXPECT_GT(PeakOfNextMix(), kAmplitude / 2) << c.name;
+    music.Pause();
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+    music.UnPause();
+    EXPECT_GT(PeakOfNextMix(), kAmplitude / 2) << c.name;
+    music.volume(0.25f);
+    const int quieter = PeakOfNextMix();
+    EXPECT_LT(quieter, kAmplitude / 2) << c.name;
+    EXPECT_GT(quieter, kAmplitude / 8) << c.name;
+    music.Stop();
+    EXPECT_EQ(PeakOfNextMix(), 0) << c.name;
+  }
 }
 
 // An effect may ship as Ogg (the browser's download): loaded as decoded, it plays from memory

@@ -166,3 +166,25 @@ TEST_F(HookOrderTest, InheritedUpdatesRunAndComponentsWithoutOneAreSkippedInOrde
   EXPECT_EQ(g_calls, std::vector<std::string>{"inherits.Update"})
       << "a destroyed one leaves the walk";
 }
+
+namespace {
+// Records the stages of the frame a system is called at.
+class StageRecorder : public EngineSystem {
+ public:
+  void BeginDrawnFrame() override { g_calls.push_back("drawn frame"); }
+  void BeginFrame() override { g_calls.push_back("step"); }
+  void Draw() override { g_calls.push_back("draw"); }
+};
+
+TEST_F(HookOrderTest, ADrawnFrameTakesInItsEventsOnceBeforeItsSteps) {
+  engine().AddSystem(std::make_unique<StageRecorder>());
+  // A 60 Hz frame is two steps of the 120 a second; a frame too short for a step draws nothing.
+  engine().Frame(1.0f / 60);
+  engine().Frame(1.0f / 480);
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"drawn frame", "step", "step", "draw", "drawn frame"}));
+  g_calls.clear();
+  engine().Step(1.0f / 60);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"drawn frame", "step", "draw"}));
+}
+}  // namespace

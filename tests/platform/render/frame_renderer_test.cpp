@@ -78,6 +78,11 @@ TEST_F(FrameRendererTest, DrawsBySortingOrderThenCreationOrderAndSkipsHiddenOnes
   hidden.object().SetActive(true);
   EXPECT_EQ(DrawnNames(),
             (std::vector<std::string>{"back", "middle", "hidden", "second", "first"}));
+  // Renderers enabled, disabled or given their old order again since the last drawing.
+  AddSprite("late", -10);
+  first.sortingOrder(2);
+  hidden.enabled(false);
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"late", "back", "middle", "first", "second"}));
 }
 
 TEST_F(FrameRendererTest, QuadIsPlacedInScreenPixelsAtTheScreensDensity) {
