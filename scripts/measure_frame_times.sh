@@ -197,12 +197,18 @@ for i in $(seq "$runs"); do
     run "fbidle$i" frozen idle
   fi
 done
-# Level 1 won by the demo bot, then the result's button back to the map (about 40 s of play):
-# a tap on it every half second once the bot is done, until the result shows it.
-won_seconds=60
+# Level 1 won by the demo bot, then the result's button back to the map (about 25 s of play):
+# once the bot is done, every half second a tap on the rate popup's "not now" (it comes with every
+# result until the player has rated, before the result popup) or on the result's "continue",
+# until the map shows. The run's figure is only that of a won level left for the map when it
+# ended on the map.
+won_seconds=40
 won_taps=()
-for _ in $(seq 40); do won_taps+=(--tap BPlay); done
+for _ in $(seq 20); do won_taps+=(--tap BNotNow --tap BPlay); done
 seconds=$won_seconds run won hexpop idle --level 1 --bot "${won_taps[@]}"
+won_scene=$(grep -o 'scene=[a-zA-Z_]*' "$work/won.out" || true)
+[ "$won_scene" = scene=scn_selectLevel ] ||
+  echo "warning: the won run ended in ${won_scene#scene=}, not on the map" >&2
 
 renderer=$(grep -ho 'renderer: .*' "$work/play1.data/hexpop.log" | head -n 1 || true)
 echo "runs:                          $runs x ${seconds} s at ${fps} fps, 540x960 (${game_args[*]})"
@@ -214,7 +220,7 @@ echo "CPU idle, game + X server:     $(both "$work"/idle*.figures)"
 echo "CPU idle on home:              $(both "$work"/home*.figures)"
 echo "CPU idle on the world map:     $(both "$work"/map*.figures)"
 echo "peak resident memory, play:    $(median 4 "$work"/play*.figures) MB"
-echo "peak memory, won level -> map: $(median 4 "$work"/won.figures) MB ($(grep -o 'scene=[a-zA-Z_]*' "$work/won.out" || true))"
+echo "peak memory, won level -> map: $(median 4 "$work"/won.figures) MB (ended in ${won_scene#scene=})"
 echo "frame work, 99th pct, playing: $(median 7 "$work"/play*.figures) ms"
 echo "frames drawn / skipped, play:  $(median 5 "$work"/play*.figures) / $(median 6 "$work"/play*.figures)"
 echo "frames drawn / skipped, idle:  $(median 5 "$work"/idle*.figures) / $(median 6 "$work"/idle*.figures)"

@@ -6,11 +6,24 @@
 #include "platform/core/scene_registry.h"
 #include "platform/core/time.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 World* g_current = nullptr;
 
 void EraseFrom(std::vector<SceneObject*>& list, SceneObject* object) {
   std::erase(list, object);
+}
+
+// An unloaded scene frees thousands of small blocks (objects, small pictures and their copies)
+// scattered through the C library's heaps, which keeps their pages otherwise: they go back to the
+// system, so the next scene's pictures do not come on top of them.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 }  // namespace
 
@@ -429,6 +442,7 @@ void World::UnloadScene() {
       Destroy(*object);
   }
   ProcessDestroys();
+  ReturnFreedMemory();
 }
 
 bool World::LoadSceneNow(const std::string& name) {

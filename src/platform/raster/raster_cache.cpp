@@ -10,7 +10,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/store/file_bytes.h"
 #include "platform/store/paths.h"
 
 namespace raster_cache {
@@ -22,7 +21,7 @@ std::string Folder() {
 Cached Load(const std::string&, const std::string&, int) {
   return {};
 }
-std::optional<std::string> Store(const std::string&, const std::string&, int, const RgbaImage&) {
+std::optional<std::string> Store(const std::string&, const std::string&, int, const TexelRows&) {
   return std::nullopt;
 }
 #else
@@ -56,7 +55,7 @@ void PutUint32(std::string& out, uint32_t value) {
   }
 }
 
-uint32_t GetUint32(const std::string& in, size_t at) {
+uint32_t GetUint32(const char* in, size_t at) {
   uint32_t value = 0;
   for (size_t i = 0; i < 4; ++i) {
     value |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
@@ -83,24 +82,31 @@ Cached Load(const std::string& folder, const std::string& svgText, int width) {
   const std::string path = FileOf(folder, svgText, width);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return {};
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  const bool headed = bytes && bytes->size() >= kHeaderBytes &&
-                      std::memcmp(bytes->data(), kMagic, sizeof kMagic) == 0;
-  const uint32_t w = headed ? GetUint32(*bytes, sizeof kMagic) : 0;
-  const uint32_t h = headed ? GetUint32(*bytes, sizeof kMagic + 4) : 0;
-  if (!headed || static_cast<int>(w) != width || h == 0 || h > kLargestSide ||
-      bytes->size() != kHeaderBytes + size_t{w} * h * 4) {
+  // The texels are read straight into the picture: a kept copy is in memory once.
+  std::ifstream in(path, std::ios::binary);
+  char header[kHeaderBytes];
+  const bool headed =
+      in.read(header, kHeaderBytes) && std::memcmp(header, kMagic, sizeof kMagic) == 0;
+  const uint32_t w = headed ? GetUint32(header, sizeof kMagic) : 0;
+  const uint32_t h = headed ? GetUint32(header, sizeof kMagic + 4) : 0;
+  const uintmax_t bytes = fs::file_size(path, error);
+  if (!headed || static_cast<int>(w) != width || h == 0 || h > kLargestSide || error ||
+      bytes != kHeaderBytes + uintmax_t{w} * h * 4) {
     return {std::nullopt, true};
   }
   RgbaImage image;
   image.width = static_cast<int>(w);
   image.height = static_cast<int>(h);
-  image.pixels.assign(bytes->begin() + kHeaderBytes, bytes->end());
+  image.pixels.resize(size_t{w} * h * 4);
+  if (!in.read(reinterpret_cast<char*>(image.pixels.data()),
+               static_cast<std::streamsize>(image.pixels.size()))) {
+    return {std::nullopt, true};
+  }
   return {std::move(image), false};
 }
 
 std::optional<std::string> Store(const std::string& folder, const std::string& svgText, int width,
-                                 const RgbaImage& image) {
+                                 const TexelRows& texels) {
   std::error_code ignored;
   if (FolderBytes(folder) > kMaxBytes) fs::remove_all(folder, ignored);
   fs::create_directories(folder, ignored);
@@ -109,14 +115,18 @@ std::optional<std::string> Store(const std::string& folder, const std::string& s
   const std::string partial =
       path + ".part-" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
   std::string header(kMagic, sizeof kMagic);
-  PutUint32(header, static_cast<uint32_t>(image.width));
-  PutUint32(header, static_cast<uint32_t>(image.height));
+  PutUint32(header, static_cast<uint32_t>(texels.width));
+  PutUint32(header, static_cast<uint32_t>(texels.height));
   bool written = false;
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    out.write(reinterpret_cast<const char*>(image.pixels.data()),
-              static_cast<std::streamsize>(image.pixels.size()));
+    const auto row = static_cast<std::streamsize>(texels.width) * 4;
+    for (int y = 0; y < texels.height && out; ++y) {
+      out.write(
+          reinterpret_cast<const char*>(texels.pixels + static_cast<size_t>(y) * texels.pitch),
+          row);
+    }
     out.close();
     written = static_cast<bool>(out);
   }

@@ -7,6 +7,7 @@
 // browser's storage at every save. Used only inside the platform layer.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,10 +29,18 @@ struct Cached {
 };
 // The cached texels of `svgText` rasterised `width` texels wide, from `folder` (a Folder()).
 Cached Load(const std::string& folder, const std::string& svgText, int width);
-// Keeps `image` as `svgText` rasterised `width` wide in `folder` (the Folder() of when it was
+// Texels in rows of 4 bytes each (R, G, B, A), `pitch` bytes from one row to the next: a
+// picture's own memory, written without a copy.
+struct TexelRows {
+  const uint8_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  size_t pitch = 0;
+};
+// Keeps `texels` as `svgText` rasterised `width` wide in `folder` (the Folder() of when it was
 // rasterised). The first failure to write into a folder gives a line to log; later ones nothing.
 std::optional<std::string> Store(const std::string& folder, const std::string& svgText, int width,
-                                 const RgbaImage& image);
+                                 const TexelRows& texels);
 // The folder the files live in: raster-cache/ in the data folder. Read it on the main loop (the
 // data folder may change there): workers get it passed.
 std::string Folder();

@@ -19,6 +19,11 @@
 namespace {
 constexpr int kPlaceholderTexels = 16;
 constexpr int kPlaceholderCheck = 4;
+// No screen is smaller than this on a side: pictures this small are never larger than it.
+constexpr int kSmallestScreenSide = 128;
+// Pictures whose whole copy would hold more than this many screens of pixels are copied only
+// where they show.
+constexpr size_t kPartFromScreens = 2;
 
 // A texture of the SDL renderer that made it.
 class SdlTexture : public Texture {
@@ -122,6 +127,13 @@ int SdlDrawTarget::width() const {
   return w;
 }
 
+int SdlDrawTarget::LargestSide() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return std::max(w, h);
+}
+
 int SdlDrawTarget::height() const {
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, nullptr, &h);
@@ -158,6 +170,17 @@ SDL_Rect WholePixels(const SDL_FRect& rect) {
           std::max(1, static_cast<int>(std::lround(rect.w))),
           std::max(1, static_cast<int>(std::lround(rect.h)))};
 }
+
+// A large picture is rasterised at its drawn width, but its height (or a region cut from it) can
+// come out a pixel larger than drawn: it is drawn 1:1 without that last row or column, not from a
+// copy as large as the screen, scaled by a thousandth.
+SDL_Rect CroppedToDrawnSize(const SDL_Rect& source, const SDL_Rect& whole) {
+  const int extraW = source.w - whole.w;
+  const int extraH = source.h - whole.h;
+  if (whole.w < TextureCache::kExactFrom || extraW < 0 || extraW > 1 || extraH < 0 || extraH > 1)
+    return source;
+  return {source.x, source.y, whole.w, whole.h};
+}
 }  // namespace
 
 TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
@@ -184,7 +207,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
   if (oneToOne_) {
     const SDL_Rect whole = WholePixels(dst);
+    source = CroppedToDrawnSize(source, whole);
     const SDL_Rect region = source;
+    if (quad.rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
+      return;
+    }
     native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
     if (native != own->native()) source = {0, 0, whole.w, whole.h};
     dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
@@ -211,6 +238,34 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
                     static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlDrawTarget::DrawnWherePartShows(const Texture& texture, const SDL_Rect& region,
+                                        const SDL_Rect& whole, Color tint) {
+  const auto& own = static_cast<const SdlTexture&>(texture);
+  // Drawn at its own size, a picture needs no copy at all.
+  if (region.w == whole.w && region.h == whole.h) return false;
+  const size_t bytes = SdlScaledTextures::BytesOf(whole.w, whole.h);
+  // Most pictures are far smaller than a screen: they need not ask its size.
+  if (bytes <= SdlScaledTextures::BytesOf(kSmallestScreenSide, kSmallestScreenSide)) return false;
+  const int screenW = width();
+  const int screenH = height();
+  // A background a little larger than the screen keeps its one whole copy.
+  if (bytes <= kPartFromScreens * SdlScaledTextures::BytesOf(screenW, screenH)) return false;
+  const PixelRect shown =
+      PixelRect{0, 0, screenW, screenH}.ClippedTo({whole.x, whole.y, whole.w, whole.h});
+  if (shown.empty()) return true;  // none of it shows
+  PixelRect placed;
+  SDL_Texture* part =
+      scaled_.GetPart(own.native(), texture.serial(), region, whole.w, whole.h,
+                      {shown.x - whole.x, shown.y - whole.y, shown.width, shown.height}, placed);
+  if (!part) return false;
+  Tint(part, tint);
+  const bool copied = own.opaque() && tint.a >= 1;
+  SDL_SetTextureBlendMode(part, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
+  SDL_RenderCopy(renderer_, part, nullptr, &at);
+  return true;
+}
+
 void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
                          ToByte(color.a));
@@ -218,7 +273,11 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int width) {
+const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int drawnWidth) {
+  // A picture drawn wider than the screen shows only a part as wide as the screen: more texels
+  // would cost memory and rasterising and show nothing more.
+  const int width =
+      drawnWidth > kSmallestScreenSide ? std::min(drawnWidth, LargestSide()) : drawnWidth;
   if (const Texture* cached = images_.Cached(path, width)) return *cached;
   // Pictures already in memory are quick to make; files wait for the batch.
   if (batching_ && !memory_images::Find(path))
@@ -246,6 +305,7 @@ constexpr std::launch kDecodeLaunch = std::launch::deferred;
 #else
 constexpr std::launch kDecodeLaunch = std::launch::async;
 #endif
+constexpr size_t kDecodeWorkers = 4;
 }  // namespace
 
 bool SdlDrawTarget::EndImageBatch() {
@@ -254,19 +314,34 @@ bool SdlDrawTarget::EndImageBatch() {
   if (wanted_.empty()) return false;
   // Decoding and rasterising run on worker threads, which read nothing the loop may change (the
   // cache folder is read here); textures are made here, on the renderer's.
+  // At most kDecodeWorkers pictures are decoded or wait for the loop at a time, the next starting
+  // as one is made into a texture: few decoded texels wait at once, and few threads run (each
+  // with memory of its own in the allocator).
   const std::string cacheFolder = raster_cache::Folder();
-  std::vector<std::future<DecodedImage>> decoded;
-  decoded.reserve(wanted_.size());
-  for (const auto& [path, width] : wanted_) {
-    decoded.push_back(std::async(kDecodeLaunch, DecodeImage, path, width, cacheFolder));
-  }
+  std::vector<std::future<DecodedImage>> decoded(wanted_.size());
+  const auto start = [&](size_t i) {
+    if (i < wanted_.size())
+      decoded[i] =
+          std::async(kDecodeLaunch, DecodeImage, wanted_[i].first, wanted_[i].second, cacheFolder);
+  };
+  for (size_t i = 0; i < kDecodeWorkers; ++i) start(i);
   NoteKeptCopies(false);
+  const size_t screenBytes = SdlScaledTextures::BytesOf(width(), height());
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];
     DecodedImage picture = decoded[i].get();
-    // The copies for the raster cache are written while the frame is presented.
-    if (picture.keep) keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
+    start(i + kDecodeWorkers);
     images_.Put(path, width, TextureOf(path, picture));
+    if (!picture.keep) continue;
+    // The copies for the raster cache are written while the frame is presented; one larger than
+    // the screen at once, so its texels are not held twice while the frame is drawn.
+    if (picture.surface &&
+        SdlScaledTextures::BytesOf(picture.surface->w, picture.surface->h) > screenBytes) {
+      const std::string failure = picture.keep();
+      if (!failure.empty()) debug::LogWarning(failure);
+    } else {
+      keeping_.push_back(std::async(kDecodeLaunch, std::move(picture.keep)));
+    }
   }
   wanted_.clear();
   return true;
@@ -319,13 +394,14 @@ std::unique_ptr<Texture> SdlDrawTarget::LoadImage(const std::string& path, int w
 std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path,
                                                   const DecodedImage& decoded) {
   if (!decoded.note.empty()) debug::LogWarning(decoded.note);
-  SDL_Surface* surface = decoded.surface;
+  SDL_Surface* surface = decoded.surface.get();
+  SDL_Surface* placeholder = nullptr;
   if (!surface) {
     debug::LogWarning("cannot load image " + path + ": " + IMG_GetError());
-    surface = PlaceholderSurface();
+    surface = placeholder = PlaceholderSurface();
   }
   std::unique_ptr<Texture> texture = surface ? FromSurface(surface) : nullptr;
-  SDL_FreeSurface(surface);
+  SDL_FreeSurface(placeholder);
   // The cache needs a texture even when SDL can make none; a 1x1 stand-in draws nothing.
   return texture ? std::move(texture) : std::make_unique<Texture>(1, 1);
 }

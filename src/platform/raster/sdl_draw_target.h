@@ -15,6 +15,7 @@
 
 struct DecodedImage;
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 
@@ -34,7 +35,13 @@ class SdlDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
   void BeginImageBatch() override { batching_ = true; }
   bool EndImageBatch() override;
-  void ReleaseImageTextures() override { images_.Clear(); }
+  // The pictures of an unloaded scene go, and with them their scaled and turned copies.
+  void ReleaseImageTextures() override {
+    images_.Clear();
+    scaled_.Clear();
+  }
+  // Bytes of the scaled and turned copies kept.
+  size_t copiedBytes() const { return scaled_.bytesKept(); }
   BackdropState BeginBackdrop() override;
   void EndBackdrop() override;
   void CopyBackdrop(const PixelRect& area) override;
@@ -48,6 +55,11 @@ class SdlDrawTarget : public DrawTarget {
   SDL_Surface* ReadPixels() const;
 
  private:
+  // A picture drawn larger than the screen, copied and drawn only where it shows; false when it
+  // is drawn the usual way.
+  bool DrawnWherePartShows(const Texture& texture, const SDL_Rect& region, const SDL_Rect& whole,
+                           Color tint);
+  int LargestSide() const;
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
   std::unique_ptr<Texture> TextureOf(const std::string& path, const DecodedImage& decoded);
   const Texture& StandIn(const std::string& path, int rasterWidth);

@@ -3,40 +3,30 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/raster/raster_cache.h"
 #include "platform/render/image_header.h"
 #include "platform/store/file_bytes.h"
 
 namespace {
-SDL_Surface* SurfaceOf(const RgbaImage& image) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+std::shared_ptr<SDL_Surface> Owned(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  const size_t row = static_cast<size_t>(image.width) * 4;
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
-                image.pixels.data() + static_cast<size_t>(y) * row, row);
-  }
-  return surface;
+  return std::shared_ptr<SDL_Surface>(surface, SDL_FreeSurface);
 }
 
-// The texels of an RGBA32 surface, rows without padding.
-RgbaImage ImageOf(const SDL_Surface& surface) {
-  RgbaImage image;
-  image.width = surface.w;
-  image.height = surface.h;
-  const size_t row = static_cast<size_t>(surface.w) * 4;
-  image.pixels.resize(row * static_cast<size_t>(surface.h));
-  for (int y = 0; y < surface.h; ++y) {
-    std::memcpy(
-        image.pixels.data() + static_cast<size_t>(y) * row,
-        static_cast<const uint8_t*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch, row);
-  }
-  return image;
+// A surface over the image's own texels, which it keeps alive: nothing is copied.
+std::shared_ptr<SDL_Surface> SurfaceOver(RgbaImage image) {
+  auto pixels = std::make_shared<std::vector<uint8_t>>(std::move(image.pixels));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels->data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  return std::shared_ptr<SDL_Surface>(surface,
+                                      [pixels](SDL_Surface* over) { SDL_FreeSurface(over); });
 }
 
 // The art rasterised `width` wide, in RGBA32.
@@ -55,19 +45,20 @@ DecodedImage DecodeSvg(const std::string& path, int width, const std::string& ca
   const std::optional<std::string> svgText = ReadWholeFile(path);
   if (!svgText) return {};
   DecodedImage decoded;
-  const raster_cache::Cached cached = raster_cache::Load(cacheFolder, *svgText, width);
+  raster_cache::Cached cached = raster_cache::Load(cacheFolder, *svgText, width);
   if (cached.image) {
-    decoded.surface = SurfaceOf(*cached.image);
+    decoded.surface = SurfaceOver(std::move(*cached.image));
     if (decoded.surface) return decoded;
   }
   if (cached.mismatched) {
     decoded.note = "raster cache: the kept copy of " + path + " was damaged; rasterised again";
   }
-  decoded.surface = Rasterise(*svgText, width);
+  decoded.surface = Owned(Rasterise(*svgText, width));
   if (!decoded.surface || !raster_cache::kKept) return decoded;
-  decoded.keep = [folder = cacheFolder, svgText = *svgText, width,
-                  image = ImageOf(*decoded.surface)] {
-    return raster_cache::Store(folder, svgText, width, image).value_or("");
+  decoded.keep = [folder = cacheFolder, svgText = *svgText, width, surface = decoded.surface] {
+    const raster_cache::TexelRows texels{static_cast<const uint8_t*>(surface->pixels), surface->w,
+                                         surface->h, static_cast<size_t>(surface->pitch)};
+    return raster_cache::Store(folder, svgText, width, texels).value_or("");
   };
   return decoded;
 }
@@ -78,7 +69,7 @@ DecodedImage DecodeImage(const std::string& path, int width, const std::string& 
   if (!MayOpenAsFile(path)) return {};
   if (!image_header::IsSvgPath(path)) {
     DecodedImage decoded;
-    decoded.surface = IMG_Load(path.c_str());
+    decoded.surface = Owned(IMG_Load(path.c_str()));
     return decoded;
   }
   return DecodeSvg(path, width, cacheFolder);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,8 +42,8 @@ class TargetSwitch {
 
 size_t SdlScaledTextures::KeyHash::operator()(const Key& key) const {
   size_t hash = std::hash<uint64_t>{}(key.serial);
-  for (const int part :
-       {key.x, key.y, key.w, key.h, key.width, key.height, key.centerX, key.centerY, key.turn}) {
+  for (const int part : {key.x, key.y, key.w, key.h, key.width, key.height, key.centerX,
+                         key.centerY, key.turn, key.partX, key.partY, key.partW, key.partH}) {
     hash ^= std::hash<int>{}(part) + 0x9e3779b9 + (hash << 6) + (hash >> 2);
   }
   return hash;
@@ -61,6 +62,26 @@ SdlScaledTextures::Owned::~Owned() {
   if (texture) SDL_DestroyTexture(texture);
 }
 
+SdlScaledTextures::SdlScaledTextures(SDL_Renderer* renderer)
+    : renderer_(renderer), cache_(kLeastCapacityBytes), parts_(kLeastCapacityBytes) {
+  Clear();
+}
+
+size_t SdlScaledTextures::CapacityFor(int screenWidth, int screenHeight) {
+  return std::clamp(BytesOf(screenWidth, screenHeight) * 2, kLeastCapacityBytes,
+                    kMostCapacityBytes);
+}
+
+void SdlScaledTextures::Clear() {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  cache_ = LruCache<Key, Owned, KeyHash>(CapacityFor(w, h));
+  parts_ = LruCache<Key, Owned, KeyHash>(kPartScreens * BytesOf(w, h));
+  turned_.Clear();
+  reaches_.Clear();
+}
+
 SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region,
                                     int width, int height) {
   if (region.w == width && region.h == height) return source;
@@ -69,6 +90,41 @@ SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const 
   SDL_Texture* scaled = Make(source, region, width, height);
   cache_.Put(key, Owned(scaled), BytesOf(width, height));
   return scaled ? scaled : source;
+}
+
+namespace {
+// The whole texels (of `texels`, scaled to `size` pixels) whose pixels cover `count` pixels from
+// `from`, and the pixels they are drawn on.
+struct Span {
+  int texel, texels, pixel, pixels;
+};
+Span Covering(int from, int count, int texels, int size) {
+  const double perTexel = static_cast<double>(size) / texels;
+  const int first = std::clamp(static_cast<int>(std::floor(from / perTexel)), 0, texels - 1);
+  const int end =
+      std::clamp(static_cast<int>(std::ceil((from + count) / perTexel)), first + 1, texels);
+  const int pixel = first == 0 ? 0 : static_cast<int>(std::lround(first * perTexel));
+  const int endPixel = end == texels ? size : static_cast<int>(std::lround(end * perTexel));
+  return {first, end - first, pixel, endPixel - pixel};
+}
+}  // namespace
+
+SDL_Texture* SdlScaledTextures::GetPart(SDL_Texture* source, uint64_t serial,
+                                        const SDL_Rect& region, int width, int height,
+                                        const PixelRect& shown, PixelRect& placed) {
+  const Span across = Covering(shown.x, shown.width, region.w, width);
+  const Span down = Covering(shown.y, shown.height, region.h, height);
+  placed = {across.pixel, down.pixel, across.pixels, down.pixels};
+  Key key{serial, region.x, region.y, region.w, region.h, width, height};
+  key.partX = across.texel;
+  key.partY = down.texel;
+  key.partW = across.texels;
+  key.partH = down.texels;
+  if (Owned* found = parts_.Find(key)) return found->texture;
+  const SDL_Rect texels{region.x + across.texel, region.y + down.texel, across.texels, down.texels};
+  SDL_Texture* part = Make(source, texels, across.pixels, down.pixels);
+  parts_.Put(key, Owned(part), BytesOf(across.pixels, down.pixels));
+  return part;
 }
 
 SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,

@@ -5,7 +5,9 @@
 // rectangles equals one drawn whole. A copy is made once per (texture, texels, size) and kept
 // while it is among the most recently used within a budget of bytes. Pictures turned by whole
 // degrees (a spinning button turns a degree a frame and comes round again) get turned copies too,
-// which spares SDL's costly rotation on every redraw. Used only inside the platform layer.
+// which spares SDL's costly rotation on every redraw. A picture drawn larger than the screen (a
+// star popping in from twenty times its size) is copied only where it shows. Used only inside the
+// platform layer.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +24,19 @@ struct SDL_Rect;
 
 class SdlScaledTextures {
  public:
-  explicit SdlScaledTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Budgets are made for the renderer's output size at the start and at each Clear.
+  explicit SdlScaledTextures(SDL_Renderer* renderer);
 
   // `source`'s texels `region` scaled to `width` x `height`; `source` itself when no scaling is
   // needed or the copy cannot be made (logged once).
   SDL_Texture* Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region, int width,
                    int height);
+  // The part of `source`'s `region` scaled to `width` x `height` that covers `shown` (pixels of
+  // the scaled picture, from its top-left corner): a copy of the whole texels over it, to draw 1:1
+  // at `placed` (from the same corner). For pictures drawn larger than the screen, whose whole
+  // copy would cost more than the screen's pixels. nullptr when the copy cannot be made.
+  SDL_Texture* GetPart(SDL_Texture* source, uint64_t serial, const SDL_Rect& region, int width,
+                       int height, const PixelRect& shown, PixelRect& placed);
   // `scaled` (`source`'s `region` as Get gave it, drawn 1:1 at `width` x `height`) turned by
   // `degrees` clockwise about `center` and mirrored by `flip` (SDL_RendererFlip), as a copy to draw
   // 1:1 at `placed` (relative to the unturned picture's top-left). nullptr when the angle is not a
@@ -35,34 +44,41 @@ class SdlScaledTextures {
   SDL_Texture* GetTurned(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region, int width,
                          int height, float centerX, float centerY, double degrees, int flip,
                          PixelRect& placed);
-  void Clear() {
-    cache_.Clear();
-    turned_.Clear();
-    reaches_.Clear();
-  }
+  // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
+  // renderer's output size.
+  void Clear();
 
-  // Bytes of scaled copies kept: the pictures one screen draws at a phone's resolution, not every
-  // picture ever drawn (full-screen pictures are rasterised at their drawn size and need none).
-  static constexpr size_t kCapacityBytes = size_t{12} << 20;
-  // Bytes of turned copies kept: the turns of the spinning swap ring in a desktop window (180
-  // copies of up to about 120 x 120 pixels at 60 drawn frames a second), so an idle level makes
-  // none. Larger ones (a phone's resolution) make one turned copy per drawn turn instead.
-  static constexpr size_t kTurnedCapacityBytes = size_t{12} << 20;
+  // Bytes of scaled copies kept: as many as two screens of pixels hold (from
+  // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
+  // the screen among them) with room to spare, not every size an animation ever drew.
+  static size_t CapacityFor(int screenWidth, int screenHeight);
+  static constexpr size_t kLeastCapacityBytes = size_t{2} << 20;
+  static constexpr size_t kMostCapacityBytes = size_t{12} << 20;
+  size_t capacityBytes() const { return cache_.capacity(); }
+  // Parts of pictures larger than the screen kept: two screens' worth, so the latest one or two
+  // (a zoom changes its part with every frame; the damaged rectangles of one frame share it).
+  static constexpr size_t kPartScreens = 2;
+  // Bytes of turned copies kept: every whole-degree turn of the spinning swap ring in a 540x960
+  // window (360 copies of 68 x 68 pixels, 6.7 MB: the drawn frames show odd and even degrees in
+  // turn) and a little more, so an idle level makes none. Larger ones (a phone's resolution) are
+  // turned by SDL as they are drawn.
+  static constexpr size_t kTurnedCapacityBytes = size_t{8} << 20;
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.
   static size_t BytesOf(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
   }
-  size_t bytesKept() const { return cache_.used() + turned_.used(); }
+  size_t bytesKept() const { return cache_.used() + parts_.used() + turned_.used(); }
 
  private:
-  // The source texels, the drawn size, and for turned copies the centre (in sixteenths of a
-  // pixel) and the turn (degrees and flip).
+  // The source texels, the drawn size, for turned copies the centre (in sixteenths of a pixel)
+  // and the turn (degrees and flip), for parts the texels copied (from the region's corner).
   struct Key {
     uint64_t serial;
     int x, y, w, h, width, height;
     int centerX = 0, centerY = 0, turn = 0;
+    int partX = 0, partY = 0, partW = 0, partH = 0;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -89,7 +105,8 @@ class SdlScaledTextures {
                                     float centerY);
 
   SDL_Renderer* renderer_;
-  LruCache<Key, Owned, KeyHash> cache_{kCapacityBytes};
+  LruCache<Key, Owned, KeyHash> cache_;
+  LruCache<Key, Owned, KeyHash> parts_;
   // Turned copies and where they go.
   struct Turned {
     Owned texture;

@@ -213,15 +213,33 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   EXPECT_EQ(target_.clears, 1);
 }
 
+// The pixels the window shows that differ from the same frame drawn whole, every layer again
+// (as a screenshot is), leaving the window showing that.
+int PixelsUnlikeAWholeRedraw(SdlWindowSystem& window) {
+  const auto shown = window.ShownPixels();
+  FrameRenderer::Draw(*DrawTarget::current());
+  const auto whole = window.ShownPixels();
+  if (!shown || !whole || shown->pixels.size() != whole->pixels.size()) return -1;
+  int differing = 0;
+  for (size_t i = 0; i < whole->pixels.size(); ++i)
+    differing += shown->pixels[i] != whole->pixels[i];
+  return differing;
+}
+
 // SDL's software renderer on the dummy video driver's window surface.
-class PartialRedrawTest : public OwnArtTest {};
+class PartialRedrawTest : public OwnArtTest {
+ protected:
+  static EngineConfig WindowConfig() {
+    EngineConfig config;
+    config.headless = false;
+    config.windowWidth = 270;
+    config.windowHeight = 480;
+    return config;
+  }
+};
 
 TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   ASSERT_TRUE(window->software());
@@ -244,29 +262,30 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
     engine.Step(1.0f / 60);
   }
   EXPECT_GT(window->damage().framesDrawn(), 30);
-  const auto partial = window->ShownPixels();
-  window->damage().Invalidate();
-  engine.Step(1.0f / 60);
-  const auto full = window->ShownPixels();
-  ASSERT_TRUE(partial && full);
-  ASSERT_EQ(partial->pixels.size(), full->pixels.size());
-  int differing = 0;
-  for (size_t i = 0; i < full->pixels.size(); ++i)
-    differing += partial->pixels[i] != full->pixels[i];
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
 }
 
-// The pixels the window shows that differ from the same frame drawn whole, every layer again
-// (as a screenshot is), leaving the window showing that.
-int PixelsUnlikeAWholeRedraw(SdlWindowSystem& window) {
-  const auto shown = window.ShownPixels();
-  FrameRenderer::Draw(*DrawTarget::current());
-  const auto whole = window.ShownPixels();
-  if (!shown || !whole || shown->pixels.size() != whole->pixels.size()) return -1;
-  int differing = 0;
-  for (size_t i = 0; i < whole->pixels.size(); ++i)
-    differing += shown->pixels[i] != whole->pixels[i];
-  return differing;
+// A picture drawn larger than the window (a star popping in from twenty times its size) is
+// copied only where it shows; redrawn in parts while it shrinks and balls move over it, the
+// window still equals a full redraw.
+TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRedraw) {
+  Engine engine(WindowConfig());
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& star = AddSprite(engine, "art/green.svg", {0.7f, -0.4f, 0}, 1);
+  std::vector<SpriteRenderer*> balls;
+  for (int i = 0; i < 4; ++i)
+    balls.push_back(&AddSprite(engine, "art/red.svg", {-2.0f + 1.3f * i, 2.5f, 0}, 2));
+  for (int frame = 0; frame < 30; ++frame) {
+    const float scale = frame < 20 ? 20.0f - 0.9f * frame : 2.0f;  // shrinks, then stands
+    star.transform().localScale({scale, scale, 1});
+    Transform& t = balls[frame % balls.size()]->transform();
+    t.position(t.position() + Vec3{0.113f, -0.071f * (frame % 3), 0});
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
 }
 
 // The one window open (the dummy video driver numbers windows from 1).
@@ -277,15 +296,11 @@ SDL_Window* OpenWindow() {
 }
 
 // Still layers under and between moving sprites, drawn in damaged rectangles from the backdrop.
-class BackdropRedrawTest : public OwnArtTest {
+class BackdropRedrawTest : public PartialRedrawTest {
  protected:
   void SetUp() override {
-    OwnArtTest::SetUp();
-    EngineConfig config;
-    config.headless = false;
-    config.windowWidth = 270;
-    config.windowHeight = 480;
-    engine_ = std::make_unique<Engine>(config);
+    PartialRedrawTest::SetUp();
+    engine_ = std::make_unique<Engine>(WindowConfig());
     window_ = engine_->system<SdlWindowSystem>();
     ASSERT_NE(window_, nullptr) << "the window did not open";
     ASSERT_TRUE(window_->software());
@@ -399,11 +414,7 @@ TEST_F(BackdropRedrawTest, AResizedWindowGetsABackdropOfItsNewSize) {
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
-  EngineConfig config;
-  config.headless = false;
-  config.windowWidth = 270;
-  config.windowHeight = 480;
-  Engine engine(config);
+  Engine engine(WindowConfig());
   auto* window = engine.system<SdlWindowSystem>();
   ASSERT_NE(window, nullptr) << "the window did not open";
   engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);

@@ -30,12 +30,11 @@ class RasterCacheTest : public testing::Test {
   // The texels of a decoded picture, rows without padding.
   static std::vector<uint8_t> Texels(const DecodedImage& decoded) {
     std::vector<uint8_t> texels;
-    const SDL_Surface* s = decoded.surface;
+    const SDL_Surface* s = decoded.surface.get();
     for (int y = 0; s && y < s->h; ++y) {
       const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
       texels.insert(texels.end(), row, row + static_cast<size_t>(s->w) * 4);
     }
-    SDL_FreeSurface(decoded.surface);
     return texels;
   }
   static std::vector<fs::path> KeptFiles() {
@@ -96,6 +95,5 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenIsNotedOnceAndThePictureStillC
   EXPECT_EQ(Texels(decoded).size(), 64u * 64 * 4);
   const DecodedImage again = DecodeAndKeepImage(art_, 64);
   EXPECT_EQ(again.note, "") << "noted once for the folder";
-  SDL_FreeSurface(again.surface);
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // Scaled and turned copies of pictures for the software renderer are kept within their budgets
 // of bytes: drawing many large pictures at new sizes drops the oldest copies, while the copies
-// in use stay kept.
+// in use stay kept; a picture drawn larger than the screen is copied only where it shows.
 #include "platform/raster/sdl_scaled_textures.h"
 
 #include <SDL.h>
@@ -48,19 +48,18 @@ class SdlScaledTexturesTest : public ::testing::Test {
 TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
   SdlScaledTextures copies(renderer_);
   const SDL_Rect whole{0, 0, 256, 256};
-  // Full-screen pictures of a phone (1080 pixels wide), each at a size of its own.
+  // Large pictures, each at a size of its own.
   constexpr int kPictures = 12;
   size_t madeBytes = 0;
   for (int i = 0; i < kPictures; ++i) {
-    const int width = 1080 - i;
-    ASSERT_NE(copies.Get(source_, 1, whole, width, 1920), source_);
-    madeBytes += SdlScaledTextures::BytesOf(width, 1920);
-    EXPECT_LE(copies.bytesKept(), SdlScaledTextures::kCapacityBytes) << "after picture " << i;
+    const int width = 400 - i;
+    ASSERT_NE(copies.Get(source_, 1, whole, width, 640), source_);
+    madeBytes += SdlScaledTextures::BytesOf(width, 640);
+    EXPECT_LE(copies.bytesKept(), copies.capacityBytes()) << "after picture " << i;
   }
-  EXPECT_GT(madeBytes, SdlScaledTextures::kCapacityBytes)
-      << "the pictures made overflow the budget";
-  SDL_Texture* last = copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920);
-  EXPECT_EQ(copies.Get(source_, 1, whole, 1080 - (kPictures - 1), 1920), last)
+  EXPECT_GT(madeBytes, copies.capacityBytes()) << "the pictures made overflow the budget";
+  SDL_Texture* last = copies.Get(source_, 1, whole, 400 - (kPictures - 1), 640);
+  EXPECT_EQ(copies.Get(source_, 1, whole, 400 - (kPictures - 1), 640), last)
       << "the latest copy is kept";
   EXPECT_EQ(copies.Get(source_, 1, whole, 256, 256), source_)
       << "no copy at the picture's own size";
@@ -110,6 +109,43 @@ TEST_F(SdlScaledTexturesTest, ATurnedCopyIsAsLargeAsThePictureReachesFromItsCent
   EXPECT_GE(placed.width, 80 + 4);
   EXPECT_LE(placed.width, 80 + 8);
   EXPECT_EQ(placed.x, 40 - placed.width / 2);
+}
+// A star popping in from twenty times its size: a whole copy would be 2000 x 2000 pixels; the
+// part over the screen costs about the screen.
+TEST_F(SdlScaledTexturesTest, APictureLargerThanTheScreenIsCopiedOnlyWhereItShows) {
+  SdlScaledTextures copies(renderer_);
+  const SDL_Rect whole{0, 0, 256, 256};
+  struct Case {
+    PixelRect shown;
+  };
+  for (const Case c : {Case{{500, 700, 270, 480}}, Case{{0, 0, 270, 480}},
+                       Case{{1730, 1520, 270, 480}}, Case{{999, 3, 1, 1}}}) {
+    SCOPED_TRACE(::testing::Message() << c.shown.x << "," << c.shown.y);
+    PixelRect placed;
+    SDL_Texture* part = copies.GetPart(source_, 1, whole, 2000, 2000, c.shown, placed);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(placed.ClippedTo(c.shown), c.shown) << "every pixel shown is in the copy";
+    constexpr int kPixelsPerTexel = 8;  // 2000 / 256, rounded up
+    EXPECT_LE(placed.width, c.shown.width + 2 * kPixelsPerTexel);
+    EXPECT_LE(placed.height, c.shown.height + 2 * kPixelsPerTexel);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(part, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, placed.width);
+    EXPECT_EQ(h, placed.height);
+    PixelRect again;
+    EXPECT_EQ(copies.GetPart(source_, 1, whole, 2000, 2000, c.shown, again), part) << "kept";
+    EXPECT_EQ(again, placed);
+  }
+  EXPECT_LE(copies.bytesKept(),
+            SdlScaledTextures::kPartScreens * SdlScaledTextures::BytesOf(64, 64) +
+                SdlScaledTextures::BytesOf(286, 496))
+      << "only the latest parts are kept";
+  PixelRect turned;
+  SDL_Texture* button = copies.Get(source_, 1, whole, 48, 48);
+  ASSERT_NE(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, 30, 0, turned), nullptr);
+  copies.Clear();
+  EXPECT_EQ(copies.bytesKept(), 0u) << "scaled, turned and parts all go";
 }
 
 // Copies made while another texture is the render target (the backdrop, drawn clipped to a
