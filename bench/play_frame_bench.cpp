@@ -2,8 +2,10 @@
 // under the dummy video driver, drawn at 60 frames a second (two game steps each):
 //   - BM_PlaySwapRingOnlyFrame: the level idle, where only the swap ring turns;
 //   - BM_PlayShotFrames: one shot by the demo bot, from the press to the board standing still.
-// Counters: pixels drawn (and presented) per drawn frame, the share of frames that presented
-// anything, and frames per shot.
+// Each runs with the backdrop (backdrop:1, the game's way: damaged rectangles start with a copy of
+// the still layers) and without it (backdrop:0: every layer under them drawn again), for an A/B in
+// one run. Counters: pixels drawn (and presented) per drawn frame, pixels composed onto the
+// backdrop per frame, the share of frames that presented anything, and frames per shot.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,7 +52,7 @@ class PlayWindow {
   }
   void Frame() { engine_.Frame(kDrawnFrame); }
   LevelBot& bot() { return bot_; }
-  const DamageRenderer& damage() { return window_->damage(); }
+  DamageRenderer& damage() { return window_->damage(); }
 
  private:
   Engine engine_;
@@ -58,12 +60,30 @@ class PlayWindow {
   LevelBot bot_{[this] { Frame(); }};
 };
 
-// Pixels drawn per drawn frame, and the share of frames that presented anything.
-void DrawCounters(benchmark::State& state, int64_t pixels, int64_t presented, int64_t frames) {
-  const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
-  state.counters["pixels_per_frame"] = static_cast<double>(pixels) * perFrame;
-  state.counters["presented_share"] = static_cast<double>(presented) * perFrame;
-}
+// What a renderer has drawn so far: pixels drawn (and presented), pixels composed onto the
+// backdrop, and frames that presented anything.
+struct DrawCounts {
+  int64_t pixels = 0;
+  int64_t composed = 0;
+  int64_t presented = 0;
+
+  static DrawCounts Of(const DamageRenderer& damage) {
+    return {damage.pixelsDrawn(), damage.pixelsComposed(), damage.framesDrawn()};
+  }
+  void AddSince(const DrawCounts& before, const DamageRenderer& damage) {
+    const DrawCounts now = Of(damage);
+    pixels += now.pixels - before.pixels;
+    composed += now.composed - before.composed;
+    presented += now.presented - before.presented;
+  }
+  // Per frame of `frames`: the pixels drawn and composed, and the share of frames presented.
+  void Report(benchmark::State& state, int64_t frames) const {
+    const double perFrame = frames > 0 ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["pixels_per_frame"] = static_cast<double>(pixels) * perFrame;
+    state.counters["composed_per_frame"] = static_cast<double>(composed) * perFrame;
+    state.counters["presented_share"] = static_cast<double>(presented) * perFrame;
+  }
+};
 
 void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
   PlayWindow play;
@@ -71,16 +91,17 @@ void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
+  play.damage().useBackdrop(state.range(0) != 0);
   for (int i = 0; i < 60; ++i) play.Frame();  // the board settles; only the ring moves on
-  const int64_t pixelsBefore = play.damage().pixelsDrawn();
-  const int64_t drawnBefore = play.damage().framesDrawn();
+  const DrawCounts before = DrawCounts::Of(play.damage());
   int64_t frames = 0;
   for (auto _ : state) {
     play.Frame();
     ++frames;
   }
-  DrawCounters(state, play.damage().pixelsDrawn() - pixelsBefore,
-               play.damage().framesDrawn() - drawnBefore, frames);
+  DrawCounts drawn;
+  drawn.AddSince(before, play.damage());
+  drawn.Report(state, frames);
 }
 
 void BM_PlayShotFrames(benchmark::State& state) {
@@ -89,37 +110,37 @@ void BM_PlayShotFrames(benchmark::State& state) {
     state.SkipWithError("no window");
     return;
   }
+  play.damage().useBackdrop(state.range(0) != 0);
   int64_t frames = 0;
-  int64_t pixels = 0;
-  int64_t presented = 0;
   int64_t shots = 0;
+  DrawCounts drawn;
   for (auto _ : state) {
     if (!LevelBot::Ready()) {
       state.PauseTiming();
       play.Restart();
       state.ResumeTiming();
     }
-    const int64_t pixelsBefore = play.damage().pixelsDrawn();
-    const int64_t drawnBefore = play.damage().framesDrawn();
-    int64_t shotFrames = 0;
+    const DrawCounts before = DrawCounts::Of(play.damage());
     LevelBot counting([&] {
       play.Frame();
-      ++shotFrames;
+      ++frames;
     });
     const std::optional<ShotPlanner::Plan> aim =
         ShotPlanner::Best(GameplayControl::instance->currentBulletBall->type());
     if (aim) counting.Tap(aim->pointer);
     counting.WaitUntilReady(60 * 10);
-    frames += shotFrames;
-    pixels += play.damage().pixelsDrawn() - pixelsBefore;
-    presented += play.damage().framesDrawn() - drawnBefore;
+    drawn.AddSince(before, play.damage());
     ++shots;
   }
-  DrawCounters(state, pixels, presented, frames);
+  drawn.Report(state, frames);
   state.counters["frames_per_shot"] =
       shots > 0 ? static_cast<double>(frames) / static_cast<double>(shots) : 0;
 }
 }  // namespace
 
-BENCHMARK(BM_PlaySwapRingOnlyFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayShotFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySwapRingOnlyFrame)
+    ->ArgName("backdrop")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayShotFrames)->ArgName("backdrop")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

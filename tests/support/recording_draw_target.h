@@ -44,6 +44,25 @@ class RecordingDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> CreateTexture(const void*, int width, int height) override {
     return std::make_unique<Texture>(width, height);
   }
+  // A backdrop of pretend pixels: "backdrop" and "screen" in `calls` mark where drawing goes,
+  // "copy" a copy from it (its rectangle in `copies`).
+  BackdropState BeginBackdrop() override {
+    ++backdropsAsked;
+    if (!backdropAvailable) return BackdropState::kUnavailable;
+    calls.push_back("backdrop");
+    const bool made = backdropMade;
+    backdropMade = true;
+    return made ? BackdropState::kKept : BackdropState::kNew;
+  }
+  void EndBackdrop() override { calls.push_back("screen"); }
+  void CopyBackdrop(const PixelRect& area) override {
+    copies.push_back(area);
+    calls.push_back("copy");
+  }
+  void ReleaseBackdrop() override {
+    backdropMade = false;
+    ++backdropsReleased;
+  }
 
   // Forgets what was drawn (keeping the textures).
   void Forget() {
@@ -53,6 +72,7 @@ class RecordingDrawTarget : public DrawTarget {
     rects.clear();
     calls.clear();
     clips.clear();
+    copies.clear();
   }
 
   // The image path of each drawn quad, in drawing order.
@@ -68,6 +88,11 @@ class RecordingDrawTarget : public DrawTarget {
   std::vector<ScreenRect> rects;
   std::vector<std::string> calls;  // "quad" and "rect" in the order they were drawn
   std::vector<PixelRect> clips;    // each clip set, an empty one for none
+  std::vector<PixelRect> copies;   // each copy from the backdrop
+  bool backdropAvailable = true;
+  bool backdropMade = false;  // false: the next BeginBackdrop makes a new one
+  int backdropsAsked = 0;
+  int backdropsReleased = 0;
 
  private:
   int width_;

@@ -31,6 +31,9 @@ const std::vector<PixelRect>& DamageFinder::Find(const std::vector<DrawCommand>&
     --beforeEnd;
     --afterEnd;
   }
+  matches_.assign(after.size(), kUnmatched);
+  for (size_t i = 0; i < first; ++i) matches_[i] = i;
+  for (size_t j = afterEnd; j < after.size(); ++j) matches_[j] = j - afterEnd + beforeEnd;
   if (first < beforeEnd || first < afterEnd) MatchMiddle(before, after, first, beforeEnd, afterEnd);
   Merge(screen);
   return rects_;
@@ -59,7 +62,11 @@ void DamageFinder::MatchMiddle(const std::vector<DrawCommand>& before,
       continue;
     }
     matched_[it->second] = true;
-    if (it->second < latestMatched) Add(call.bounds);
+    if (it->second < latestMatched) {
+      Add(call.bounds);
+    } else {
+      matches_[j] = it->second;
+    }
     latestMatched = std::max(latestMatched, it->second);
   }
   for (size_t i = first; i < beforeEnd; ++i) {

@@ -18,6 +18,10 @@ class DamageFinder {
   const std::vector<PixelRect>& Find(const std::vector<DrawCommand>& before,
                                      const std::vector<DrawCommand>& after,
                                      const PixelRect& screen);
+  // For each call of the last `after`, the position in `before` of the equal call it was
+  // matched with in the same order, or kUnmatched (a new or changed call, or a reordered one).
+  const std::vector<size_t>& matches() const { return matches_; }
+  static constexpr size_t kUnmatched = static_cast<size_t>(-1);
 
   // Beyond this many rectangles, the damage becomes their bounding box.
   static constexpr int kMaxRects = 12;
@@ -33,4 +37,5 @@ class DamageFinder {
   std::vector<std::pair<uint64_t, size_t>> index_;  // hash and position of calls of `before`
   std::vector<bool> matched_;
   std::vector<PixelRect> rects_;
+  std::vector<size_t> matches_;
 };

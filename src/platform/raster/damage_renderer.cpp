@@ -3,8 +3,33 @@
 #include "platform/render/frame_renderer.h"
 
 const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
+  Record();
+  const PixelRect screen{0, 0, target_->width(), target_->height()};
+  drawn_ = finder_.Find(lists_[1 - current_].commands(), lists_[current_].commands(), screen);
+  backdrop_.Track(finder_.matches());
+  if (wholeNext_) drawn_.assign(1, screen);
+  if (drawn_.empty()) {
+    ++framesSkipped_;
+  } else {
+    if (!partial) drawn_.assign(1, screen);
+    ++framesDrawn_;
+    const bool fromBackdrop =
+        partial && useBackdrop_ && backdrop_.Update(lists_[current_].commands());
+    if (!fromBackdrop) backdrop_.Drop();
+    PlayBack(fromBackdrop);
+  }
+  wholeNext_ = false;
+  current_ = 1 - current_;
+  return drawn_;
+}
+
+void DamageRenderer::useBackdrop(bool value) {
+  useBackdrop_ = value;
+  if (!value) backdrop_.Drop();
+}
+
+void DamageRenderer::Record() {
   DisplayList& current = lists_[current_];
-  const DisplayList& last = lists_[1 - current_];
   current.Restart(*target_);
   target_->BeginImageBatch();
   FrameRenderer::Draw(current);
@@ -13,27 +38,23 @@ const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
     current.Restart(*target_);
     FrameRenderer::Draw(current);
   }
+}
+
+void DamageRenderer::PlayBack(bool fromBackdrop) {
+  const DisplayList& current = lists_[current_];
+  const std::vector<bool>* held = fromBackdrop ? &backdrop_.held() : nullptr;
   const PixelRect screen{0, 0, target_->width(), target_->height()};
-  drawn_.clear();
-  if (wholeNext_) {
-    drawn_.push_back(screen);
-  } else {
-    drawn_ = finder_.Find(last.commands(), current.commands(), screen);
-  }
-  if (drawn_.empty()) {
-    ++framesSkipped_;
-  } else {
-    if (!partial) drawn_.assign(1, screen);
-    ++framesDrawn_;
-    for (const PixelRect& rect : drawn_)
-      pixelsDrawn_ += static_cast<int64_t>(rect.width) * rect.height;
-    if (drawn_.size() == 1 && drawn_.front() == screen) {
-      current.PlayBack(*target_);
+  for (const PixelRect& rect : drawn_) {
+    const int64_t pixels = rect.area();
+    pixelsDrawn_ += pixels;
+    if (fromBackdrop) {
+      target_->CopyBackdrop(rect);
+      pixelsFromBackdrop_ += pixels;
+    }
+    if (rect == screen) {
+      current.PlayBack(*target_, held);
     } else {
-      for (const PixelRect& rect : drawn_) current.PlayBack(*target_, rect);
+      current.PlayBack(*target_, rect, held);
     }
   }
-  wholeNext_ = false;
-  current_ = 1 - current_;
-  return drawn_;
 }

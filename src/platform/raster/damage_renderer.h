@@ -3,14 +3,17 @@
 // onto a DisplayList) and compared with the last one drawn (DamageFinder):
 //   - nothing changed: nothing is drawn, and the caller presents nothing;
 //   - with partial redraws (a target that keeps its pixels between frames, like SDL's software
-//     window surface): only the damaged rectangles are drawn, each clipped to itself, with the
-//     calls that touch it;
+//     window surface): only the damaged rectangles are drawn, each clipped to itself. Each starts
+//     with an opaque copy from the backdrop, which holds the layers that have stayed still
+//     (Backdrop), and only the calls above them that touch it are drawn over the copy; a frame
+//     damaged whole is drawn the same way;
 //   - otherwise (a GPU back buffer, lost at each present): the whole frame is drawn.
 // New sprites and widgets need nothing of their own for this: what they draw is what is compared.
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/raster/backdrop.h"
 #include "platform/raster/damage_finder.h"
 #include "platform/raster/display_list.h"
 #include "platform/render/draw_target.h"
@@ -19,28 +22,41 @@
 class DamageRenderer {
  public:
   explicit DamageRenderer(DrawTarget& target)
-      : target_(&target), lists_{DisplayList(target), DisplayList(target)} {}
+      : target_(&target), lists_{DisplayList(target), DisplayList(target)}, backdrop_(target) {}
 
   // Draws the frame onto the target; returns the rectangles drawn (empty: nothing was), which
   // are the ones to present. With `partial` false, a changed frame is drawn whole.
   const std::vector<PixelRect>& Draw(bool partial);
   // The next frame is drawn whole (the target lost its pixels: new size, uncovered window).
   void Invalidate() { wholeNext_ = true; }
+  // Whether partial redraws start from the backdrop (the default). Without it every layer under
+  // a damaged rectangle is drawn again, as before there was one: a reference for the tests and
+  // the benchmarks.
+  void useBackdrop(bool value);
 
   int64_t framesDrawn() const { return framesDrawn_; }
   int64_t framesSkipped() const { return framesSkipped_; }
   // Pixels redrawn (and presented) over every frame so far.
   int64_t pixelsDrawn() const { return pixelsDrawn_; }
+  // Of those, the pixels drawn from the backdrop; and the pixels composed onto it.
+  int64_t pixelsFromBackdrop() const { return pixelsFromBackdrop_; }
+  int64_t pixelsComposed() const { return backdrop_.pixelsComposed(); }
 
  private:
+  void Record();
+  void PlayBack(bool fromBackdrop);
+
   DrawTarget* target_;
   // This frame's calls and the last drawn frame's, swapped after each frame.
   DisplayList lists_[2];
   int current_ = 0;
   DamageFinder finder_;
+  Backdrop backdrop_;
+  bool useBackdrop_ = true;
   std::vector<PixelRect> drawn_;
   bool wholeNext_ = true;
   int64_t framesDrawn_ = 0;
   int64_t framesSkipped_ = 0;
   int64_t pixelsDrawn_ = 0;
+  int64_t pixelsFromBackdrop_ = 0;
 };

@@ -126,6 +126,8 @@ void DisplayList::Clear(Color background) {
 }
 
 void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
+  // Blended with no alpha, a call changes no pixel: it costs a blend of each one all the same.
+  if (quad.tint.a <= 0) return;
   DrawCommand command;
   command.kind = DrawCommand::Kind::kTexture;
   command.texture = &texture;
@@ -138,6 +140,7 @@ void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
 }
 
 void DisplayList::FillRect(const ScreenRect& rect, Color color) {
+  if (color.a <= 0) return;
   DrawCommand command;
   command.kind = DrawCommand::Kind::kFill;
   command.rect = rect;
@@ -169,15 +172,21 @@ void DisplayList::Issue(DrawTarget& target, const DrawCommand& command) {
   }
 }
 
-void DisplayList::PlayBack(DrawTarget& target) const {
-  target.SetClip(nullptr);
-  for (const DrawCommand& command : commands_) Issue(target, command);
+void DisplayList::PlayBack(DrawTarget& target, const std::vector<bool>* skipped) const {
+  PlayBack(commands_, target, nullptr, skipped);
 }
 
-void DisplayList::PlayBack(DrawTarget& target, const PixelRect& area) const {
-  target.SetClip(&area);
-  for (const DrawCommand& command : commands_) {
-    if (command.bounds.Intersects(area)) Issue(target, command);
+void DisplayList::PlayBack(DrawTarget& target, const PixelRect& area,
+                           const std::vector<bool>* skipped) const {
+  PlayBack(commands_, target, &area, skipped);
+}
+
+void DisplayList::PlayBack(const std::vector<DrawCommand>& commands, DrawTarget& target,
+                           const PixelRect* area, const std::vector<bool>* skipped) {
+  target.SetClip(area);
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (skipped && (*skipped)[i]) continue;
+    if (!area || commands[i].bounds.Intersects(*area)) Issue(target, commands[i]);
   }
-  target.SetClip(nullptr);
+  if (area) target.SetClip(nullptr);
 }

@@ -3,6 +3,7 @@
 // the screen pixels it can touch, and plays them back later onto the real target, all of them or
 // only those that touch a rectangle. Pictures are still made by the real target (`backing`), so
 // recording a frame makes the same textures drawing it would.
+// Calls with no alpha (which blend to no change) are not kept.
 
 #include <cstdint>
 #include <memory>
@@ -35,10 +36,16 @@ class DisplayList : public DrawTarget {
   // Forgets the recorded calls (keeping their memory) and records onto `backing` from now on.
   void Restart(DrawTarget& backing);
   const std::vector<DrawCommand>& commands() const { return commands_; }
-  // Draws every recorded call onto `target`, in order.
-  void PlayBack(DrawTarget& target) const;
-  // Draws, clipped to `area`, the recorded calls that touch it.
-  void PlayBack(DrawTarget& target, const PixelRect& area) const;
+  // Draws every recorded call onto `target`, in order, leaving out call i where `skipped[i]`
+  // (when given: the calls a backdrop already holds).
+  void PlayBack(DrawTarget& target, const std::vector<bool>* skipped = nullptr) const;
+  // Draws, clipped to `area`, the recorded calls that touch it (leaving out the skipped ones).
+  void PlayBack(DrawTarget& target, const PixelRect& area,
+                const std::vector<bool>* skipped = nullptr) const;
+  // Draws `commands` onto `target` in order: clipped to `area`, those that touch it, or, with no
+  // `area`, all of them.
+  static void PlayBack(const std::vector<DrawCommand>& commands, DrawTarget& target,
+                       const PixelRect* area, const std::vector<bool>* skipped = nullptr);
 
   int width() const override { return backing_->width(); }
   int height() const override { return backing_->height(); }

@@ -406,6 +406,72 @@ std::unique_ptr<Texture> SdlDrawTarget::TextureOf(const std::string& path,
   return texture ? std::move(texture) : std::make_unique<Texture>(1, 1);
 }
 
+uint32_t SdlDrawTarget::BackdropFormat() const {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_RendererInfo info;
+  if (!surface || SDL_GetRendererInfo(renderer_, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    return 0;
+  const Uint32 format = surface->format->format;
+  const Uint32* formats = info.texture_formats;
+  return std::find(formats, formats + info.num_texture_formats, format) !=
+                 formats + info.num_texture_formats
+             ? format
+             : 0;
+}
+
+DrawTarget::BackdropState SdlDrawTarget::BeginBackdrop() {
+  const int w = width();
+  const int h = height();
+  auto state = BackdropState::kKept;
+  int backdropW = 0;
+  int backdropH = 0;
+  if (backdrop_) SDL_QueryTexture(backdrop_.get(), nullptr, nullptr, &backdropW, &backdropH);
+  if (!backdrop_ || backdropW != w || backdropH != h) {
+    if (backdropFailed_ || w <= 0 || h <= 0) return BackdropState::kUnavailable;
+    backdrop_.reset();  // the old one's pixels go before the new one's are made
+    const uint32_t format = BackdropFormat();
+    if (format)
+      backdrop_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!backdrop_) {
+      backdropFailed_ = true;
+      debug::Log(std::string("no backdrop: every layer is drawn in each redraw (") +
+                 (format ? SDL_GetError() : "no texture of the window's pixel format") + ")");
+      return BackdropState::kUnavailable;
+    }
+    SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+    state = BackdropState::kNew;
+  }
+  if (SDL_SetRenderTarget(renderer_, backdrop_.get()) != 0) {
+    debug::Log(std::string("no backdrop: cannot draw onto it (") + SDL_GetError() + ")");
+    backdropFailed_ = true;
+    backdrop_.reset();
+    return BackdropState::kUnavailable;
+  }
+  SetClip(nullptr);
+  return state;
+}
+
+void SdlDrawTarget::EndBackdrop() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SetClip(nullptr);
+}
+
+void SdlDrawTarget::CopyBackdrop(const PixelRect& area) {
+  if (!backdrop_) return;
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_RenderCopy(renderer_, backdrop_.get(), &rect, &rect);
+}
+
+void SdlDrawTarget::ReleaseBackdrop() {
+  backdrop_.reset();
+}
+
+void SdlDrawTarget::TextureDestroyer::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
 SDL_Surface* SdlDrawTarget::ReadPixels() const {
   const int w = width();
   const int h = height();

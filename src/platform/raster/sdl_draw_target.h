@@ -2,6 +2,7 @@
 // The window backend's draw target: an SDL renderer, with a texture cache for image files.
 // Used only inside the platform layer.
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@ struct DecodedImage;
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_Surface;
+struct SDL_Texture;
 
 class SdlDrawTarget : public DrawTarget {
  public:
@@ -40,6 +42,10 @@ class SdlDrawTarget : public DrawTarget {
   }
   // Bytes of the scaled and turned copies kept.
   size_t copiedBytes() const { return scaled_.bytesKept(); }
+  BackdropState BeginBackdrop() override;
+  void EndBackdrop() override;
+  void CopyBackdrop(const PixelRect& area) override;
+  void ReleaseBackdrop() override;
 
   // Draws every picture 1:1 from a copy scaled to its whole-pixel size, so that clipped and
   // whole draws set the same pixels (for redrawing damaged rectangles only).
@@ -60,6 +66,9 @@ class SdlDrawTarget : public DrawTarget {
   std::unique_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Logs what the writing of raster-cache copies reported: those done, or all of them (waiting).
   void NoteKeptCopies(bool wait);
+  // The pixel format of the window's surface when the renderer can draw into textures of it
+  // (blending onto the backdrop then sets the very pixels blending onto the window would), or 0.
+  uint32_t BackdropFormat() const;
 
   SDL_Renderer* renderer_;
   // Textures made here check this token before destroying themselves: once the renderer is gone,
@@ -73,5 +82,11 @@ class SdlDrawTarget : public DrawTarget {
   std::vector<std::pair<std::string, int>> wanted_;
   std::vector<std::unique_ptr<Texture>> standIns_;
   bool clipped_ = false;
+  // The backdrop (see BeginBackdrop), destroyed with SDL_DestroyTexture.
+  struct TextureDestroyer {
+    void operator()(SDL_Texture* texture) const;
+  };
+  std::unique_ptr<SDL_Texture, TextureDestroyer> backdrop_;
+  bool backdropFailed_ = false;                    // making one failed once (logged): no more tries
   std::vector<std::future<std::string>> keeping_;  // raster-cache copies being written
 };

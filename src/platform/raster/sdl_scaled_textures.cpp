@@ -9,6 +9,37 @@
 
 #include "platform/base/log.h"
 
+namespace {
+// Makes `texture` the render target, unclipped, until the scope ends, then puts the renderer's
+// target and clip rectangle back (SDL forgets the clip when one texture target follows another,
+// as when a picture is turned while the backdrop is drawn in a clipped rectangle).
+class TargetSwitch {
+ public:
+  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* texture)
+      : renderer_(renderer),
+        previous_(SDL_GetRenderTarget(renderer)),
+        clipped_(SDL_RenderIsClipEnabled(renderer)) {
+    SDL_RenderGetClipRect(renderer_, &clip_);
+    ok_ = SDL_SetRenderTarget(renderer_, texture) == 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  TargetSwitch(const TargetSwitch&) = delete;
+  TargetSwitch& operator=(const TargetSwitch&) = delete;
+  ~TargetSwitch() {
+    SDL_SetRenderTarget(renderer_, previous_);
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  bool clipped_;
+  SDL_Rect clip_{};
+  bool ok_ = false;
+};
+}  // namespace
+
 size_t SdlScaledTextures::KeyHash::operator()(const Key& key) const {
   size_t hash = std::hash<uint64_t>{}(key.serial);
   for (const int part : {key.x, key.y, key.w, key.h, key.width, key.height, key.centerX,
@@ -145,11 +176,12 @@ double SdlScaledTextures::Reach(SDL_Texture* scaled, const Key& turnedKey, int w
 std::optional<double> SdlScaledTextures::OpaqueReach(SDL_Texture* scaled, int width, int height,
                                                      float centerX, float centerY) {
   std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
-  const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
-                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                         texels.data(), width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, previousTarget);
+  bool read = false;
+  {
+    const TargetSwitch into(renderer_, scaled);
+    read = into.ok() && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             texels.data(), width * 4) == 0;
+  }
   if (!read) return std::nullopt;
   double farthest = 0;
   for (int y = 0; y < height; ++y) {
@@ -204,12 +236,7 @@ SDL_Texture* SdlScaledTextures::Make(SDL_Texture* source, const SDL_Rect& region
 
 void SdlScaledTextures::DrawInto(SDL_Texture* copy, const std::function<void()>& draw,
                                  SDL_Texture* source) {
-  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
-  SDL_Rect previousClip;
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &previousClip);
-  SDL_SetRenderTarget(renderer_, copy);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const TargetSwitch into(renderer_, copy);
   // The texels themselves, alpha included: no blending, no tint.
   SDL_BlendMode blend;
   Uint8 r, g, b, a;
@@ -223,6 +250,4 @@ void SdlScaledTextures::DrawInto(SDL_Texture* copy, const std::function<void()>&
   SDL_SetTextureBlendMode(source, blend);
   SDL_SetTextureColorMod(source, r, g, b);
   SDL_SetTextureAlphaMod(source, a);
-  SDL_SetRenderTarget(renderer_, previousTarget);
-  SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
 }

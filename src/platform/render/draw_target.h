@@ -5,6 +5,7 @@
 // target being drawn; it is also set while a window is open, so widgets can make textures ahead
 // of drawing. In headless runs there is no target and current() is nullptr.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -96,4 +97,22 @@ class DrawTarget {
   virtual bool EndImageBatch() { return false; }
   // Drops cached image textures that are no longer needed (called when a scene is unloaded).
   virtual void ReleaseImageTextures() {}
+
+  // The backdrop: one off-screen surface of the target's size that keeps its pixels, for the
+  // layers that stay still under moving pictures. They are drawn onto it once, and a redrawn
+  // rectangle starts with one opaque copy from it instead of drawing them again. Only targets
+  // that keep their pixels between frames have one; the others draw every layer every time.
+  enum class BackdropState : uint8_t {
+    kUnavailable,  // this target has no backdrop: calls still go to the surface
+    kKept,         // the backdrop holds what was drawn onto it before
+    kNew,          // a new backdrop (the first, or one of a new size): its pixels are undefined
+  };
+  // Sends the calls that follow to the backdrop, unclipped, until EndBackdrop.
+  virtual BackdropState BeginBackdrop() { return BackdropState::kUnavailable; }
+  // Sends the calls that follow to the surface again, unclipped.
+  virtual void EndBackdrop() {}
+  // Replaces the surface's pixels inside `area` (and the clip rectangle) with the backdrop's.
+  virtual void CopyBackdrop(const PixelRect& /*area*/) {}
+  // Frees the backdrop's pixels (a later BeginBackdrop makes a new one).
+  virtual void ReleaseBackdrop() {}
 };

@@ -3,8 +3,10 @@
 
 #include "platform/raster/damage_renderer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/device/sdl_window_system.h"
+#include "platform/raster/backdrop.h"
 #include "platform/raster/display_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_renderer.h"
@@ -37,8 +40,16 @@ SpriteRenderer& AddSprite(Engine& engine, const std::string& art, Vec3 position,
   return renderer;
 }
 
+// A translucent square: a layer over the background that blends with it.
+std::string VeilSvg() {
+  return "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" "
+         "height=\"256\" viewBox=\"0 0 256 256\"><rect width=\"256\" height=\"256\" "
+         "fill=\"#f0e020\" fill-opacity=\"0.35\"/></svg>\n";
+}
+
 void WriteArt() {
   WriteFile(Paths::Asset("art/back.svg"), SquareSvg(256, "#204080"));
+  WriteFile(Paths::Asset("art/veil.svg"), VeilSvg());
   WriteFile(Paths::Asset("art/red.svg"), DiscSvg("#ff2020"));
   WriteFile(Paths::Asset("art/green.svg"), DiscSvg("#20ff40"));
 }
@@ -138,6 +149,61 @@ TEST_F(DamageTest, ChangesOfPictureColourMirroringOrPresenceDamageTheSprite) {
   }
 }
 
+TEST_F(DamageTest, AMoveOverStillLayersDrawsACopyOfThemAndTheMovedSpriteOnly) {
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({1.5f, -3, 0});
+  Frame();  // the still layers are composed onto the backdrop
+  EXPECT_EQ(target_.calls.front(), "backdrop");
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({0.5f, -3, 0});
+  const std::vector<PixelRect> damage = Frame();
+  ASSERT_EQ(damage.size(), 1u);  // the two places overlap
+  EXPECT_EQ(target_.calls, (std::vector<std::string>{"copy", "quad"}));
+  EXPECT_EQ(target_.copies, damage);
+  EXPECT_EQ(target_.clears, 0);
+  ASSERT_EQ(target_.quads.size(), 1u);
+  EXPECT_EQ(target_.quads[0].quad.position.x,
+            FrameRenderer::SpriteQuad(*ball_, *Camera::main()).position.x);
+}
+
+TEST_F(DamageTest, WithoutTheBackdropEveryLayerUnderADamagedRectangleIsDrawn) {
+  renderer_.useBackdrop(false);
+  for (int i = 0; i <= Backdrop::kSteadyFrames; ++i) Frame();
+  ball_->transform().position({1.5f, -3, 0});
+  Frame();
+  EXPECT_TRUE(target_.copies.empty());
+  EXPECT_EQ(target_.quads.size(), 3u);  // the background twice, the ball where it is now
+  EXPECT_EQ(target_.clears, 2);
+}
+
+TEST_F(DamageTest, ASpriteWithNoAlphaIsNeitherDrawnNorDamagedWhenItMoves) {
+  ball_->color({1, 1, 1, 0});
+  Frame();
+  EXPECT_EQ(target_.quads.size(), 11u);  // the background and the red discs
+  ball_->transform().position({1.5f, -3, 0});
+  EXPECT_TRUE(Frame().empty());
+  ball_->color({1, 1, 1, 0.01f});
+  ASSERT_EQ(Frame().size(), 1u);
+  EXPECT_EQ(Frame().size(), 0u);
+}
+
+// Calls with no alpha change no pixel and are not kept; with the least alpha they are.
+TEST(DisplayListTest, KeepsNoCallWithoutAlpha) {
+  RecordingDrawTarget backing(100, 100);
+  const Texture texture(8, 8);
+  for (const float alpha : {0.0f, 0.01f}) {
+    SCOPED_TRACE(alpha);
+    DisplayList list(backing);
+    TextureQuad quad;
+    quad.position = {20, 20};
+    quad.size = {8, 8};
+    quad.tint = {1, 1, 1, alpha};
+    list.DrawTexture(texture, quad);
+    list.FillRect({10, 10, 5, 5}, {1, 1, 1, alpha});
+    EXPECT_EQ(list.commands().size(), alpha > 0 ? 2u : 0u);
+  }
+}
+
 TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   Frame();
   renderer_.Invalidate();
@@ -145,6 +211,19 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (PixelRect{0, 0, 540, 960}));
   EXPECT_EQ(target_.clears, 1);
+}
+
+// The pixels the window shows that differ from the same frame drawn whole, every layer again
+// (as a screenshot is), leaving the window showing that.
+int PixelsUnlikeAWholeRedraw(SdlWindowSystem& window) {
+  const auto shown = window.ShownPixels();
+  FrameRenderer::Draw(*DrawTarget::current());
+  const auto whole = window.ShownPixels();
+  if (!shown || !whole || shown->pixels.size() != whole->pixels.size()) return -1;
+  int differing = 0;
+  for (size_t i = 0; i < whole->pixels.size(); ++i)
+    differing += shown->pixels[i] != whole->pixels[i];
+  return differing;
 }
 
 // SDL's software renderer on the dummy video driver's window surface.
@@ -156,18 +235,6 @@ class PartialRedrawTest : public OwnArtTest {
     config.windowWidth = 270;
     config.windowHeight = 480;
     return config;
-  }
-  // Pixels of the window as partial redraws left it that differ from a full redraw.
-  static int DifferingFromAFullRedraw(Engine& engine, SdlWindowSystem& window) {
-    const auto partial = window.ShownPixels();
-    window.damage().Invalidate();
-    engine.Step(1.0f / 60);
-    const auto full = window.ShownPixels();
-    if (!partial || !full || partial->pixels.size() != full->pixels.size()) return -1;
-    int differing = 0;
-    for (size_t i = 0; i < full->pixels.size(); ++i)
-      differing += partial->pixels[i] != full->pixels[i];
-    return differing;
   }
 };
 
@@ -195,7 +262,7 @@ TEST_F(PartialRedrawTest, ASequenceOfPartialRedrawsEqualsAFullRedraw) {
     engine.Step(1.0f / 60);
   }
   EXPECT_GT(window->damage().framesDrawn(), 30);
-  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
 }
 
 // A picture drawn larger than the window (a star popping in from twenty times its size) is
@@ -218,7 +285,130 @@ TEST_F(PartialRedrawTest, APictureLargerThanTheWindowRedrawnInPartsEqualsAFullRe
     t.position(t.position() + Vec3{0.113f, -0.071f * (frame % 3), 0});
     engine.Step(1.0f / 60);
   }
-  EXPECT_EQ(DifferingFromAFullRedraw(engine, *window), 0);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
+}
+
+// The one window open (the dummy video driver numbers windows from 1).
+SDL_Window* OpenWindow() {
+  SDL_Window* found = nullptr;
+  for (Uint32 id = 1; id < 64 && !found; ++id) found = SDL_GetWindowFromID(id);
+  return found;
+}
+
+// Still layers under and between moving sprites, drawn in damaged rectangles from the backdrop.
+class BackdropRedrawTest : public PartialRedrawTest {
+ protected:
+  void SetUp() override {
+    PartialRedrawTest::SetUp();
+    engine_ = std::make_unique<Engine>(WindowConfig());
+    window_ = engine_->system<SdlWindowSystem>();
+    ASSERT_NE(window_, nullptr) << "the window did not open";
+    ASSERT_TRUE(window_->software());
+    engine_->world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+    AddSprite(*engine_, "art/back.svg", {}, -10).transform().localScale({3, 3, 1});
+    AddSprite(*engine_, "art/veil.svg", {}, -9).transform().localScale({3, 3, 1});
+    // A row of overlapping still discs: the turning one is drawn between them, the sliding ones
+    // under and over them. Below, still discs apart from everything that moves.
+    for (int i = 0; i < 8; ++i) {
+      still_.push_back(&AddSprite(*engine_, i % 2 ? "art/red.svg" : "art/green.svg",
+                                  {-2.2f + 0.6f * i, 1.5f + 0.25f * (i % 3), 0}, i < 4 ? 0 : 2));
+    }
+    for (int i = 0; i < 4; ++i) {
+      apart_.push_back(
+          &AddSprite(*engine_, i % 2 ? "art/red.svg" : "art/green.svg", {-1.8f + 1.2f * i, -2, 0}));
+    }
+    turning_ = &AddSprite(*engine_, "art/green.svg", {0.3f, 1.7f, 0}, 1);
+    under_ = &AddSprite(*engine_, "art/red.svg", {-2, 1.2f, 0}, -1);
+    over_ = &AddSprite(*engine_, "art/green.svg", {2, 1.9f, 0}, 5);
+  }
+  // Steps `frames` frames, turning and sliding the moving sprites when `moving`.
+  void Run(int frames, bool moving = true) {
+    for (int i = 0; i < frames; ++i) {
+      if (moving) {
+        ++tick_;
+        turning_->transform().localRotation(turning_->transform().localRotation() + 7);
+        const float slide = 0.11f * static_cast<float>((tick_ / 20) % 2 ? 1 : -1);
+        under_->transform().position(under_->transform().position() + Vec3{slide, 0, 0});
+        over_->transform().position(over_->transform().position() - Vec3{slide, 0.013f, 0});
+      }
+      engine_->Step(1.0f / 60);
+    }
+  }
+  DamageRenderer& damage() { return window_->damage(); }
+
+  std::unique_ptr<Engine> engine_;
+  SdlWindowSystem* window_ = nullptr;
+  std::vector<SpriteRenderer*> still_;
+  std::vector<SpriteRenderer*> apart_;
+  SpriteRenderer* turning_ = nullptr;
+  SpriteRenderer* under_ = nullptr;
+  SpriteRenderer* over_ = nullptr;
+  int tick_ = 0;
+};
+
+TEST_F(BackdropRedrawTest, RedrawsFromTheBackdropEqualAWholeRedraw) {
+  Run(Backdrop::kSteadyFrames + 30);
+  EXPECT_GT(damage().pixelsComposed(), 0) << "the still layers made a backdrop";
+  const int64_t copied = damage().pixelsFromBackdrop();
+  Run(20);
+  EXPECT_GT(damage().pixelsFromBackdrop(), copied);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+TEST_F(BackdropRedrawTest, ACallThatChangesInTheBackdropIsComposedAgain) {
+  Run(Backdrop::kSteadyFrames + 30);
+  SpriteRenderer& held = *apart_[1];
+  const int64_t composed = damage().pixelsComposed();
+  held.color({1, 1, 1, 0.5f});
+  Run(1);
+  EXPECT_GT(damage().pixelsComposed(), composed) << "the disc left the backdrop";
+  EXPECT_LT(damage().pixelsComposed() - composed, 270 * 480 / 10) << "composed where it was only";
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+  held.transform().position(held.transform().position() + Vec3{0.3f, -0.2f, 0});
+  Run(1);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+  // Still again, it joins the backdrop again.
+  const int64_t beforeJoining = damage().pixelsComposed();
+  Run(Backdrop::kSteadyFrames + 5);
+  EXPECT_GT(damage().pixelsComposed(), beforeJoining);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+TEST_F(BackdropRedrawTest, AFrameDamagedOnlyInTheBackdrop) {
+  Run(Backdrop::kSteadyFrames + 30);
+  Run(Backdrop::kSteadyFrames + 5, false);
+  const int64_t drawn = damage().framesDrawn();
+  const int64_t copied = damage().pixelsFromBackdrop();
+  const int64_t composed = damage().pixelsComposed();
+  apart_[2]->color({0.4f, 0.4f, 1, 1});
+  Run(1, false);
+  EXPECT_EQ(damage().framesDrawn(), drawn + 1);
+  EXPECT_GT(damage().pixelsComposed(), composed) << "the disc was in the backdrop";
+  EXPECT_GT(damage().pixelsFromBackdrop(), copied);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+TEST_F(BackdropRedrawTest, AWholeFrameAfterInvalidateIsDrawnFromTheBackdrop) {
+  Run(Backdrop::kSteadyFrames + 30);
+  const int64_t copied = damage().pixelsFromBackdrop();
+  damage().Invalidate();
+  Run(1);
+  EXPECT_GE(damage().pixelsFromBackdrop() - copied, 270 * 480);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+TEST_F(BackdropRedrawTest, AResizedWindowGetsABackdropOfItsNewSize) {
+  Run(Backdrop::kSteadyFrames + 30);
+  SDL_Window* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 320, 400);
+  Run(2);
+  ASSERT_EQ(DrawTarget::current()->width(), 320);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+  const int64_t composed = damage().pixelsComposed();
+  Run(Backdrop::kSteadyFrames + 10);
+  EXPECT_GE(damage().pixelsComposed() - composed, 320 * 400) << "composed whole at the new size";
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
 }
 
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is

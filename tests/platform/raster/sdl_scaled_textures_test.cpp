@@ -147,4 +147,27 @@ TEST_F(SdlScaledTexturesTest, APictureLargerThanTheScreenIsCopiedOnlyWhereItShow
   copies.Clear();
   EXPECT_EQ(copies.bytesKept(), 0u) << "scaled, turned and parts all go";
 }
+
+// Copies made while another texture is the render target (the backdrop, drawn clipped to a
+// damaged rectangle) leave that target and its clip rectangle as they were.
+TEST_F(SdlScaledTexturesTest, MakingACopyKeepsTheRenderTargetAndItsClip) {
+  SdlScaledTextures copies(renderer_);
+  SDL_Texture* backdrop =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 64, 64);
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_EQ(SDL_SetRenderTarget(renderer_, backdrop), 0);
+  const SDL_Rect clip{5, 6, 20, 30};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const SDL_Rect whole{0, 0, 256, 256};
+  PixelRect placed;
+  SDL_Texture* scaled = copies.Get(disc_, 2, whole, 40, 40);
+  ASSERT_NE(copies.GetTurned(scaled, 2, whole, 40, 40, 20, 20, 45, 0, placed), nullptr);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer_), backdrop);
+  ASSERT_TRUE(SDL_RenderIsClipEnabled(renderer_));
+  SDL_Rect kept;
+  SDL_RenderGetClipRect(renderer_, &kept);
+  EXPECT_TRUE(kept.x == clip.x && kept.y == clip.y && kept.w == clip.w && kept.h == clip.h);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(backdrop);
+}
 }  // namespace
