@@ -61,11 +61,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One virtual X server for every run, so its own CPU can be counted.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+# A fresh virtual X server for each run, so its own CPU can be counted and no game leaves the
+# next one a server it has changed (after the other two games the server's CPU read as nothing).
+start_x_server() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$work/display")"
+}
 
 # Nanoseconds on a CPU of every thread of a process so far.
 cpu_ns() {
@@ -126,6 +134,7 @@ run() {  # run NAME GAME play|idle [hexpop options...]
   shift 3
   local data="$work/$name.data"
   mkdir -p "$data"
+  start_x_server
   start=$(date +%s%N)
   # shellcheck disable=SC2046
   HOME="$data" SDL_AUDIODRIVER=dummy /usr/bin/time -f "%M" -o "$work/$name.rss" \
