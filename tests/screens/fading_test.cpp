@@ -6,11 +6,13 @@
 
 #include "game_data/game_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/raster/image_pixels.h"
 #include "scenes/scenes.h"
 #include "screens/scene_change.h"
+#include "support/engine_fixture.h"
 #include "support/services_fixtures.h"
 
 namespace {
@@ -42,5 +44,26 @@ TEST(FadingPicture, AScenesFirstFrameIsCoveredAndItFadesIn) {
   EXPECT_LT(Brightness(*covered), Brightness(*shown) / 4) << "the first frame is all but black";
   Time::timeScale(1);
   GameManager::Reset();
+}
+
+// A fade on the game's time holds while the game is paused; any other fade runs on.
+class FadingTest : public EngineTest {};
+
+TEST_F(FadingTest, AFadeOnGameTimeHoldsWhilePausedAndAnyOtherRunsOn) {
+  struct Case {
+    bool onGameTime;
+    float timeScale;
+    bool moves;
+  };
+  for (const Case c : {Case{true, 0, false}, Case{true, 1, true}, Case{false, 0, true}}) {
+    Fading& fading = SceneObject::Create("Cover").AddComponent<Fading>();
+    fading.alpha = 0;
+    fading.BeginFade(1, c.onGameTime);
+    Time::timeScale(c.timeScale);
+    fading.OnInterfaceDraw();
+    EXPECT_EQ(fading.alpha > 0, c.moves)
+        << "on game time " << c.onGameTime << ", time scale " << c.timeScale;
+    Time::timeScale(1);
+  }
 }
 }  // namespace
