@@ -31,6 +31,8 @@ void DamageRenderer::useBackdrop(bool value) {
 void DamageRenderer::Record() {
   DisplayList& current = lists_[current_];
   current.Restart(*target_);
+  // The last frame's calls are only compared from now on, by serial: their textures may go.
+  target_->ReleaseUnusedImages();
   target_->BeginImageBatch();
   FrameRenderer::Draw(current);
   if (target_->EndImageBatch()) {

@@ -57,6 +57,7 @@ class DisplayList : public DrawTarget {
   void BeginImageBatch() override { backing_->BeginImageBatch(); }
   bool EndImageBatch() override { return backing_->EndImageBatch(); }
   void ReleaseImageTextures() override { backing_->ReleaseImageTextures(); }
+  void ReleaseUnusedImages() override { backing_->ReleaseUnusedImages(); }
 
   // The pixels a quad can touch, rounded outwards with a pixel to spare for smooth scaling.
   static PixelRect QuadBounds(const TextureQuad& quad);

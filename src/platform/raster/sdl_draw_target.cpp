@@ -23,7 +23,12 @@ constexpr int kPlaceholderCheck = 4;
 constexpr int kSmallestScreenSide = 128;
 // Pictures whose whole copy would hold more than this many screens of pixels are copied only
 // where they show.
-constexpr size_t kPartFromScreens = 2;
+constexpr size_t kPartFromScreens = 1;
+// A picture drawn this many times as wide as the window or more is rasterised as wide as the
+// window: it shows a part at most that wide, its texels magnified, for the few frames it is drawn
+// so large (a star popping in from twenty times its size), which is not worth a texture of the
+// screen's larger side.
+constexpr float kMagnifiedFrom = 1.25f;
 
 // A texture of the SDL renderer that made it.
 class SdlTexture : public Texture {
@@ -189,6 +194,7 @@ TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
       WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
                    quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y});
   TextureQuad drawn = quad;
+  drawn.rotation = SdlScaledTextures::KeptTurn(quad.rotation);
   drawn.size = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
   drawn.position = {static_cast<float>(whole.x) + quad.pivot.x * drawn.size.x,
                     static_cast<float>(whole.y) + quad.pivot.y * drawn.size.y};
@@ -205,11 +211,12 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   SDL_Rect source =
       wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  const float rotation = oneToOne_ ? SdlScaledTextures::KeptTurn(quad.rotation) : quad.rotation;
   if (oneToOne_) {
     const SDL_Rect whole = WholePixels(dst);
     source = CroppedToDrawnSize(source, whole);
     const SDL_Rect region = source;
-    if (quad.rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
+    if (rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
       return;
     }
     native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
@@ -217,11 +224,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
     dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
            static_cast<float>(whole.h)};
     PixelRect placed;
-    SDL_Texture* turned =
-        quad.rotation == 0 ? nullptr
-                           : scaled_.GetTurned(native, texture.serial(), region, whole.w, whole.h,
-                                               quad.pivot.x * dst.w, quad.pivot.y * dst.h,
-                                               -quad.rotation, flip, placed);
+    SDL_Texture* turned = rotation == 0
+                              ? nullptr
+                              : scaled_.GetTurned(native, texture.serial(), region, whole.w,
+                                                  whole.h, quad.pivot.x * dst.w,
+                                                  quad.pivot.y * dst.h, -rotation, flip, placed);
     if (turned) {
       Tint(turned, quad.tint);
       const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
@@ -230,11 +237,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
     }
   }
   Tint(native, quad.tint);
-  const bool copied = own->opaque() && quad.tint.a >= 1 && quad.rotation == 0;
+  const bool copied = own->opaque() && quad.tint.a >= 1 && rotation == 0;
   SDL_SetTextureBlendMode(native, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
+  SDL_RenderCopyExF(renderer_, native, &source, &dst, -rotation, &center,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -275,9 +282,11 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int drawnWidth) {
   // A picture drawn wider than the screen shows only a part as wide as the screen: more texels
-  // would cost memory and rasterising and show nothing more.
-  const int width =
-      drawnWidth > kSmallestScreenSide ? std::min(drawnWidth, LargestSide()) : drawnWidth;
+  // would cost memory and rasterising and show little more.
+  int width = drawnWidth > kSmallestScreenSide ? std::min(drawnWidth, LargestSide()) : drawnWidth;
+  if (drawnWidth > kSmallestScreenSide &&
+      static_cast<float>(drawnWidth) >= kMagnifiedFrom * static_cast<float>(this->width()))
+    width = std::min(width, this->width());
   if (const Texture* cached = images_.Cached(path, width)) return *cached;
   // Pictures already in memory are quick to make; files wait for the batch.
   if (batching_ && !memory_images::Find(path))
@@ -345,6 +354,12 @@ bool SdlDrawTarget::EndImageBatch() {
   }
   wanted_.clear();
   return true;
+}
+
+void SdlDrawTarget::ReleaseUnusedImages() {
+  images_.BeginFrame();
+  images_.ReleaseUnused(kUnusedFrames, kReleasedFromBytes,
+                        [this](const Texture& texture) { scaled_.Forget(texture.serial()); });
 }
 
 void SdlDrawTarget::NoteKeptCopies(bool wait) {

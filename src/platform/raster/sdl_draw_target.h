@@ -40,6 +40,13 @@ class SdlDrawTarget : public DrawTarget {
     images_.Clear();
     scaled_.Clear();
   }
+  // Pictures of at least kReleasedFromBytes undrawn for kUnusedFrames recorded frames go, with
+  // their copies.
+  void ReleaseUnusedImages() override;
+  static constexpr int64_t kUnusedFrames = 15;
+  static constexpr size_t kReleasedFromBytes = size_t{64} << 10;
+  // Bytes of the picture textures kept.
+  size_t imageBytes() const { return images_.bytes(); }
   // Bytes of the scaled and turned copies kept.
   size_t copiedBytes() const { return scaled_.bytesKept(); }
   BackdropState BeginBackdrop() override;

@@ -68,8 +68,12 @@ SdlScaledTextures::SdlScaledTextures(SDL_Renderer* renderer)
 }
 
 size_t SdlScaledTextures::CapacityFor(int screenWidth, int screenHeight) {
-  return std::clamp(BytesOf(screenWidth, screenHeight) * 2, kLeastCapacityBytes,
-                    kMostCapacityBytes);
+  return std::clamp(BytesOf(screenWidth, screenHeight), kLeastCapacityBytes, kMostCapacityBytes);
+}
+
+float SdlScaledTextures::KeptTurn(float degrees) {
+  if (degrees != std::floor(degrees)) return degrees;
+  return static_cast<float>(kTurnStep) * std::floor(degrees / static_cast<float>(kTurnStep));
 }
 
 void SdlScaledTextures::Clear() {
@@ -80,6 +84,14 @@ void SdlScaledTextures::Clear() {
   parts_ = LruCache<Key, Owned, KeyHash>(kPartScreens * BytesOf(w, h));
   turned_.Clear();
   reaches_.Clear();
+}
+
+void SdlScaledTextures::Forget(uint64_t serial) {
+  const auto ofIt = [serial](const Key& key) { return key.serial == serial; };
+  cache_.EraseIf(ofIt);
+  parts_.EraseIf(ofIt);
+  turned_.EraseIf(ofIt);
+  reaches_.EraseIf(ofIt);
 }
 
 SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region,

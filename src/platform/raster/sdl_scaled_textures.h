@@ -47,22 +47,28 @@ class SdlScaledTextures {
   // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
   // renderer's output size.
   void Clear();
+  // Drops the copies of the texture of `serial` (which is gone).
+  void Forget(uint64_t serial);
 
-  // Bytes of scaled copies kept: as many as two screens of pixels hold (from
-  // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
-  // the screen among them) with room to spare, not every size an animation ever drew.
+  // Bytes of scaled copies kept: as many as a screen of pixels holds (from kLeastCapacityBytes
+  // to kMostCapacityBytes), the pictures a screen draws (a background cut to the screen among
+  // them) with room to spare, not every size an animation ever drew.
   static size_t CapacityFor(int screenWidth, int screenHeight);
-  static constexpr size_t kLeastCapacityBytes = size_t{2} << 20;
-  static constexpr size_t kMostCapacityBytes = size_t{12} << 20;
+  static constexpr size_t kLeastCapacityBytes = size_t{1} << 20;
+  static constexpr size_t kMostCapacityBytes = size_t{8} << 20;
   size_t capacityBytes() const { return cache_.capacity(); }
-  // Parts of pictures larger than the screen kept: two screens' worth, so the latest one or two
-  // (a zoom changes its part with every frame; the damaged rectangles of one frame share it).
-  static constexpr size_t kPartScreens = 2;
-  // Bytes of turned copies kept: every whole-degree turn of the spinning swap ring in a 540x960
-  // window (360 copies of 68 x 68 pixels, 6.7 MB: the drawn frames show odd and even degrees in
-  // turn) and a little more, so an idle level makes none. Larger ones (a phone's resolution) are
-  // turned by SDL as they are drawn.
-  static constexpr size_t kTurnedCapacityBytes = size_t{8} << 20;
+  // Parts of pictures larger than the screen kept: a screen's worth, so the latest one (a zoom
+  // changes its part with every frame; the damaged rectangles of one frame share it).
+  static constexpr size_t kPartScreens = 1;
+  // Bytes of turned copies kept: every even-degree turn of the spinning swap ring in a 540x960
+  // window (180 copies of 64 x 64 pixels, 2.9 MB) and a little more, so an idle level makes none.
+  // Larger ones (a phone's resolution) are turned by SDL as they are drawn.
+  static constexpr size_t kTurnedCapacityBytes = size_t{7} << 19;
+  // Turns by whole degrees are drawn at an even degree, the one at or below: a picture spinning a
+  // degree a step (120 a second) shows two degrees a frame at 60 frames a second, the odd ones
+  // only in a frame that ran one step or three, and a full turn needs half the copies.
+  static constexpr int kTurnStep = 2;
+  static float KeptTurn(float degrees);
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.

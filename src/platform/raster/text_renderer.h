@@ -33,14 +33,20 @@ class TextRenderer : public EngineSystem {
  public:
   // Makes the texture of one key on a target; nullptr if it cannot.
   using Rasteriser = std::function<std::unique_ptr<Texture>(DrawTarget&, const TextKey&)>;
-  // A few screens of labels at a phone's resolution.
-  static constexpr size_t kCapacityBytes = size_t{4} << 20;
+  // Half a screen of labels at 540 x 960: the texts a screen shows and those it showed last (a
+  // score's earlier values soon go). The texts of the frame being drawn are always kept, so a
+  // screen of more text than this (a phone's resolution) only holds more for a while.
+  static constexpr size_t kCapacityBytes = size_t{1} << 20;
 
   // By default renders with the font files among the assets (Paths::Asset).
   explicit TextRenderer(Rasteriser rasteriser = {}, size_t capacityBytes = kCapacityBytes);
   ~TextRenderer() override;
 
   static TextRenderer* instance();
+
+  // The textures handed out from now on belong to a new drawn frame: those of the frame before
+  // may be dropped to make room, this frame's are kept until it has been drawn.
+  void BeginDrawnFrame() override { cache_.BeginPeriod(); }
 
   // The font of texts that name none, a file among the assets ("fonts/latin.ttf" at first).
   // Changing it drops the cached renderings and closes the fonts opened so far, so only the
@@ -55,6 +61,7 @@ class TextRenderer : public EngineSystem {
   const Texture* Get(DrawTarget& target, const TextKey& key);
   int renderCount() const { return renderCount_; }
   size_t cachedCount() const { return cache_.size(); }
+  size_t cachedBytes() const { return cache_.used(); }
   void Clear() { cache_.Clear(); }
 
  private:

@@ -97,6 +97,10 @@ class DrawTarget {
   virtual bool EndImageBatch() { return false; }
   // Drops cached image textures that are no longer needed (called when a scene is unloaded).
   virtual void ReleaseImageTextures() {}
+  // Starts recording a frame: large pictures no frame has drawn for a while are dropped (a closed
+  // popup's panel), to be made again if drawn again. Called before a frame is recorded, when no
+  // recorded call holds a texture of the target.
+  virtual void ReleaseUnusedImages() {}
 
   // The backdrop: one off-screen surface of the target's size that keeps its pixels, for the
   // layers that stay still under moving pictures. They are drawn onto it once, and a redrawn

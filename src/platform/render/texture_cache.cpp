@@ -32,17 +32,22 @@ int TextureCache::BucketSize(int wanted) {
   return std::max(step, wanted);
 }
 
+const Texture* TextureCache::Use(const Kept& kept) const {
+  kept.lastFrame = frame_;
+  return kept.texture.get();
+}
+
 const Texture* TextureCache::Cached(const std::string& path, int width) const {
   if (!image_header::IsSvgPath(path)) {
     const auto found = textures_.find(LookupKey{path, 0});
-    return found == textures_.end() ? nullptr : found->second.get();
+    return found == textures_.end() ? nullptr : Use(found->second);
   }
   const int bucket = BucketSize(width);
   // A texture already made a little larger serves as well as a new one.
   const auto larger = textures_.lower_bound(LookupKey{path, bucket});
   if (larger != textures_.end() && larger->first.first == path &&
       larger->first.second <= std::max(2 * width, bucket)) {
-    return larger->second.get();
+    return Use(larger->second);
   }
   return nullptr;
 }
@@ -53,13 +58,35 @@ std::optional<int> TextureCache::MissingWidth(const std::string& path, int width
 }
 
 void TextureCache::Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture) {
-  textures_[{path, rasterWidth}] = std::move(texture);
+  textures_[{path, rasterWidth}] = Kept{std::move(texture), frame_};
 }
 
 const Texture& TextureCache::Get(const std::string& path, int width) {
   if (const Texture* cached = Cached(path, width)) return *cached;
   const int rasterWidth = image_header::IsSvgPath(path) ? BucketSize(width) : 0;
-  auto& texture = textures_[{path, rasterWidth}];
-  texture = loader_(path, rasterWidth);
-  return *texture;
+  auto& kept = textures_[{path, rasterWidth}];
+  kept = Kept{loader_(path, rasterWidth), frame_};
+  return *kept.texture;
+}
+
+namespace {
+size_t BytesOf(const Texture& texture) {
+  return static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
+}
+}  // namespace
+
+void TextureCache::ReleaseUnused(int64_t frames, size_t minBytes,
+                                 const std::function<void(const Texture&)>& dropped) {
+  std::erase_if(textures_, [&](const auto& entry) {
+    const Kept& kept = entry.second;
+    if (frame_ - kept.lastFrame < frames || BytesOf(*kept.texture) < minBytes) return false;
+    if (dropped) dropped(*kept.texture);
+    return true;
+  });
+}
+
+size_t TextureCache::bytes() const {
+  size_t sum = 0;
+  for (const auto& entry : textures_) sum += BytesOf(*entry.second.texture);
+  return sum;
 }

@@ -7,6 +7,8 @@
 // PNG files have one texture at their own size. The loader that really makes textures is given
 // by the drawing backend, so the cache itself holds no backend code.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +39,15 @@ class TextureCache {
   void Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture);
   // Drops every texture (for instance when a scene is unloaded).
   void Clear() { textures_.clear(); }
+  // Starts a new drawn frame: the textures Get and Cached hand out from now on are used in it.
+  void BeginFrame() { ++frame_; }
+  // Drops the textures of at least `minBytes` of texels not handed out in the last `frames`
+  // frames (a closed popup's panel, a picture that popped in larger than the screen), telling
+  // `dropped` of each first. Only between frames: no drawn frame may hold them.
+  void ReleaseUnused(int64_t frames, size_t minBytes,
+                     const std::function<void(const Texture&)>& dropped);
+  // Bytes of texels of every texture kept.
+  size_t bytes() const;
   int size() const { return static_cast<int>(textures_.size()); }
 
   // The rasterised width for a wanted width: the next size step at or above it, at least 1 and
@@ -59,6 +70,12 @@ class TextureCache {
     }
   };
   using LookupKey = std::pair<std::string_view, int>;
-  std::map<Key, std::unique_ptr<Texture>, KeyOrder> textures_;
+  struct Kept {
+    std::unique_ptr<Texture> texture;
+    mutable int64_t lastFrame = 0;  // the frame that last used it (bookkeeping)
+  };
+  const Texture* Use(const Kept& kept) const;
+  std::map<Key, Kept, KeyOrder> textures_;
   Loader loader_;
+  int64_t frame_ = 0;
 };
