@@ -194,7 +194,6 @@ TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
       WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
                    quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y});
   TextureQuad drawn = quad;
-  drawn.rotation = SdlScaledTextures::KeptTurn(quad.rotation);
   drawn.size = {static_cast<float>(whole.w), static_cast<float>(whole.h)};
   drawn.position = {static_cast<float>(whole.x) + quad.pivot.x * drawn.size.x,
                     static_cast<float>(whole.y) + quad.pivot.y * drawn.size.y};
@@ -211,12 +210,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   SDL_Rect source =
       wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source);
   const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-  const float rotation = oneToOne_ ? SdlScaledTextures::KeptTurn(quad.rotation) : quad.rotation;
   if (oneToOne_) {
     const SDL_Rect whole = WholePixels(dst);
     source = CroppedToDrawnSize(source, whole);
     const SDL_Rect region = source;
-    if (rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
+    if (quad.rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
       return;
     }
     native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
@@ -224,11 +222,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
     dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
            static_cast<float>(whole.h)};
     PixelRect placed;
-    SDL_Texture* turned = rotation == 0
-                              ? nullptr
-                              : scaled_.GetTurned(native, texture.serial(), region, whole.w,
-                                                  whole.h, quad.pivot.x * dst.w,
-                                                  quad.pivot.y * dst.h, -rotation, flip, placed);
+    SDL_Texture* turned =
+        quad.rotation == 0 ? nullptr
+                           : scaled_.GetTurned(native, texture.serial(), region, whole.w, whole.h,
+                                               quad.pivot.x * dst.w, quad.pivot.y * dst.h,
+                                               -quad.rotation, flip, placed);
     if (turned) {
       Tint(turned, quad.tint);
       const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
@@ -237,11 +235,11 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
     }
   }
   Tint(native, quad.tint);
-  const bool copied = own->opaque() && quad.tint.a >= 1 && rotation == 0;
+  const bool copied = own->opaque() && quad.tint.a >= 1 && quad.rotation == 0;
   SDL_SetTextureBlendMode(native, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FPoint center{quad.pivot.x * dst.w, quad.pivot.y * dst.h};
   // SDL turns clockwise on the screen; our angles turn counter-clockwise.
-  SDL_RenderCopyExF(renderer_, native, &source, &dst, -rotation, &center,
+  SDL_RenderCopyExF(renderer_, native, &source, &dst, -quad.rotation, &center,
                     static_cast<SDL_RendererFlip>(flip));
 }
 

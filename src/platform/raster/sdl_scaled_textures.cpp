@@ -71,11 +71,6 @@ size_t SdlScaledTextures::CapacityFor(int screenWidth, int screenHeight) {
   return std::clamp(BytesOf(screenWidth, screenHeight), kLeastCapacityBytes, kMostCapacityBytes);
 }
 
-float SdlScaledTextures::KeptTurn(float degrees) {
-  if (degrees != std::floor(degrees)) return degrees;
-  return static_cast<float>(kTurnStep) * std::floor(degrees / static_cast<float>(kTurnStep));
-}
-
 void SdlScaledTextures::Clear() {
   int w = 0;
   int h = 0;

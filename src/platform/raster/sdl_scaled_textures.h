@@ -60,15 +60,10 @@ class SdlScaledTextures {
   // Parts of pictures larger than the screen kept: a screen's worth, so the latest one (a zoom
   // changes its part with every frame; the damaged rectangles of one frame share it).
   static constexpr size_t kPartScreens = 1;
-  // Bytes of turned copies kept: every even-degree turn of the spinning swap ring in a 540x960
-  // window (180 copies of 64 x 64 pixels, 2.9 MB) and a little more, so an idle level makes none.
-  // Larger ones (a phone's resolution) are turned by SDL as they are drawn.
+  // Bytes of turned copies kept: every turn of the spinning swap ring in a 540x960 window (it
+  // turns by even degrees: 180 copies of 64 x 64 pixels, 2.9 MB) and a little more, so an idle
+  // level makes none. Larger ones (a phone's resolution) are turned by SDL as they are drawn.
   static constexpr size_t kTurnedCapacityBytes = size_t{7} << 19;
-  // Turns by whole degrees are drawn at an even degree, the one at or below: a picture spinning a
-  // degree a step (120 a second) shows two degrees a frame at 60 frames a second, the odd ones
-  // only in a frame that ran one step or three, and a full turn needs half the copies.
-  static constexpr int kTurnStep = 2;
-  static float KeptTurn(float degrees);
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
   // Bytes a copy of `width` x `height` holds.

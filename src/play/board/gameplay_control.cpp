@@ -306,8 +306,10 @@ void GameplayControl::Update() {
   if (EndlessMode() && !endGame && Time::timeScale() > 0) MoveBoardEndlessMode();
   if (CountDown(clearAllMatchedTimer)) ResolveMatches();
   if (CountDown(moveBoardTimer)) MoveBoard();
+  // A degree a step, shown two at a time: at 60 drawn frames a second a frame shows every second
+  // step, and turns by even degrees keep its turned pictures to half a circle's worth.
   if (changeBallButton)
-    changeBallButton->transform().localRotation(static_cast<float>(Time::frameCount()));
+    changeBallButton->transform().localRotation(static_cast<float>(Time::frameCount() / 2 * 2));
 }
 
 bool GameplayControl::CountDown(float& timer) {

@@ -92,7 +92,8 @@ TEST_F(SdlDrawTargetTest, ALargePictureAPixelTallerThanDrawnIsCroppedNotCopied) 
   Draw(Picture(401, 401), 400, 400);
   EXPECT_EQ(target_->copiedBytes(), 0u);
   Draw(Picture(400, 403), 400, 400);
-  EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(400, 400)) << "scaled, as before";
+  EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(kWidth, 400))
+      << "scaled, as before: larger than the window, only where it shows";
   target_->ReleaseImageTextures();
   Draw(Picture(100, 101), 100, 100);
   EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(100, 100))

@@ -69,26 +69,27 @@ TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) 
   SdlScaledTextures copies(renderer_);
   const SDL_Rect whole{0, 0, 256, 256};
   PixelRect placed;
-  // A spinning button: a full turn of its copies fits the budget, so turning on makes none.
-  SDL_Texture* button = copies.Get(source_, 1, whole, 48, 48);
+  // A round button turned by even degrees, as the swap ring is: a full turn of its copies fits
+  // the budget, so turning on makes none.
+  SDL_Texture* button = copies.Get(disc_, 2, whole, 48, 48);
   const size_t buttonBytes = copies.bytesKept();
-  for (int turn = 0; turn < 2 * 360; ++turn) {
-    ASSERT_NE(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, turn, 0, placed), nullptr);
+  for (int turn = 0; turn < 2 * 360; turn += 2) {
+    ASSERT_NE(copies.GetTurned(button, 2, whole, 48, 48, 24, 24, turn, 0, placed), nullptr);
   }
-  const size_t turnBytes = 360 * SdlScaledTextures::BytesOf(placed.width, placed.height);
+  const size_t turnBytes = 180 * SdlScaledTextures::BytesOf(placed.width, placed.height);
   ASSERT_LE(turnBytes, SdlScaledTextures::kTurnedCapacityBytes);
-  EXPECT_EQ(copies.bytesKept(), buttonBytes + turnBytes) << "one copy per whole degree, all kept";
-  EXPECT_EQ(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, 10.5, 0, placed), nullptr)
+  EXPECT_EQ(copies.bytesKept(), buttonBytes + turnBytes) << "one copy per turn, all kept";
+  EXPECT_EQ(copies.GetTurned(button, 2, whole, 48, 48, 24, 24, 10.5, 0, placed), nullptr)
       << "part of a degree is turned as it is drawn";
 
   // A larger picture's turns overflow the budget: the oldest are dropped.
   SDL_Texture* ring = copies.Get(source_, 1, whole, 80, 80);
   const size_t scaledBytes = copies.bytesKept() - turnBytes;
-  for (int turn = 0; turn < 360; ++turn) {
+  for (int turn = 0; turn < 360; turn += 2) {
     ASSERT_NE(copies.GetTurned(ring, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
     EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
   }
-  EXPECT_GT(360 * SdlScaledTextures::BytesOf(placed.width, placed.height),
+  EXPECT_GT(180 * SdlScaledTextures::BytesOf(placed.width, placed.height),
             SdlScaledTextures::kTurnedCapacityBytes);
 }
 
