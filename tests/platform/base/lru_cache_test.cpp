@@ -43,4 +43,33 @@ TEST(LruCacheTest, CountsEntriesWhenPutGivesNoCost) {
   EXPECT_EQ(cache.size(), 2u);
   EXPECT_EQ(cache.Find(1), nullptr);
 }
+
+// A frame's texts are drawn after the whole frame is recorded: what was used in the current period
+// stays even past the capacity, what was used only before goes first.
+TEST(LruCacheTest, KeepsWhatTheCurrentPeriodUsedEvenPastTheCapacity) {
+  LruCache<std::string, int> cache(100);
+  cache.Put("old", 1, 50);
+  cache.BeginPeriod();
+  cache.Put("a", 2, 50);
+  ASSERT_NE(cache.Find("old"), nullptr);  // used again in this period
+  cache.Put("b", 3, 50);
+  EXPECT_EQ(cache.size(), 3u) << "nothing used in this period is dropped";
+  EXPECT_EQ(cache.used(), 150u);
+  cache.BeginPeriod();
+  ASSERT_NE(cache.Find("b"), nullptr);
+  cache.Put("c", 4, 50);
+  EXPECT_EQ(cache.Find("old"), nullptr) << "the oldest of the last period go to make room";
+  EXPECT_EQ(cache.Find("a"), nullptr);
+  EXPECT_EQ(cache.used(), 100u);
+}
+
+TEST(LruCacheTest, EraseIfDropsTheMatchingEntriesAndTheirCost) {
+  LruCache<int, int> cache(100);
+  for (int key = 0; key < 6; ++key) cache.Put(key, key, 10);
+  cache.EraseIf([](int key) { return key % 2 == 0; });
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(cache.used(), 30u);
+  EXPECT_EQ(cache.Find(2), nullptr);
+  EXPECT_EQ(*cache.Find(3), 3);
+}
 }  // namespace

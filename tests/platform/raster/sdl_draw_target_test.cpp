@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/raster/sdl_scaled_textures.h"
@@ -84,6 +87,47 @@ TEST_F(SdlDrawTargetTest, AnUnloadedScenesPicturesAreMadeAgainForTheNext) {
   EXPECT_EQ(target_->ImageTexture("no/such/picture.svg", 40).serial(), serial) << "kept";
   target_->ReleaseImageTextures();
   EXPECT_NE(target_->ImageTexture("no/such/picture.svg", 40).serial(), serial) << "made again";
+}
+
+// A popup's panel once the popup is closed: when no frame has drawn it for a while it goes, with
+// its copies, and opened again it is made again and draws the very same pixels. Small pictures
+// stay however long undrawn.
+TEST_F(SdlDrawTargetTest, ALargePictureNoFrameDrawsGoesAndIsMadeAgainTheSame) {
+  const std::string panel = (std::filesystem::temp_directory_path() / "panel.svg").string();
+  {
+    std::ofstream file(panel);
+    file << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='200'>"
+            "<circle cx='100' cy='100' r='90' fill='#FF8040'/></svg>";
+  }
+  const auto frame = [&](bool open) {
+    target_->ReleaseUnusedImages();
+    target_->ImageTexture("no/such/ball.svg", 20);
+    if (open) Draw(target_->ImageTexture(panel, 170), 170, 170);
+  };
+  const auto shown = [&] {
+    const auto* pixels = static_cast<const uint32_t*>(surface_->pixels);
+    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+  };
+  frame(true);
+  const std::vector<uint32_t> opened = shown();
+  ASSERT_EQ(At(kWidth / 2, kHeight / 2), kOrange);
+  const uint64_t serial = target_->ImageTexture(panel, 170).serial();
+  const size_t bytes = target_->imageBytes();
+  ASSERT_GT(target_->copiedBytes(), 0u);
+  for (int64_t i = 1; i < SdlDrawTarget::kUnusedFrames; ++i) {
+    frame(false);
+    ASSERT_EQ(target_->imageBytes(), bytes) << "kept for a while, after frame " << i;
+  }
+  frame(false);
+  EXPECT_LT(target_->imageBytes(), SdlDrawTarget::kReleasedFromBytes) << "only the small one";
+  EXPECT_GT(target_->imageBytes(), 0u);
+  EXPECT_EQ(target_->copiedBytes(), 0u) << "its copies went with it";
+
+  SDL_FillRect(surface_, nullptr, 0);
+  frame(true);
+  EXPECT_NE(target_->ImageTexture(panel, 170).serial(), serial) << "made again";
+  EXPECT_EQ(shown(), opened) << "drawn as before";
+  std::filesystem::remove(panel);
 }
 
 TEST_F(SdlDrawTargetTest, ALargePictureAPixelTallerThanDrawnIsCroppedNotCopied) {

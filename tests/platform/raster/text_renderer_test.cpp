@@ -52,6 +52,26 @@ TEST(TextRenderer, DropsTheLeastRecentlyUsedTextWhenFull) {
   EXPECT_EQ(renderer.cachedCount(), 1u) << "a label bigger than the whole budget is kept, alone";
 }
 
+// The texts of the frame being drawn stay whatever the budget (the frame is drawn after it is
+// recorded); the next frame's new texts push out the ones no longer shown.
+TEST(TextRenderer, KeepsTheDrawnFramesTextsPastTheBudgetAndDropsEarlierOnes) {
+  TextRenderer renderer(
+      [](DrawTarget&, const TextKey& key) {
+        return std::make_unique<Texture>(static_cast<int>(key.text.size()), key.pixelSize);
+      },
+      80);
+  RecordingDrawTarget target(540, 960);
+  renderer.BeginDrawnFrame();
+  const Texture* score = renderer.Get(target, {"100", 10, 0, ""});
+  renderer.Get(target, {"200", 10, 0, ""});  // 240 bytes of this frame's texts
+  EXPECT_EQ(renderer.cachedCount(), 2u);
+  EXPECT_EQ(renderer.Get(target, {"100", 10, 0, ""}), score) << "still this frame's";
+  renderer.BeginDrawnFrame();
+  renderer.Get(target, {"300", 10, 0, ""});
+  EXPECT_EQ(renderer.cachedCount(), 1u) << "the last frame's make room";
+  EXPECT_EQ(renderer.cachedBytes(), 120u);
+}
+
 TEST(TextRenderer, EmptyTextIsNotRendered) {
   RecordingDrawTarget target(540, 960);
   TextRenderer renderer;

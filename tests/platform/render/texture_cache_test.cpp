@@ -52,3 +52,33 @@ TEST_F(TextureCacheLoads, PngHasOneTextureAtItsOwnSizeAndClearDropsAll) {
   EXPECT_EQ(loads_.size(), 3u);
 }
 }  // namespace
+
+namespace {
+// A closed popup's panel: a large texture no frame has handed out for the frames given goes
+// (told first), one handed out meanwhile stays, and so does a small one however long undrawn.
+TEST_F(TextureCacheLoads, ReleasesOnlyLargeTexturesUndrawnForTheFramesGiven) {
+  constexpr int64_t kFrames = 3;
+  constexpr size_t kLarge = 200 * 200 * 4;
+  const uint64_t panel = cache_.Get("panel.svg", 300).serial();
+  const uint64_t board = cache_.Get("board.svg", 300).serial();
+  cache_.Get("ball.svg", 40);
+  std::vector<uint64_t> dropped;
+  const auto note = [&](const Texture& texture) { dropped.push_back(texture.serial()); };
+  for (int64_t frame = 1; frame < kFrames; ++frame) {
+    cache_.BeginFrame();
+    cache_.ReleaseUnused(kFrames, kLarge, note);
+    ASSERT_TRUE(dropped.empty()) << "frame " << frame;
+    ASSERT_NE(cache_.Cached("board.svg", 300), nullptr);  // drawn every frame
+  }
+  const size_t before = cache_.bytes();
+  cache_.BeginFrame();
+  cache_.ReleaseUnused(kFrames, kLarge, note);
+  EXPECT_EQ(dropped, std::vector<uint64_t>{panel});
+  EXPECT_EQ(cache_.bytes(),
+            before - cache_.Get("board.svg", 300).width() *
+                         static_cast<size_t>(cache_.Get("board.svg", 300).height()) * 4);
+  EXPECT_EQ(cache_.size(), 2) << "the board and the small ball stay";
+  EXPECT_EQ(cache_.Get("board.svg", 300).serial(), board);
+  EXPECT_NE(cache_.Get("panel.svg", 300).serial(), panel) << "made again when drawn again";
+}
+}  // namespace
