@@ -2,6 +2,7 @@
 
 #include "platform/base/screen.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -31,6 +32,19 @@ TEST_F(PlaySceneTest, HasTheTaggedPartsTheShotAndTheJarsMeet) {
   }
   EXPECT_EQ(world().FindIncludingInactive("LastPosEndlessMode")->activeSelf(), false)
       << "the loss line shows in endless mode only";
+}
+
+// The swap ring turns a degree a step, two at a time: at 60 drawn frames a second every frame
+// shows an even degree, so its turned pictures are half a circle's worth.
+TEST_F(PlaySceneTest, TheSwapRingTurnsTwoDegreesEverySecondStep) {
+  const auto* ring = world().Find("ChangeBallButton");
+  ASSERT_NE(ring, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    Step();
+    const int64_t steps = Time::frameCount();
+    EXPECT_FLOAT_EQ(ring->transform().localRotation(), static_cast<float>(steps - steps % 2))
+        << "after step " << steps;
+  }
 }
 
 }  // namespace

@@ -86,7 +86,6 @@ void SdlScaledTextures::Forget(uint64_t serial) {
   cache_.EraseIf(ofIt);
   parts_.EraseIf(ofIt);
   turned_.EraseIf(ofIt);
-  reaches_.EraseIf(ofIt);
 }
 
 SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const SDL_Rect& region,

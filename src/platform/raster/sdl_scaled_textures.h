@@ -47,7 +47,8 @@ class SdlScaledTextures {
   // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
   // renderer's output size.
   void Clear();
-  // Drops the copies of the texture of `serial` (which is gone).
+  // Drops the copies of the texture of `serial` (which is gone; what is known of its reach stays
+  // until it is the least recently used).
   void Forget(uint64_t serial);
 
   // Bytes of scaled copies kept: as many as a screen of pixels holds (from kLeastCapacityBytes

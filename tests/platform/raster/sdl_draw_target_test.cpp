@@ -102,7 +102,9 @@ TEST_F(SdlDrawTargetTest, ALargePictureNoFrameDrawsGoesAndIsMadeAgainTheSame) {
   const auto frame = [&](bool open) {
     target_->ReleaseUnusedImages();
     target_->ImageTexture("no/such/ball.svg", 20);
-    if (open) Draw(target_->ImageTexture(panel, 170), 170, 170);
+    if (!open) return;
+    Draw(target_->ImageTexture(panel, 600), 600, 600);  // its glow, larger than the window
+    Draw(target_->ImageTexture(panel, 170), 170, 170);
   };
   const auto shown = [&] {
     const auto* pixels = static_cast<const uint32_t*>(surface_->pixels);

@@ -58,27 +58,32 @@ namespace {
 // (told first), one handed out meanwhile stays, and so does a small one however long undrawn.
 TEST_F(TextureCacheLoads, ReleasesOnlyLargeTexturesUndrawnForTheFramesGiven) {
   constexpr int64_t kFrames = 3;
-  constexpr size_t kLarge = 200 * 200 * 4;
-  const uint64_t panel = cache_.Get("panel.svg", 300).serial();
+  const auto bytesOf = [](const Texture& texture) {
+    return static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
+  };
+  const Texture& banner = cache_.Get("banner.svg", 200);
+  const uint64_t bannerSerial = banner.serial();
+  const size_t large = bytesOf(banner);  // the banner is just large enough to go
+  const Texture& panel = cache_.Get("panel.svg", 300);
+  const uint64_t panelSerial = panel.serial();
+  const size_t gone = large + bytesOf(panel);
   const uint64_t board = cache_.Get("board.svg", 300).serial();
   cache_.Get("ball.svg", 40);
   std::vector<uint64_t> dropped;
   const auto note = [&](const Texture& texture) { dropped.push_back(texture.serial()); };
   for (int64_t frame = 1; frame < kFrames; ++frame) {
     cache_.BeginFrame();
-    cache_.ReleaseUnused(kFrames, kLarge, note);
+    cache_.ReleaseUnused(kFrames, large, note);
     ASSERT_TRUE(dropped.empty()) << "frame " << frame;
     ASSERT_NE(cache_.Cached("board.svg", 300), nullptr);  // drawn every frame
   }
   const size_t before = cache_.bytes();
   cache_.BeginFrame();
-  cache_.ReleaseUnused(kFrames, kLarge, note);
-  EXPECT_EQ(dropped, std::vector<uint64_t>{panel});
-  EXPECT_EQ(cache_.bytes(),
-            before - cache_.Get("board.svg", 300).width() *
-                         static_cast<size_t>(cache_.Get("board.svg", 300).height()) * 4);
+  cache_.ReleaseUnused(kFrames, large, note);
+  EXPECT_EQ(dropped, (std::vector<uint64_t>{bannerSerial, panelSerial}));
+  EXPECT_EQ(cache_.bytes(), before - gone) << "their texels are gone";
   EXPECT_EQ(cache_.size(), 2) << "the board and the small ball stay";
   EXPECT_EQ(cache_.Get("board.svg", 300).serial(), board);
-  EXPECT_NE(cache_.Get("panel.svg", 300).serial(), panel) << "made again when drawn again";
+  EXPECT_NE(cache_.Get("panel.svg", 300).serial(), panelSerial) << "made again when drawn again";
 }
 }  // namespace
