@@ -356,6 +356,7 @@ bool SdlDrawTarget::EndImageBatch() {
 
 void SdlDrawTarget::ReleaseUnusedImages() {
   images_.BeginFrame();
+  if (images_.frame() % kReleaseScanEvery != 0) return;
   images_.ReleaseUnused(kUnusedFrames, kReleasedFromBytes,
                         [this](const Texture& texture) { scaled_.Forget(texture.serial()); });
 }

@@ -41,9 +41,10 @@ class SdlDrawTarget : public DrawTarget {
     scaled_.Clear();
   }
   // Pictures of at least kReleasedFromBytes undrawn for kUnusedFrames recorded frames go, with
-  // their copies.
+  // their copies, looked for every kReleaseScanEvery frames (an idle screen records 60 a second).
   void ReleaseUnusedImages() override;
   static constexpr int64_t kUnusedFrames = 15;
+  static constexpr int64_t kReleaseScanEvery = 8;
   static constexpr size_t kReleasedFromBytes = size_t{64} << 10;
   // Bytes of the picture textures kept.
   size_t imageBytes() const { return images_.bytes(); }

@@ -41,6 +41,7 @@ class TextureCache {
   void Clear() { textures_.clear(); }
   // Starts a new drawn frame: the textures Get and Cached hand out from now on are used in it.
   void BeginFrame() { ++frame_; }
+  int64_t frame() const { return frame_; }
   // Drops the textures of at least `minBytes` of texels not handed out in the last `frames`
   // frames (a closed popup's panel, a picture that popped in larger than the screen), telling
   // `dropped` of each first. Only between frames: no drawn frame may hold them.

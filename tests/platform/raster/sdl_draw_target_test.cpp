@@ -120,7 +120,8 @@ TEST_F(SdlDrawTargetTest, ALargePictureNoFrameDrawsGoesAndIsMadeAgainTheSame) {
     frame(false);
     ASSERT_EQ(target_->imageBytes(), bytes) << "kept for a while, after frame " << i;
   }
-  frame(false);
+  for (int64_t i = 0; i < SdlDrawTarget::kReleaseScanEvery && target_->imageBytes() == bytes; ++i)
+    frame(false);
   EXPECT_LT(target_->imageBytes(), SdlDrawTarget::kReleasedFromBytes) << "only the small one";
   EXPECT_GT(target_->imageBytes(), 0u);
   EXPECT_EQ(target_->copiedBytes(), 0u) << "its copies went with it";
