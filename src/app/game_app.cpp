@@ -48,6 +48,7 @@ EngineConfig MakeConfig(const CommandLine& options) {
   config.dataDir = options.dataDir;
   config.assetDir = options.assetDir;
   config.renderer = options.renderer;
+  config.verifyDrawing = options.verifyDrawing;
   return config;
 }
 

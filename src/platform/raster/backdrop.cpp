@@ -16,6 +16,10 @@ void Backdrop::Track(const std::vector<size_t>& matches) {
   }
 }
 
+void Backdrop::TrackStill() {
+  for (int& frames : steady_) frames = std::min(frames + 1, kSteadyFrames);
+}
+
 bool Backdrop::Update(const std::vector<DrawCommand>& frame) {
   const PixelRect screen{0, 0, target_->width(), target_->height()};
   Choose(frame);

@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/log.h"
 #include "platform/raster/memory_images.h"
 #include "platform/raster/raster_cache.h"
@@ -118,6 +119,7 @@ SdlDrawTarget::~SdlDrawTarget() {
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
   oneToOne_ = value;
+  drawing_revision::Bump();
   if (!value) scaled_.Clear();
 }
 
@@ -344,6 +346,7 @@ bool SdlDrawTarget::EndImageBatch() {
     }
   }
   wanted_.clear();
+  drawing_revision::Bump();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -29,6 +30,7 @@ void SpriteRenderer::OnEnable() {
   if (registered_) return;
   Registered().push_back(this);
   Sorted().reset();
+  drawing_revision::Bump();
   registered_ = true;
 }
 
@@ -36,12 +38,14 @@ void SpriteRenderer::OnDisable() {
   if (!registered_) return;
   std::erase(Registered(), this);
   Sorted().reset();
+  drawing_revision::Bump();
   registered_ = false;
 }
 
 void SpriteRenderer::sortingOrder(int value) {
   if (value == sortingOrder_) return;
   sortingOrder_ = value;
+  drawing_revision::Bump();
   if (registered_) Sorted().reset();
 }
 

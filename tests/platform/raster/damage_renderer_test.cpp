@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -18,6 +19,7 @@
 #include "platform/raster/display_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/interface_draw_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
@@ -211,6 +213,74 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (PixelRect{0, 0, 540, 960}));
   EXPECT_EQ(target_.clears, 1);
+}
+
+// Draws a square from a plain field: a change of `x` bumps no drawing revision, as a change that
+// forgot to bump would.
+class UntrackedSquare : public Component {
+ public:
+  float x = 10;
+  void OnEnable() override { InterfaceDrawRegistry::Add(*this); }
+  void OnDisable() override { InterfaceDrawRegistry::Remove(*this); }
+  ~UntrackedSquare() override { InterfaceDrawRegistry::Remove(*this); }
+  void OnInterfaceDraw() override {
+    if (DrawTarget* target = DrawTarget::current()) target->FillRect({x, 10, 20, 20}, {1, 1, 1, 1});
+  }
+};
+
+TEST_F(DamageTest, AFrameWhoseDrawingRevisionStoodStillIsNotRecordedUnlessVerified) {
+  struct Case {
+    const char* name;
+    bool skip;
+    bool verify;
+    size_t rectsDrawn;  // after the untracked change (where the square was and where it is)
+    int64_t missed;
+  };
+  for (const Case c : {Case{"skipped unrecorded", true, false, 0, 0},
+                       Case{"verified: found and drawn", true, true, 2, 1},
+                       Case{"recorded every frame", false, false, 2, 0}}) {
+    SCOPED_TRACE(c.name);
+    DamageRenderer renderer(target_);
+    renderer.skipUnchanged(c.skip);
+    renderer.verifyUnchanged(c.verify);
+    SceneObject& object = engine_.world().CreateObject("square");
+    UntrackedSquare& square = object.AddComponent<UntrackedSquare>();
+    engine_.Step(1.0f / 60);
+    ASSERT_EQ(renderer.Draw(true).size(), 1u) << "the first frame is drawn whole";
+    EXPECT_TRUE(renderer.Draw(true).empty());
+    square.x = 300;
+    EXPECT_EQ(renderer.Draw(true).size(), c.rectsDrawn);
+    EXPECT_EQ(renderer.missedChanges(), c.missed);
+    EXPECT_EQ(renderer.framesUnchanged(), c.skip ? 2 : 0);
+    ball_->transform().position({1.5f, -3, 0});  // a tracked change is drawn in every mode
+    EXPECT_FALSE(renderer.Draw(true).empty());
+    ball_->transform().position({-1.5f, -3, 0});
+    SceneObject::Destroy(object);
+    engine_.Step(1.0f / 60);
+  }
+}
+
+// A change made while the frame is recorded (a fade that moves at each drawn frame) makes the
+// next frame record again.
+TEST_F(DamageTest, AChangeMadeWhileRecordingIsRecordedInTheNextFrame) {
+  class MovesWhenDrawn : public UntrackedSquare {
+   public:
+    void OnInterfaceDraw() override {
+      UntrackedSquare::OnInterfaceDraw();
+      if (x < 40) {
+        x += 10;
+        drawing_revision::Bump();
+      }
+    }
+  };
+  engine_.world().CreateObject("square").AddComponent<MovesWhenDrawn>();
+  engine_.Step(1.0f / 60);
+  renderer_.verifyUnchanged(true);
+  renderer_.Draw(true);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(renderer_.Draw(true).size(), 1u) << frame;
+  EXPECT_TRUE(renderer_.Draw(true).empty()) << "at rest";
+  EXPECT_EQ(renderer_.framesUnchanged(), 1);
+  EXPECT_EQ(renderer_.missedChanges(), 0);
 }
 
 // The pixels the window shows that differ from the same frame drawn whole, every layer again
