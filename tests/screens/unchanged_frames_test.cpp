@@ -130,7 +130,6 @@ TEST_F(UnchangedFramesTest, EveryFrameTheTrackingCallsUnchangedIsUnchangedOnEver
          StartLevelHeldStill(1);
          PlayOutLevel();
          Step(2 * kSecond);
-
        }},
       {"play's panels: pause, the booster shop, the coin shop, the exit dialog",
        [this] {
