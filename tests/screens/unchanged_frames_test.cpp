@@ -31,6 +31,7 @@ class UnchangedFramesTest : public ScreenWalkTest {
     ScreenWalkTest::SetUp();
     window_ = engine().system<SdlWindowSystem>();
     ASSERT_NE(window_, nullptr) << "the window did not open";
+    ASSERT_TRUE(damage().verifiesUnchanged()) << "the engine's setting reaches the window";
   }
 
   DamageRenderer& damage() { return window_->damage(); }

@@ -168,7 +168,6 @@ void World::Enable(Component& component) {
   if (component.enableDelivered_) return;
   component.enableDelivered_ = true;
   startsMayRun_ = true;
-  drawing_revision::Bump();
   component.OnEnable();
 }
 
@@ -177,7 +176,6 @@ void World::Disable(Component& component) {
   repeatingCalls_.CancelAllOf(component);
   if (!component.enableDelivered_) return;
   component.enableDelivered_ = false;
-  drawing_revision::Bump();
   component.OnDisable();
 }
 
@@ -187,7 +185,6 @@ void World::OnComponentEnabledChanged(Component& component) {
     Enable(component);
   } else if (component.enableDelivered_) {
     component.enableDelivered_ = false;
-    drawing_revision::Bump();
     component.OnDisable();
   }
 }
@@ -394,7 +391,6 @@ void World::DestroyNow(SceneObject& object) {
   object.dead_ = true;
   object.lifetime_.End();
   hasDead_ = true;
-  drawing_revision::Bump();
 }
 
 void World::Purge() {

@@ -42,6 +42,7 @@ class DamageRenderer {
   // anyway, and one that differs from the last recorded frame (a change that did not bump the
   // revision) is logged as an error, counted in missedChanges() and drawn.
   void verifyUnchanged(bool value) { verifyUnchanged_ = value; }
+  bool verifiesUnchanged() const { return verifyUnchanged_; }
   int64_t missedChanges() const { return missedChanges_; }
 
   int64_t framesDrawn() const { return framesDrawn_; }

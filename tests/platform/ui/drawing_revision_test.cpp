@@ -29,7 +29,8 @@ class DrawingRevisionTest : public testing::Test {
   SceneObject& world_ = ui_.engine().world().CreateObject("thing");
   SpriteRenderer& renderer_ = world_.AddComponent<SpriteRenderer>();
   Camera& camera_ = ui_.engine().world().CreateObject("Main Camera").AddComponent<Camera>();
-  ScreenOverlay& overlay_ = ui_.engine().world().CreateObject("cover").AddComponent<ScreenOverlay>();
+  ScreenOverlay& overlay_ =
+      ui_.engine().world().CreateObject("cover").AddComponent<ScreenOverlay>();
   ParticleBurst& burst_ = ui_.engine().world().CreateObject("burst").AddComponent<ParticleBurst>();
 };
 
@@ -42,10 +43,19 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
     bool againBumps = false;  // the same change made again still changes the picture
   };
   const std::vector<Case> cases = {
-      {"local position", [&] { world_.transform().localPosition({1, 2, 0}); }},
+      {"local position",
+       [&] {
+         world_.transform().localPosition({1, 2, 0});
+       }},
       {"local rotation", [&] { world_.transform().localRotation(30); }},
-      {"local scale", [&] { world_.transform().localScale({2, 2, 1}); }},
-      {"world position", [&] { world_.transform().position({3, 2, 0}); }},
+      {"local scale",
+       [&] {
+         world_.transform().localScale({2, 2, 1});
+       }},
+      {"world position",
+       [&] {
+         world_.transform().position({3, 2, 0});
+       }},
       {"world rotation", [&] { world_.transform().rotation(45); }},
       {"parent", [&] { world_.transform().SetParent(&other.transform()); }},
       {"active", [&] { world_.SetActive(false); }},
@@ -58,14 +68,23 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
       {"component added", [&] { other.AddComponent<SpriteRenderer>(); }, true},
       {"object destroyed", [&] { SceneObject::Destroy(other); }},
       {"sprite", [&] { renderer_.sprite(ball); }},
-      {"sprite colour", [&] { renderer_.color({1, 0, 0, 1}); }},
+      {"sprite colour",
+       [&] {
+         renderer_.color({1, 0, 0, 1});
+       }},
       {"flip x", [&] { renderer_.flipX(true); }},
       {"flip y", [&] { renderer_.flipY(true); }},
       {"drawing order", [&] { renderer_.sortingOrder(3); }},
       {"camera size", [&] { camera_.orthographicSize(7); }},
       {"screen size", [&] { Screen::SetSize(600, 960); }, true},
-      {"widget colour", [&] { image_.color({0, 1, 0, 1}); }},
-      {"widget tint", [&] { image_.tint({0.5f, 0.5f, 0.5f, 1}); }},
+      {"widget colour",
+       [&] {
+         image_.color({0, 1, 0, 1});
+       }},
+      {"widget tint",
+       [&] {
+         image_.tint({0.5f, 0.5f, 0.5f, 1});
+       }},
       {"image", [&] { image_.sprite(ball); }},
       {"fill method", [&] { image_.fillMethod(FillMethod::kHorizontal); }},
       {"fill amount", [&] { image_.fillAmount(0.5f); }},
@@ -74,23 +93,53 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
       {"text", [&] { text_.text("Level 2"); }},
       {"font size", [&] { text_.fontSize(30); }},
       {"alignment", [&] { text_.alignment(TextAlignment::kUpperLeft); }},
-      {"outline", [&] { text_.outline({1, 1, 1, 1}, 2); }},
+      {"outline",
+       [&] {
+         text_.outline({1, 1, 1, 1}, 2);
+       }},
       {"font", [&] { text_.font("fonts/ja.otf"); }},
-      {"anchor min", [&] { rect_.anchorMin({0, 0}); }},
-      {"anchor max", [&] { rect_.anchorMax({1, 1}); }},
-      {"pivot", [&] { rect_.pivot({0, 1}); }},
-      {"anchored position", [&] { rect_.anchoredPosition({5, 5}); }},
-      {"size", [&] { rect_.sizeDelta({80, 80}); }},
-      {"anchor", [&] { rect_.Anchor({0.25f, 0.25f}); }},
+      {"anchor min",
+       [&] {
+         rect_.anchorMin({0, 0});
+       }},
+      {"anchor max",
+       [&] {
+         rect_.anchorMax({1, 1});
+       }},
+      {"pivot",
+       [&] {
+         rect_.pivot({0, 1});
+       }},
+      {"anchored position",
+       [&] {
+         rect_.anchoredPosition({5, 5});
+       }},
+      {"size",
+       [&] {
+         rect_.sizeDelta({80, 80});
+       }},
+      {"anchor",
+       [&] {
+         rect_.Anchor({0.25f, 0.25f});
+       }},
       {"stretch", [&] { rect_.Stretch(); }},
-      {"screen position", [&] { rect_.SetScreenPosition({100, 200}); }},
+      {"screen position",
+       [&] {
+         rect_.SetScreenPosition({100, 200});
+       }},
       // Set again, the order joins its equals anew, as the last of them.
       {"canvas order", [&] { ui_.canvas().sortingOrder(4); }, true},
       {"overlay picture", [&] { overlay_.texture(ball); }},
-      {"overlay colour", [&] { overlay_.color({1, 1, 1, 1}); }},
+      {"overlay colour",
+       [&] {
+         overlay_.color({1, 1, 1, 1});
+       }},
       {"overlay opacity", [&] { overlay_.opacity(0.5f); }},
       {"overlay depth", [&] { overlay_.depth(5); }, true},
-      {"particle colour", [&] { burst_.color({1, 0, 1, 1}); }},
+      {"particle colour",
+       [&] {
+         burst_.color({1, 0, 1, 1});
+       }},
       {"particle picture", [&] { burst_.sprite(ball); }},
       {"particle size", [&] { burst_.size(0.3f); }},
       {"particle fade", [&] { burst_.fade(false); }},
