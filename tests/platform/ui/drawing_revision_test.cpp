@@ -62,6 +62,8 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
       {"active again", [&] { world_.SetActive(true); }},
       {"enabled", [&] { renderer_.enabled(false); }},
       {"enabled again", [&] { renderer_.enabled(true); }},
+      {"widget enabled", [&] { image_.enabled(false); }},
+      {"widget enabled again", [&] { image_.enabled(true); }},
       {"name (the main camera is found by it)", [&] { camera_.object().name("Camera"); }},
       {"tag", [&] { camera_.object().tag("MainCamera"); }},
       {"object made", [&] { ui_.engine().world().CreateObject("new"); }, true},
