@@ -16,8 +16,8 @@ void FloatingTitle::Update() {
   if (!rect || period <= 0) return;
   const double phase = Time::unscaledTime() / static_cast<double>(period) * 2 * math::kPi;
   const float offset = amplitude * static_cast<float>(std::sin(phase));
+  // The canvas scale is above 0: the screen is at least a pixel each way.
   const float pixelsPerUnit = Canvas::scaleFactor();
-  const float wholePixels =
-      pixelsPerUnit > 0 ? std::round(offset * pixelsPerUnit) / pixelsPerUnit : offset;
+  const float wholePixels = std::round(offset * pixelsPerUnit) / pixelsPerUnit;
   rect->anchoredPosition(rest_ + Vec2{0, wholePixels});
 }
