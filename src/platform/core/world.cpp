@@ -396,7 +396,6 @@ void World::DestroyNow(SceneObject& object) {
 void World::Purge() {
   if (!hasDead_) return;
   hasDead_ = false;
-  drawing_revision::Bump();
   auto componentGone = [](const Component* c) { return !c->lifetime_.alive(); };
   std::erase_if(live_, componentGone);
   std::erase_if(updaters_, componentGone);
