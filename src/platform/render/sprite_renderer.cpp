@@ -30,7 +30,6 @@ void SpriteRenderer::OnEnable() {
   if (registered_) return;
   Registered().push_back(this);
   Sorted().reset();
-  drawing_revision::Bump();
   registered_ = true;
 }
 
@@ -38,7 +37,6 @@ void SpriteRenderer::OnDisable() {
   if (!registered_) return;
   std::erase(Registered(), this);
   Sorted().reset();
-  drawing_revision::Bump();
   registered_ = false;
 }
 

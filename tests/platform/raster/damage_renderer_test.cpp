@@ -242,7 +242,7 @@ TEST_F(DamageTest, AFrameWhoseDrawingRevisionStoodStillIsNotRecordedUnlessVerifi
     SCOPED_TRACE(c.name);
     DamageRenderer renderer(target_);
     renderer.skipUnchanged(c.skip);
-    renderer.verifyUnchanged(c.verify);
+    if (c.verify) renderer.verifyUnchanged(true);  // off unless asked for
     SceneObject& object = engine_.world().CreateObject("square");
     UntrackedSquare& square = object.AddComponent<UntrackedSquare>();
     engine_.Step(1.0f / 60);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/screen.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -162,12 +163,19 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
 }
 
 // A frame of steps in which nothing drawable changes leaves the revision where it was: the
-// engine's own walk bumps nothing.
+// engine's own walk bumps nothing, nor does a burst on the game's clock while the game is paused.
 TEST_F(DrawingRevisionTest, StepsInWhichNothingChangesLeaveItStill) {
-  burst_.Stop();
-  ui_.Frame();
-  const uint64_t before = drawing_revision::Current();
-  for (int i = 0; i < 10; ++i) ui_.Frame();
-  EXPECT_EQ(drawing_revision::Current(), before);
+  for (const bool burstPlays : {false, true}) {
+    SCOPED_TRACE(burstPlays ? "a burst held by the pause" : "nothing moving");
+    burst_.clock(ParticleClock::kGameTime);
+    burstPlays ? burst_.Play() : burst_.Stop();
+    Time::timeScale(0);
+    ui_.Frame();
+    const uint64_t before = drawing_revision::Current();
+    for (int i = 0; i < 10; ++i) ui_.Frame();
+    EXPECT_EQ(drawing_revision::Current(), before);
+    EXPECT_EQ(burst_.isPlaying(), burstPlays);
+    Time::timeScale(1);
+  }
 }
 }  // namespace
