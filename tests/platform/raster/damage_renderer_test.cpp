@@ -411,6 +411,35 @@ TEST_F(BackdropRedrawTest, AResizedWindowGetsABackdropOfItsNewSize) {
   EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
 }
 
+// Changes all over the window at once (a pop's pieces flying up, a score at the top, the swap ring
+// at the bottom): more rectangles than kept, joined by twos where it adds the fewest pixels, not
+// into one box over the window; redrawn so, the window still equals a full redraw.
+TEST_F(BackdropRedrawTest, ManyChangesFarApartAreRedrawnApartAndEqualAWholeRedraw) {
+  std::vector<SpriteRenderer*> pieces;
+  for (int i = 0; i < 24; ++i) {
+    const float x = i % 2 ? -2.3f : 2.3f;
+    const float y = i % 3 == 0 ? 4.3f : (i % 3 == 1 ? -4.3f : 0.2f * (i % 7) - 0.6f);
+    SpriteRenderer& piece = AddSprite(*engine_, "art/red.svg", {x + 0.07f * i, y, 0}, 3);
+    piece.transform().localScale({0.3f, 0.3f, 1});
+    pieces.push_back(&piece);
+  }
+  Run(Backdrop::kSteadyFrames + 30, false);
+  const int64_t pixels = damage().pixelsDrawn();
+  const int64_t frames = damage().framesDrawn();
+  for (int frame = 0; frame < 12; ++frame) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      Transform& t = pieces[i]->transform();
+      t.position(t.position() + Vec3{0.031f * static_cast<float>(i % 5) - 0.06f, 0.047f, 0});
+    }
+    Run(1);
+  }
+  const int64_t drawnFrames = damage().framesDrawn() - frames;
+  ASSERT_EQ(drawnFrames, 12);
+  EXPECT_LT((damage().pixelsDrawn() - pixels) / drawnFrames, 270 * 480 / 3)
+      << "far-apart changes are redrawn apart";
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
