@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/raster/texel_turn.h"
 
 namespace {
 // Makes `texture` the render target, unclipped, until the scope ends, then puts the renderer's
@@ -199,6 +200,11 @@ std::optional<double> SdlScaledTextures::OpaqueReach(SDL_Texture* scaled, int wi
 SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int height,
                                            float centerX, float centerY, int degrees, int flip,
                                            const PixelRect& placed) {
+  if (turnTexelsHere_) {
+    if (SDL_Texture* copy =
+            TurnedHere(scaled, width, height, centerX, centerY, degrees, flip, placed))
+      return copy;
+  }
   SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, placed.width, placed.height);
   if (!copy) return nullptr;
@@ -214,6 +220,46 @@ SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int h
                           static_cast<SDL_RendererFlip>(flip));
       },
       scaled);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+// The turned copy made from the texels of `scaled` (TurnTexels: what SDL would draw), where its
+// texels can be read and SDL would turn them the same way: not mirrored, not a quarter turn, a
+// picture of its drawn size. nullptr otherwise.
+SDL_Texture* SdlScaledTextures::TurnedHere(SDL_Texture* scaled, int width, int height,
+                                           float centerX, float centerY, int degrees, int flip,
+                                           const PixelRect& placed) {
+  Uint32 format = 0;
+  int access = 0;
+  int w = 0;
+  int h = 0;
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+  if (flip != 0 || !TurnsLikeSdl(degrees) ||
+      SDL_QueryTexture(scaled, &format, &access, &w, &h) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_TARGET || w != width ||
+      h != height || SDL_GetTextureScaleMode(scaled, &scaleMode) != 0)
+    return nullptr;
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  {
+    const TargetSwitch into(renderer_, scaled);
+    if (!into.ok() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           texels.data(), width * 4) != 0)
+      return nullptr;
+  }
+  std::vector<uint32_t> turned(static_cast<size_t>(placed.width) *
+                               static_cast<size_t>(placed.height));
+  const TexelTurn turn{static_cast<double>(degrees), centerX, centerY,
+                       scaleMode != SDL_ScaleModeNearest};
+  TurnTexels(texels.data(), width, height, turn, -placed.x, -placed.y, turned.data(), placed.width,
+             placed.height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, placed.width, placed.height);
+  if (!copy) return nullptr;
+  if (SDL_UpdateTexture(copy, nullptr, turned.data(), placed.width * 4) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return copy;
 }

@@ -47,6 +47,9 @@ class SdlScaledTextures {
   // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
   // renderer's output size.
   void Clear();
+  // Whether turned copies are turned here from the picture's texels where that gives SDL's very
+  // texels (the default), or always by SDL: a reference for the tests and the benchmarks.
+  void turnTexelsHere(bool value) { turnTexelsHere_ = value; }
 
   // Bytes of scaled copies kept: as many as two screens of pixels hold (from
   // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
@@ -98,6 +101,8 @@ class SdlScaledTextures {
   void DrawInto(SDL_Texture* copy, const std::function<void()>& draw, SDL_Texture* source);
   SDL_Texture* MakeTurned(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
                           int degrees, int flip, const PixelRect& placed);
+  SDL_Texture* TurnedHere(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
+                          int degrees, int flip, const PixelRect& placed);
   // How far from the centre the picture's texels reach (kept per picture and centre).
   double Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height, float centerX,
                float centerY);
@@ -115,4 +120,5 @@ class SdlScaledTextures {
   LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
   LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
+  bool turnTexelsHere_ = true;
 };

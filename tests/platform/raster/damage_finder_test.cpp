@@ -77,8 +77,7 @@ TEST(DamageFinderTest, DamageCoversEveryChangeOnceInFewRectanglesKeptApart) {
       {"aim dots", Joined(Joined(Dots(243, 9, -18), Dots(261, 9, 0)), {ring}), 50'000},
       // A pop in the middle, the score at the top, the power bar and the ring at the bottom.
       {"a pop and the bars",
-       Joined(Burst(200, 300, 150), {score, {358, 54, 54, 33}, powerBar, ring}),
-       40'000},
+       Joined(Burst(200, 300, 150), {score, {358, 54, 54, 33}, powerBar, ring}), 40'000},
       {"a hundred far-apart changes", Joined(Burst(0, 0, 50), Burst(420, 850, 50)), 60'000},
       {"most of the screen", {{0, 0, 540, 400}, {0, 500, 540, 400}}, kScreen.area()},
   };
