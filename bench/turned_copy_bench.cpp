@@ -23,11 +23,12 @@ SDL_Texture* Ring(SDL_Renderer* renderer) {
     for (int x = 0; x < kSide; ++x) {
       const double d = std::abs(std::hypot(x + 0.5 - 32, y + 0.5 - 32) - 26);
       const auto alpha = static_cast<uint32_t>(std::clamp(255.0 * (5 - d) / 2, 0.0, 255.0));
-      texels[y * kSide + x] = alpha ? alpha << 24 | 0x40A0F0u : 0;  // clear texels are 0, as rasterised
+      texels[y * kSide + x] =
+          alpha ? alpha << 24 | 0x40A0F0u : 0;  // clear texels are 0, as rasterised
     }
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
   if (texture) SDL_UpdateTexture(texture, nullptr, texels.data(), kSide * 4);
   return texture;
 }

@@ -128,35 +128,62 @@ SDL_Texture* SdlScaledTextures::GetPart(SDL_Texture* source, uint64_t serial,
   return part;
 }
 
+SdlScaledTextures::Key SdlScaledTextures::TurnedKey(uint64_t serial, const SDL_Rect& region,
+                                                    int width, int height, float centerX,
+                                                    float centerY, int wholeDegrees, int flip) {
+  return {serial,
+          region.x,
+          region.y,
+          region.w,
+          region.h,
+          width,
+          height,
+          static_cast<int>(std::lround(centerX * 16)),
+          static_cast<int>(std::lround(centerY * 16)),
+          wholeDegrees * 4 + flip};
+}
+
+namespace {
+// The turn in whole degrees from 0 to 359, or nothing for a fraction of a degree.
+std::optional<int> WholeDegrees(double degrees) {
+  const double turn = std::fmod(degrees, 360.0);
+  if (turn != std::floor(turn)) return std::nullopt;
+  return (static_cast<int>(turn) + 360) % 360;
+}
+}  // namespace
+
+std::optional<PixelRect> SdlScaledTextures::TurnedPlace(SDL_Texture* scaled, uint64_t serial,
+                                                        const SDL_Rect& region, int width,
+                                                        int height, float centerX, float centerY,
+                                                        double degrees, int flip) {
+  const std::optional<int> whole = WholeDegrees(degrees);
+  if (!whole) return std::nullopt;
+  const Key key = TurnedKey(serial, region, width, height, centerX, centerY, *whole, flip);
+  // A square about the centre that holds the picture's texels at any angle, on whole pixels.
+  const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
+  const int side = 2 * static_cast<int>(reach);
+  if (side > kLargestTurnedSide) return std::nullopt;
+  return PixelRect{static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
+                   static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
+}
+
 SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
                                           const SDL_Rect& region, int width, int height,
                                           float centerX, float centerY, double degrees, int flip,
                                           PixelRect& placed) {
-  const double turn = std::fmod(degrees, 360.0);
-  if (turn != std::floor(turn)) return nullptr;
-  const int whole = (static_cast<int>(turn) + 360) % 360;
-  const Key key{serial,
-                region.x,
-                region.y,
-                region.w,
-                region.h,
-                width,
-                height,
-                static_cast<int>(std::lround(centerX * 16)),
-                static_cast<int>(std::lround(centerY * 16)),
-                whole * 4 + flip};
+  const std::optional<int> whole = WholeDegrees(degrees);
+  if (!whole) return nullptr;
+  const Key key = TurnedKey(serial, region, width, height, centerX, centerY, *whole, flip);
   if (Turned* found = turned_.Find(key)) {
     placed = found->placed;
     return found->texture.texture;
   }
-  // A square about the centre that holds the picture's texels at any angle, on whole pixels.
-  const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
-  const int side = 2 * static_cast<int>(reach);
-  if (side > kLargestTurnedSide) return nullptr;
-  placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
-            static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
-  SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
-  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
+  const std::optional<PixelRect> place =
+      TurnedPlace(scaled, serial, region, width, height, centerX, centerY, degrees, flip);
+  if (!place) return nullptr;
+  placed = *place;
+  SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, *whole, flip, placed);
+  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(placed.width, placed.height));
   return copy;
 }
 

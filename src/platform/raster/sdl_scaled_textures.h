@@ -44,6 +44,11 @@ class SdlScaledTextures {
   SDL_Texture* GetTurned(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region, int width,
                          int height, float centerX, float centerY, double degrees, int flip,
                          PixelRect& placed);
+  // Where GetTurned's copy would go (relative to the unturned picture's top-left), without making
+  // it: every pixel the turned picture sets lies there. Nothing when GetTurned would give none.
+  std::optional<PixelRect> TurnedPlace(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region,
+                                       int width, int height, float centerX, float centerY,
+                                       double degrees, int flip);
   // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
   // renderer's output size.
   void Clear();
@@ -95,6 +100,8 @@ class SdlScaledTextures {
     Owned(const Owned&) = delete;
     ~Owned();
   };
+  static Key TurnedKey(uint64_t serial, const SDL_Rect& region, int width, int height,
+                       float centerX, float centerY, int wholeDegrees, int flip);
   SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& region, int width, int height);
   // Runs `draw` with `copy` as the render target, `source` untinted and unblended, and puts the
   // renderer's target and clip back.

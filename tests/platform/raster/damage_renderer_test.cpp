@@ -440,6 +440,29 @@ TEST_F(BackdropRedrawTest, ManyChangesFarApartAreRedrawnApartAndEqualAWholeRedra
   EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
 }
 
+// A round picture turning by whole degrees is drawn from kept turned copies, each as large as its
+// texels reach from the centre: it damages that square only (a few pixels wider than the disc),
+// not its turned quad's box (a disc 48 pixels wide turned by 45 degrees has a box 70 wide).
+TEST_F(PartialRedrawTest, ATurningRoundPictureDamagesOnlyWhatItsTexelsReach) {
+  Engine engine(WindowConfig());
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& disc = AddSprite(engine, "art/green.svg", {0.4f, 0.7f, 0});
+  AddSprite(engine, "art/red.svg", {1.1f, 0.9f, 0}, 1);  // over a corner of the disc's box
+  disc.transform().localRotation(40);
+  engine.Step(1.0f / 60);
+  const int64_t pixels = window->damage().pixelsDrawn();
+  for (int frame = 0; frame < 10; ++frame) {
+    disc.transform().localRotation(disc.transform().localRotation() + 1);
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(window->damage().framesDrawn(), 11);
+  EXPECT_LE((window->damage().pixelsDrawn() - pixels) / 10, 56 * 56);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
+}
+
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
