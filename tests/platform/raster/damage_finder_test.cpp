@@ -10,26 +10,16 @@
 #include <vector>
 
 #include "platform/raster/display_list.h"
+#include "support/fill_command.h"
 
 namespace {
 constexpr PixelRect kScreen{0, 0, 540, 960};
 
-// A filled rectangle covering `bounds`, told apart from others by `shade`.
-DrawCommand Fill(PixelRect bounds, float shade) {
-  DrawCommand call;
-  call.kind = DrawCommand::Kind::kFill;
-  call.rect = {static_cast<float>(bounds.x), static_cast<float>(bounds.y),
-               static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
-  call.color = {shade, shade, shade, 1.0f};
-  call.bounds = bounds;
-  return call;
-}
-
 // The rectangles damaged when each of `changed` appears on a frame that stays otherwise the same.
 std::vector<PixelRect> DamageOf(const std::vector<PixelRect>& changed) {
-  std::vector<DrawCommand> before{Fill(kScreen, 0.1f)};
+  std::vector<DrawCommand> before{FillCommand(kScreen, 0.1f, 1.0f)};
   std::vector<DrawCommand> after = before;
-  for (const PixelRect& rect : changed) after.push_back(Fill(rect, 0.9f));
+  for (const PixelRect& rect : changed) after.push_back(FillCommand(rect, 0.9f, 1.0f));
   DamageFinder finder;
   return finder.Find(before, after, kScreen);
 }
@@ -114,5 +104,26 @@ TEST(DamageFinderTest, NearChangesAreJoinedOnlyWhereTheUnionAddsFewPixels) {
             (std::vector<PixelRect>{{100, 100, 90, 40}}));
   EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {150, 150, 40, 40}}).size(), 2u);
   EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {300, 100, 40, 40}}).size(), 2u);
+  // Near is at most 16 pixels apart, on every side.
+  EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {157, 100, 40, 40}}).size(), 2u);
+  EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {100, 157, 40, 40}}).size(), 2u);
+  EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {100, 155, 40, 40}}).size(), 1u);
+  // As many far-apart changes as rectangles are kept stay apart.
+  std::vector<PixelRect> grid;
+  for (int i = 0; i < DamageFinder::kMaxRects; ++i)
+    grid.push_back({20 + 130 * (i % 4), 20 + 300 * (i / 4), 30, 30});
+  EXPECT_EQ(DamageOf(grid).size(), static_cast<size_t>(DamageFinder::kMaxRects));
+}
+
+// Two overlapping calls drawn in the other order change the pixels where they overlap, though
+// each is drawn the same as before.
+TEST(DamageFinderTest, CallsDrawnInAnotherOrderAreDamaged) {
+  const DrawCommand back = FillCommand(kScreen, 0.1f, 1.0f);
+  const DrawCommand a = FillCommand({100, 100, 40, 40}, 0.3f, 0.5f);
+  const DrawCommand b = FillCommand({120, 120, 40, 40}, 0.7f, 0.5f);
+  DamageFinder finder;
+  const std::vector<PixelRect> damage = finder.Find({back, a, b}, {back, b, a}, kScreen);
+  ASSERT_EQ(damage.size(), 1u);
+  EXPECT_EQ(damage[0].ClippedTo(a.bounds), a.bounds);
 }
 }  // namespace

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/software_renderer.h"
+
 namespace {
 class SdlScaledTexturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr);
     source_ = Picture([](int, int) { return true; });
     disc_ = Picture([](int x, int y) { return std::hypot(x + 0.5 - 128, y + 0.5 - 128) < 128; });
@@ -36,12 +35,8 @@ class SdlScaledTexturesTest : public ::testing::Test {
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
   }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SoftwareRenderer software_{64, 64};
+  SDL_Renderer* renderer_ = software_.get();
   SDL_Texture* source_ = nullptr;
   SDL_Texture* disc_ = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/software_renderer.h"
+
 namespace {
 constexpr int kSide = 48;
 
@@ -32,16 +34,7 @@ std::vector<uint32_t> Picture() {
 
 class TexelTurnTest : public testing::Test {
  protected:
-  void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr);
-  }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
+  void SetUp() override { ASSERT_NE(renderer_, nullptr); }
 
   // What SDL draws: the picture turned with blending off onto a cleared `w` x `h` copy, its
   // top-left corner at `origin`.
@@ -70,8 +63,8 @@ class TexelTurnTest : public testing::Test {
     return pixels;
   }
 
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SoftwareRenderer software_{16, 16};
+  SDL_Renderer* renderer_ = software_.get();
 };
 
 struct Case {
