@@ -108,6 +108,8 @@ TEST(DamageFinderTest, NearChangesAreJoinedOnlyWhereTheUnionAddsFewPixels) {
   EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {157, 100, 40, 40}}).size(), 2u);
   EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {100, 157, 40, 40}}).size(), 2u);
   EXPECT_EQ(DamageOf({{100, 100, 40, 40}, {100, 155, 40, 40}}).size(), 1u);
+  // A union that adds as many pixels as a rectangle costs (1024) still joins them.
+  EXPECT_EQ(DamageOf({{100, 100, 40, 128}, {148, 100, 40, 128}}).size(), 1u);
   // As many far-apart changes as rectangles are kept stay apart.
   std::vector<PixelRect> grid;
   for (int i = 0; i < DamageFinder::kMaxRects; ++i)
