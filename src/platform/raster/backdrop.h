@@ -76,6 +76,8 @@ class Backdrop {
   std::vector<DrawCommand> chosen_;    // this frame's calls for it
   std::vector<PixelRect> leftOut_;
   std::vector<PixelRect> stale_;
+  // Whether the chosen calls are the ones composed last (the same calls, none joined or left).
+  bool sameAsComposed_ = false;
   // The screen the backdrop was composed for (empty: nothing composed).
   PixelRect composedScreen_;
   bool unavailable_ = false;

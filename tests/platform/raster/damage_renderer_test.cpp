@@ -481,6 +481,58 @@ TEST_F(BackdropRedrawTest, AResizedWindowGetsABackdropOfItsNewSize) {
   EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
 }
 
+// Changes all over the window at once (a pop's pieces flying up, a score at the top, the swap ring
+// at the bottom): more rectangles than kept, joined by twos where it adds the fewest pixels, not
+// into one box over the window; redrawn so, the window still equals a full redraw.
+TEST_F(BackdropRedrawTest, ManyChangesFarApartAreRedrawnApartAndEqualAWholeRedraw) {
+  std::vector<SpriteRenderer*> pieces;
+  for (int i = 0; i < 24; ++i) {
+    const float x = i % 2 ? -2.3f : 2.3f;
+    const float y = i % 3 == 0 ? 4.3f : (i % 3 == 1 ? -4.3f : 0.2f * (i % 7) - 0.6f);
+    SpriteRenderer& piece = AddSprite(*engine_, "art/red.svg", {x + 0.07f * i, y, 0}, 3);
+    piece.transform().localScale({0.3f, 0.3f, 1});
+    pieces.push_back(&piece);
+  }
+  Run(Backdrop::kSteadyFrames + 30, false);
+  const int64_t pixels = damage().pixelsDrawn();
+  const int64_t frames = damage().framesDrawn();
+  for (int frame = 0; frame < 12; ++frame) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      Transform& t = pieces[i]->transform();
+      t.position(t.position() + Vec3{0.031f * static_cast<float>(i % 5) - 0.06f, 0.047f, 0});
+    }
+    Run(1);
+  }
+  const int64_t drawnFrames = damage().framesDrawn() - frames;
+  ASSERT_EQ(drawnFrames, 12);
+  EXPECT_LT((damage().pixelsDrawn() - pixels) / drawnFrames, 270 * 480 / 3)
+      << "far-apart changes are redrawn apart";
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+// A round picture turning by whole degrees is drawn from kept turned copies, each as large as its
+// texels reach from the centre: it damages that square only (a few pixels wider than the disc),
+// not its turned quad's box (a disc 48 pixels wide turned by 45 degrees has a box 70 wide).
+TEST_F(PartialRedrawTest, ATurningRoundPictureDamagesOnlyWhatItsTexelsReach) {
+  Engine engine(WindowConfig());
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& disc = AddSprite(engine, "art/green.svg", {0.4f, 0.7f, 0});
+  AddSprite(engine, "art/red.svg", {1.1f, 0.9f, 0}, 1);  // over a corner of the disc's box
+  disc.transform().localRotation(40);
+  engine.Step(1.0f / 60);
+  const int64_t pixels = window->damage().pixelsDrawn();
+  for (int frame = 0; frame < 10; ++frame) {
+    disc.transform().localRotation(disc.transform().localRotation() + 1);
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(window->damage().framesDrawn(), 11);
+  EXPECT_LE((window->damage().pixelsDrawn() - pixels) / 10, 56 * 56);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
+}
+
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is
 // drawn again only in the frame it reaches the next pixel, not in every frame.
 TEST_F(PartialRedrawTest, AMoveOfLessThanAPixelDrawsNothing) {
