@@ -114,6 +114,7 @@ SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Rendere
       input_(std::make_unique<SdlInputFeed>()),
       currentTarget_(std::make_unique<DrawTarget::Scope>(target_.get())) {
   target_->DrawPicturesOneToOne(software_);
+  damage_->verifyUnchanged(engine_.config().verifyDrawing);
   UpdateScreenSize();
   // Pictures of an unloaded scene are not kept; the next scene rasterises what it shows.
   engine_.world().OnSceneUnload([target = target_.get()] { target->ReleaseImageTextures(); });
