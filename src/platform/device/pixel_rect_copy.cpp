@@ -12,7 +12,8 @@ std::optional<std::vector<StagedRect>> StackPixelRects(const PixelPlane& from,
   for (const PixelRect& rect : rects) {
     const PixelRect clipped = rect.ClippedTo(bounds);
     if (clipped.empty()) continue;
-    if (clipped.width > staging.width || rows + clipped.height > staging.height) return std::nullopt;
+    if (clipped.width > staging.width || rows + clipped.height > staging.height)
+      return std::nullopt;
     staged.push_back({clipped, rows});
     rows += clipped.height;
   }

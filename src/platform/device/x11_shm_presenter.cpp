@@ -78,8 +78,7 @@ std::unique_ptr<X11ShmPresenter> X11ShmPresenter::Open(SDL_Window* window) {
   connection->depth = attributes.depth;
   XGCValues values{};
   values.graphics_exposures = False;
-  connection->gc =
-      XCreateGC(connection->display, connection->window, GCGraphicsExposures, &values);
+  connection->gc = XCreateGC(connection->display, connection->window, GCGraphicsExposures, &values);
   connection->completionEvent = XShmGetEventBase(connection->display) + ShmCompletion;
   return std::unique_ptr<X11ShmPresenter>(new X11ShmPresenter(std::move(connection)));
 }
@@ -102,8 +101,8 @@ X11ShmPresenter::Result X11ShmPresenter::Present(const SDL_Surface& surface,
   AwaitCompletion();
   XImage& image = *image_->image;
   const int bytesPerPixel = surface.format->BytesPerPixel;
-  const PixelPlane from{static_cast<uint8_t*>(surface.pixels), surface.pitch, surface.w,
-                        surface.h, bytesPerPixel};
+  const PixelPlane from{static_cast<uint8_t*>(surface.pixels), surface.pitch, surface.w, surface.h,
+                        bytesPerPixel};
   const PixelPlane staging{reinterpret_cast<uint8_t*>(image.data), image.bytes_per_line,
                            image.width, image.height, bytesPerPixel};
   const std::optional<std::vector<StagedRect>> staged = StackPixelRects(from, staging, rects);

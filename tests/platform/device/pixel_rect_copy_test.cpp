@@ -53,14 +53,16 @@ TEST(PixelRectCopyTest, StacksExactlyThePixelsOfTheClippedRectangles) {
   };
   const std::vector<Case> cases = {
       {"one inside", {{2, 1, 3, 2}}, {{{2, 1, 3, 2}, 0}}},
-      {"as many rows as the staging image", {{0, 2, kWidth, kStagingRows}},
+      {"as many rows as the staging image",
+       {{0, 2, kWidth, kStagingRows}},
        {{{0, 2, kWidth, kStagingRows}, 0}}},
       {"over the right and bottom edges", {{5, 3, 4, 4}}, {{{5, 3, 2, 2}, 0}}},
       {"over the left and top edges", {{-2, -1, 3, 3}}, {{{0, 0, 1, 2}, 0}}},
       {"outside and empty ones left out",
        {{kWidth, 0, 2, 2}, {1, 1, 0, 3}, {0, 4, 1, 1}, {3, -5, 2, 5}},
        {{{0, 4, 1, 1}, 0}}},
-      {"three under each other", {{6, 4, 1, 1}, {1, 0, 2, 1}, {0, 2, 4, 1}},
+      {"three under each other",
+       {{6, 4, 1, 1}, {1, 0, 2, 1}, {0, 2, 4, 1}},
        {{{6, 4, 1, 1}, 0}, {{1, 0, 2, 1}, 1}, {{0, 2, 4, 1}, 2}}},
   };
   for (const Case& c : cases) {
