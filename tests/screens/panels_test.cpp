@@ -241,6 +241,14 @@ TEST_F(StandInAdsWalkTest, TheBannerCoversNoButtonOnAnyPhoneShape) {
       const SceneObject* strip = world().Find("Strip");
       ASSERT_NE(strip, nullptr);
       const float bannerTop = strip->GetComponent<UiRect>()->screenRect().y;
+      if (const SceneObject* area = world().Find("AboveBanner")) {
+        // Home's buttons are laid out in the whole screen above the banner's band.
+        const ScreenRect above = area->GetComponent<UiRect>()->screenRect();
+        EXPECT_NEAR(above.x, 0, 0.5f);
+        EXPECT_NEAR(above.y, 0, 0.5f);
+        EXPECT_NEAR(above.width, static_cast<float>(Screen::width()), 0.5f);
+        EXPECT_NEAR(above.y + above.height, bannerTop, 0.5f);
+      }
       if (std::string(scene) == "scn_home") Press("BSetting");  // the bar's buttons too
       for (const auto& object : world().objects()) {
         if (!object->GetComponent<Button>() || !object->activeInHierarchy()) continue;

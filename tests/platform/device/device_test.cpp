@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -64,6 +65,23 @@ TEST_F(DeviceUrlTest, RefusesOtherSchemesAndCharactersOutsideUrls) {
         << "a refused address must not break the log line";
   }
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DeviceUrlTest, TheRefusalShowsTheAddressWithCharactersOutsideUrlsMasked) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"https://example.com/\nfile:///etc/passwd", "https://example.com/?file:///etc/passwd"},
+      {"https://example.com/`reboot`", "https://example.com/?reboot?"},
+      {" https://example.com", " https://example.com"},
+      {"javascript:alert(1)", "javascript:alert(1)"},
+      {"https://a.b/\t\r|\"<>", "https://a.b/??????"},
+  };
+  for (const auto& [url, shown] : cases) {
+    logLines.clear();
+    EXPECT_FALSE(Device::OpenUrl(url));
+    ASSERT_EQ(logLines.size(), 1u) << url;
+    EXPECT_NE(logLines[0].find("refused to open \"" + shown + "\""), std::string::npos)
+        << logLines[0];
+  }
 }
 
 TEST_F(DeviceUrlTest, ReportsWhenThePlatformCannotOpen) {
