@@ -68,6 +68,9 @@ std::unique_ptr<X11ShmPresenter> X11ShmPresenter::Open(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  // The window's requests may still wait in SDL's buffer: the server must know the window before
+  // another connection names it.
+  XSync(info.info.x11.display, False);
   auto connection = std::make_unique<Connection>();
   connection->display = XOpenDisplay(DisplayString(info.info.x11.display));
   if (!connection->display || !XShmQueryExtension(connection->display)) return nullptr;
