@@ -78,6 +78,7 @@ class X11ShmPresenterTest : public testing::Test {
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
 
   SDL_Surface& surface() { return *SDL_GetWindowSurface(window_); }
