@@ -355,6 +355,21 @@ TEST_F(DiskAudioTest, MusicSwitchedOffGoesOnUnheardAndIsHeardAgainWhereItWouldHa
       << "of " << heard.size() - heardFrom << " samples";
 }
 
+// A stream of no samples switched off and on again has nowhere to go on to: it stays silent.
+TEST_F(DiskAudioTest, AnEmptyStreamSwitchedOffAndOnAgainStaysSilent) {
+  WriteSquareWav(assets / "empty.wav", 0, 1000);
+  ASSERT_TRUE(EncodeTune("empty").empty());
+  AudioSource& music = NewSource("music");
+  music.clip(AudioClip::Load("audio/empty.ogg"));
+  music.loop(true);
+  music.Play();
+  music.volume(0);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  music.volume(1);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+}
+
 // Music in the device's own format is decoded ahead by the engine; any other format goes
 // through the mixer's player, which converts it, and is heard all the same.
 TEST_F(DiskAudioTest, MusicOfAnotherFormatPlaysThroughTheMixersPlayer) {

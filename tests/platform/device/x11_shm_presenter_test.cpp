@@ -91,9 +91,9 @@ class X11ShmPresenterTest : public testing::Test {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     SDL_GetWindowWMInfo(window_, &info);
-    XImage* image = XGetImage(reader_, info.info.x11.window, 0, 0,
-                              static_cast<unsigned>(surface().w),
-                              static_cast<unsigned>(surface().h), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(reader_, info.info.x11.window, 0, 0, static_cast<unsigned>(surface().w),
+                  static_cast<unsigned>(surface().h), AllPlanes, ZPixmap);
     std::vector<uint32_t> pixels;
     if (!image) return pixels;
     for (int y = 0; y < image->height; ++y) {
