@@ -2,7 +2,10 @@
 // renderer under the dummy video driver, drawn at 60 frames a second (two game steps each):
 //   - BM_HomeIdleFrame: only the title floats;
 //   - BM_MapIdleFrame: a new record's map, where only the light ring turns.
-// Counters: pixels drawn (and presented) per drawn frame, and the share of frames that drew.
+// Argument 1: frames in which the drawing revision stood still are skipped unrecorded (the
+// game's way); 0: every frame is recorded and compared, as before the revision was tracked.
+// Counters: pixels drawn (and presented) per drawn frame, the share of frames that drew, and the
+// share of frames recorded.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,10 +32,12 @@ void IdleScreenFrames(benchmark::State& state, const std::string& scene) {
     state.SkipWithError("no window or no scene");
     return;
   }
+  DamageRenderer& damage = window->damage();
+  damage.skipUnchanged(state.range(0) != 0);
   for (int i = 0; i < 180; ++i) engine.Frame(kDrawnFrame);  // the fade-in ends
-  const DamageRenderer& damage = window->damage();
   const int64_t pixelsBefore = damage.pixelsDrawn();
   const int64_t drawnBefore = damage.framesDrawn();
+  const int64_t unchangedBefore = damage.framesUnchanged();
   int64_t frames = 0;
   for (auto _ : state) {
     engine.Frame(kDrawnFrame);
@@ -42,6 +47,9 @@ void IdleScreenFrames(benchmark::State& state, const std::string& scene) {
   state.counters["pixels_per_drawn_frame"] =
       drawn > 0 ? static_cast<double>(damage.pixelsDrawn() - pixelsBefore) / drawn : 0;
   state.counters["drawn_share"] = frames > 0 ? static_cast<double>(drawn) / frames : 0;
+  const int64_t unrecorded = damage.framesUnchanged() - unchangedBefore;
+  state.counters["recorded_share"] =
+      frames > 0 ? static_cast<double>(frames - unrecorded) / frames : 0;
   GameManager::Reset();
 }
 
@@ -53,5 +61,5 @@ void BM_MapIdleFrame(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_HomeIdleFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeIdleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapIdleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

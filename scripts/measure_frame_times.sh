@@ -19,7 +19,8 @@
 #   default: 10 s of classic level 1 in a 540x960 window, 3 runs, drawn at the virtual display's
 #   60 frames a second. RUNS=5 for more runs; OTHERS=0 leaves out the two other games;
 #   --renderer software|accelerated among the game options forces a renderer; HEXPOP=path
-#   measures another build of the game (its assets beside it), e.g. one of an older commit.
+#   measures another build of the game (its assets beside it), e.g. one of an older commit;
+#   XVFB_DISPLAY=N runs the X servers on display :N instead of the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -69,8 +70,16 @@ start_x_server() {
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
+  if [ -n "${XVFB_DISPLAY:-}" ]; then
+    # A display number of the caller's (a shared machine where each user keeps to a few).
+    Xvfb ":$XVFB_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+    xvfb_pid=$!
+    sleep 1
+    echo "$XVFB_DISPLAY" >"$work/display"
+  else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+  fi
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$work/display")"
 }

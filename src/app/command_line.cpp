@@ -155,6 +155,8 @@ const char* Usage() {
          "  --check             the monkey's checks without the monkey (to replay its --input)\n"
          "  --keep-going        the monkey plays on after a failure (long runs: counts them)\n"
          "  --sample-every N    every N frames print the live object count and resident memory\n"
+         "  --verify-drawing    record every frame and log an error for one that changed unseen\n"
+         "                      by the window's change tracking\n"
          "  --help              show this text\n";
 }
 
@@ -172,6 +174,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.check = true;
     } else if (arg == "--keep-going") {
       options.keepGoing = true;
+    } else if (arg == "--verify-drawing") {
+      options.verifyDrawing = true;
     } else if (arg == "--bot") {
       options.bot = true;
     } else if (arg == "--help" || arg == "-h") {

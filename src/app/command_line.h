@@ -31,9 +31,10 @@ struct CommandLine {
   bool verbose = false;     // every log line on the terminal, not only warnings and errors
   bool monkey = false;      // the monkey plays the whole game at random and checks it every frame
   uint32_t monkeySeed = 0;
-  bool check = false;       // the monkey's checks every frame, without the monkey (replays)
-  bool keepGoing = false;   // the monkey notes each failure, starts the game again and plays on
-  int64_t sampleEvery = 0;  // frames between "sample:" lines of object count and memory; 0: none
+  bool check = false;          // the monkey's checks every frame, without the monkey (replays)
+  bool verifyDrawing = false;  // every frame recorded, skipped ones checked (EngineConfig)
+  bool keepGoing = false;      // the monkey notes each failure, starts the game again and plays on
+  int64_t sampleEvery = 0;     // frames between "sample:" lines of object count and memory; 0: none
   bool help = false;
 };
 

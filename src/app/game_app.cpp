@@ -48,6 +48,7 @@ EngineConfig MakeConfig(const CommandLine& options) {
   config.dataDir = options.dataDir;
   config.assetDir = options.assetDir;
   config.renderer = options.renderer;
+  config.verifyDrawing = options.verifyDrawing;
   return config;
 }
 
@@ -102,6 +103,9 @@ void NoteWindowFrames() {
   if (const std::optional<WindowFrames> counts = CountWindowFrames()) {
     RunSummary::Set("frames_drawn", std::to_string(counts->drawn));
     RunSummary::Set("frames_skipped", std::to_string(counts->skipped));
+    RunSummary::Set("frames_unchanged", std::to_string(counts->unchanged));
+    if (counts->missedChanges)
+      RunSummary::Set("missed_drawing_changes", std::to_string(*counts->missedChanges));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/fading.h"
 
 #include "platform/base/application.h"
+#include "platform/base/drawing_revision.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/interface_order.h"
@@ -10,6 +11,7 @@
 float Fading::BeginFade(int direction, bool onGameTime) {
   fadeDir = direction;
   holdsWhilePaused = onGameTime;
+  drawing_revision::Bump();
   return fadeSpeed;
 }
 
@@ -22,6 +24,7 @@ void Fading::Start() {
   alpha = 1;
   fadeDir = -1;
   holdsWhilePaused = false;
+  drawing_revision::Bump();
 }
 
 void Fading::OnEnable() {
@@ -39,6 +42,9 @@ void Fading::OnInterfaceDraw() {
   const bool held = holdsWhilePaused && fadeDir > 0 && Time::timeScale() <= 0;
   const float step = held ? 0 : kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
   alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
+  // The cover moves at each drawn frame until it reaches its end: until then every frame is
+  // drawn (so this runs again).
+  if (!AtRest()) drawing_revision::Bump();
   DrawTarget* target = ui_environment::CurrentTarget();
   if (!target) return;
   const Color tint = fadeOutTexture ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};

@@ -28,6 +28,9 @@ class Fading : public Component {
   // Starts fading in `direction` and returns how long the fade takes.
   float BeginFade(int direction, bool onGameTime = false);
 
+  // Whether the cover stands at the end its fade runs to.
+  bool AtRest() const { return fadeDir > 0 ? alpha >= 1 : alpha <= 0; }
+
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

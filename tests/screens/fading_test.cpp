@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_data/game_manager.h"
+#include "platform/base/drawing_revision.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/time.h"
@@ -64,6 +65,30 @@ TEST_F(FadingTest, AFadeOnGameTimeHoldsWhilePausedAndAnyOtherRunsOn) {
     EXPECT_EQ(fading.alpha > 0, c.moves)
         << "on game time " << c.onGameTime << ", time scale " << c.timeScale;
     Time::timeScale(1);
+  }
+}
+
+// A moving cover asks for the next frame to be drawn (it moves at each drawn frame); at rest, in
+// either direction, it asks for none.
+TEST_F(FadingTest, TheCoverBumpsTheDrawingRevisionUntilItReachesItsEnd) {
+  for (const int direction : {1, -1}) {
+    SCOPED_TRACE(direction > 0 ? "fading out" : "fading in");
+    Fading& fading = SceneObject::Create("Cover").AddComponent<Fading>();
+    fading.alpha = direction > 0 ? 0 : 1;
+    fading.BeginFade(direction);
+    int draws = 0;
+    for (uint64_t before = 0; draws < 1000 && !fading.AtRest(); ++draws) {
+      before = drawing_revision::Current();
+      fading.OnInterfaceDraw();
+      if (!fading.AtRest()) {
+        EXPECT_GT(drawing_revision::Current(), before) << "moving";
+      }
+    }
+    EXPECT_GT(draws, 10) << "the fade takes a while";
+    EXPECT_EQ(fading.alpha, direction > 0 ? 1 : 0);
+    const uint64_t atRest = drawing_revision::Current();
+    fading.OnInterfaceDraw();
+    EXPECT_EQ(drawing_revision::Current(), atRest) << "at rest";
   }
 }
 }  // namespace

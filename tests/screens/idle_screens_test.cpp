@@ -1,7 +1,7 @@
 // Home and the world map left alone in a 540 x 960 window (SDL's software renderer under the
 // dummy video driver, drawn at 60 frames a second): their animations go on, but an idle second
 // redraws little of the screen, and the picture built from those partial redraws equals the
-// frame drawn whole.
+// frame drawn whole. The frames between two moves are not even recorded.
 
 #include <gtest/gtest.h>
 
@@ -69,15 +69,19 @@ class IdleScreenTest : public testing::Test {
   struct Idle {
     double framesPerSecond = 0;  // frames that drew (and presented) anything
     double pixelsPerFrame = 0;   // per frame that drew anything
+    int64_t recordedIdle = 0;    // frames recorded that then drew nothing
   };
   Idle LeaveAlone(int seconds) {
     DamageRenderer& damage = window_->damage();
     const int64_t drawn = damage.framesDrawn();
     const int64_t pixels = damage.pixelsDrawn();
+    const int64_t skipped = damage.framesSkipped();
+    const int64_t unchanged = damage.framesUnchanged();
     Frames(seconds * kFramesPerSecond);
     const auto frames = static_cast<double>(damage.framesDrawn() - drawn);
     return {frames / seconds,
-            frames > 0 ? static_cast<double>(damage.pixelsDrawn() - pixels) / frames : 0};
+            frames > 0 ? static_cast<double>(damage.pixelsDrawn() - pixels) / frames : 0,
+            (damage.framesSkipped() - skipped) - (damage.framesUnchanged() - unchanged)};
   }
 
   // The window as drawn frame by frame equals the same frame drawn whole.
@@ -102,6 +106,7 @@ TEST_F(IdleScreenTest, HomeRedrawsOnlyTheFloatingTitleAFewTimesASecond) {
   const Idle idle = LeaveAlone(6);
   EXPECT_NEAR(idle.framesPerSecond, 16.0 / 3, 0.25) << "the title still floats, 4 pixels";
   EXPECT_LE(idle.pixelsPerFrame, 500 * 240);
+  EXPECT_EQ(idle.recordedIdle, 0) << "the title moves by whole pixels: a still frame is unrecorded";
   ExpectPartialRedrawsEqualAWholeOne();
 }
 
@@ -112,6 +117,7 @@ TEST_F(IdleScreenTest, TheMapRedrawsOnlyTheTurningRingFifteenTimesASecond) {
   const Idle idle = LeaveAlone(4);
   EXPECT_NEAR(idle.framesPerSecond, 15, 0.5) << "the ring still turns";
   EXPECT_LE(idle.pixelsPerFrame, 180 * 180);
+  EXPECT_EQ(idle.recordedIdle, 0) << "between two whole degrees nothing is recorded";
   ExpectPartialRedrawsEqualAWholeOne();
 }
 

@@ -15,6 +15,7 @@ void EngineTest::SetUp() {
                    (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir);
   config.dataDir = dir.string();
+  Configure(config);
   engine_ = std::make_unique<Engine>(config);
 }
 

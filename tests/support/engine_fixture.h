@@ -15,6 +15,8 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Changes the engine's configuration before the engine is made (headless, seed 1234).
+  virtual void Configure(EngineConfig& /*config*/) {}
 
   // Runs `count` frames of `dt` real seconds each.
   void Step(int count = 1, float dt = 1.0f / 60.0f);

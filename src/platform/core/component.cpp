@@ -1,5 +1,6 @@
 #include "platform/core/component.h"
 
+#include "platform/base/drawing_revision.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 
@@ -14,6 +15,7 @@ World& Component::world() const {
 void Component::enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  drawing_revision::Bump();
   world().OnComponentEnabledChanged(*this);
 }
 

@@ -14,4 +14,8 @@ struct EngineConfig {
   // "software" or "accelerated" forces the window's renderer; empty: chosen by what the machine
   // has (the environment variable HEXPOP_RENDERER forces it too).
   std::string renderer;
+  // The window records every frame, also those its change tracking would skip, and logs an error
+  // for each that changed without a bump of the drawing revision (a check for tests and the
+  // monkey; it costs what the tracking saves).
+  bool verifyDrawing = false;
 };

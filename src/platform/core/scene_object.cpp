@@ -13,12 +13,15 @@ void SceneObject::name(std::string value) {
   if (value == name_) return;
   world_.Reindex(*this, World::IndexKind::kName, value);
   name_ = std::move(value);
+  // The main camera is found by its object's name or tag.
+  drawing_revision::Bump();
 }
 
 void SceneObject::tag(std::string value) {
   if (value == tag_) return;
   world_.Reindex(*this, World::IndexKind::kTag, value);
   tag_ = std::move(value);
+  drawing_revision::Bump();
 }
 
 void SceneObject::SetActive(bool active) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
@@ -83,7 +84,11 @@ class SceneObject {
   template <class T>
   const FoundComponent& Found() const;
   // Called whenever a component is added, marked for destruction or removed.
-  void ForgetFoundComponents() const { found_.clear(); }
+  // What is drawn changes with the components, so the drawing revision moves too.
+  void ForgetFoundComponents() const {
+    found_.clear();
+    drawing_revision::Bump();
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 

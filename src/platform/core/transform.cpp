@@ -52,7 +52,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::position(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  localPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -62,7 +62,7 @@ float Transform::rotation() const {
 }
 
 void Transform::rotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+  localRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
 Vec3 Transform::lossyScale() const {
@@ -86,6 +86,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
+  drawing_revision::Bump();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 
 class SceneObject;
@@ -18,11 +19,11 @@ class Transform {
   SceneObject& object() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void localPosition(Vec3 p) { localPosition_ = p; }
+  void localPosition(Vec3 p) { drawing_revision::Set(localPosition_, p); }
   float localRotation() const { return localRotation_; }
-  void localRotation(float degrees) { localRotation_ = degrees; }
+  void localRotation(float degrees) { drawing_revision::Set(localRotation_, degrees); }
   Vec3 localScale() const { return localScale_; }
-  void localScale(Vec3 s) { localScale_ = s; }
+  void localScale(Vec3 s) { drawing_revision::Set(localScale_, s); }
 
   // World-space position, rotation and scale (scale ignores rotation of parents).
   Vec3 position() const;

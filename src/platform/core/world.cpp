@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/time.h"
@@ -55,6 +56,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name), NextCreationIndex());
   SceneObject& ref = *object;
   objects_.push_back(std::move(object));
+  drawing_revision::Bump();
   byName_[ref.name_].push_back(&ref);
   byTag_[ref.tag_].push_back(&ref);
   if (!batches_.empty()) {
@@ -196,6 +198,7 @@ void World::UpdateHierarchyActivity(SceneObject& object, bool parentActive) {
   const bool active = parentActive && object.activeSelf_;
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
+  drawing_revision::Bump();
   // Hooks may change the component list, so walk it by index.
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
@@ -321,6 +324,7 @@ void World::Destroy(SceneObject& object, float delaySeconds) {
   }
   object.destroyPending_ = true;
   destroyQueue_.push_back(&object);
+  drawing_revision::Bump();
 }
 
 void World::Destroy(Component& component) {
@@ -452,6 +456,7 @@ bool World::LoadSceneNow(const std::string& name) {
     return false;
   }
   UnloadScene();
+  drawing_revision::Bump();
   sceneName_ = name;
   BeginBatch();
   build();

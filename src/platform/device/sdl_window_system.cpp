@@ -115,6 +115,7 @@ SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Rendere
       input_(std::make_unique<SdlInputFeed>()),
       currentTarget_(std::make_unique<DrawTarget::Scope>(target_.get())) {
   target_->DrawPicturesOneToOne(software_);
+  damage_->verifyUnchanged(engine_.config().verifyDrawing);
   if (software_) presenter_ = X11ShmPresenter::Open(window_);
   if (presenter_) debug::Log("presenting: the window's changed rectangles through a shared image");
   UpdateScreenSize();

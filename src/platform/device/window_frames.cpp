@@ -7,5 +7,8 @@ std::optional<WindowFrames> CountWindowFrames() {
   SdlWindowSystem* window =
       Engine::exists() ? Engine::current().system<SdlWindowSystem>() : nullptr;
   if (!window) return std::nullopt;
-  return WindowFrames{window->damage().framesDrawn(), window->damage().framesSkipped()};
+  const DamageRenderer& damage = window->damage();
+  WindowFrames frames{damage.framesDrawn(), damage.framesSkipped(), damage.framesUnchanged(), {}};
+  if (damage.verifiesUnchanged()) frames.missedChanges = damage.missedChanges();
+  return frames;
 }

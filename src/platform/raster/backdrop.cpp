@@ -16,6 +16,10 @@ void Backdrop::Track(const std::vector<size_t>& matches) {
   }
 }
 
+void Backdrop::TrackStill() {
+  for (int& frames : steady_) frames = std::min(frames + 1, kSteadyFrames);
+}
+
 bool Backdrop::Update(const std::vector<DrawCommand>& frame) {
   const PixelRect screen{0, 0, target_->width(), target_->height()};
   Choose(frame);
@@ -38,10 +42,15 @@ void Backdrop::Choose(const std::vector<DrawCommand>& frame) {
   leftOut_.clear();
   // Without its clear, the backdrop's pixels would depend on what was drawn before.
   const bool cleared = !frame.empty() && frame[0].kind == DrawCommand::Kind::kClear;
+  // Calls the backdrop held at its last composing and holds still (carried over by Track), and
+  // calls that join it now.
+  size_t stillHeld = 0;
+  size_t joining = 0;
   for (size_t i = 0; i < frame.size(); ++i) {
     const DrawCommand& call = frame[i];
     const bool touches = TouchesLeftOut(call.bounds);
     if (cleared && steady_[i] >= kSteadyFrames && !touches) {
+      ++(held_[i] ? stillHeld : joining);
       held_[i] = true;
       chosen_.push_back(call);
       continue;
@@ -51,6 +60,8 @@ void Backdrop::Choose(const std::vector<DrawCommand>& frame) {
     held_[i] = false;
     LeaveOut(call.bounds);
   }
+  // What it holds are equal calls in the same order (Track carries only those): nothing to compare.
+  sameAsComposed_ = joining == 0 && stillHeld == composed_.size();
 }
 
 bool Backdrop::TouchesLeftOut(const PixelRect& bounds) const {
@@ -76,6 +87,7 @@ bool Backdrop::WorthKeeping(const PixelRect& screen) const {
 
 bool Backdrop::Compose(const PixelRect& screen) {
   if (composedScreen_ == screen) {
+    if (sameAsComposed_) return true;
     stale_ = finder_.Find(composed_, chosen_, screen);
   } else {
     stale_.assign(1, screen);

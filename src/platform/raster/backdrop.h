@@ -28,6 +28,8 @@ class Backdrop {
   // Carries what is known of each call over to a new frame, recorded or not drawn: `matches`
   // (DamageFinder's) gives for each of its calls the equal call of the frame before.
   void Track(const std::vector<size_t>& matches);
+  // The same for a frame not recorded because nothing in it changed: each call matched itself.
+  void TrackStill();
   // Chooses the backdrop of `frame` (the one last tracked) and composes what changed in it.
   // Returns whether the frame is to be drawn from it; false when the target has none or the
   // still layers are too few to be worth one (then it is freed).
@@ -74,6 +76,8 @@ class Backdrop {
   std::vector<DrawCommand> chosen_;    // this frame's calls for it
   std::vector<PixelRect> leftOut_;
   std::vector<PixelRect> stale_;
+  // Whether the chosen calls are the ones composed last (the same calls, none joined or left).
+  bool sameAsComposed_ = false;
   // The screen the backdrop was composed for (empty: nothing composed).
   PixelRect composedScreen_;
   bool unavailable_ = false;

@@ -3,15 +3,30 @@
 #include <algorithm>
 
 namespace {
-// Two rectangles this close are redrawn as one: one slightly larger clip costs less than two.
+// Damaged rectangles this close and cheap to join are redrawn as one: a slightly larger clip costs
+// less than one more rectangle to walk the calls for and to present.
 constexpr int kMergeSlackPixels = 16;
-// Merging is quadratic; a frame that changes more than this many calls is damaged as one box.
-constexpr size_t kMaxRectsToMerge = 96;
+// What one more rectangle costs, counted in pixels redrawn: two near rectangles are joined when
+// their union redraws no more than this many pixels besides theirs.
+constexpr long long kRectCostPixels = 1024;
+// Pairing up rectangles is quadratic: beyond this many, near ones are first joined with a slack
+// that grows until few are left; beyond kMaxRectsToMerge, the damage is one box.
+constexpr size_t kMaxRectsToPair = 48;
+constexpr size_t kMaxRectsToMerge = 4096;
 
-bool Near(const PixelRect& a, const PixelRect& b) {
-  const PixelRect grown{a.x - kMergeSlackPixels, a.y - kMergeSlackPixels,
-                        a.width + 2 * kMergeSlackPixels, a.height + 2 * kMergeSlackPixels};
+bool Near(const PixelRect& a, const PixelRect& b, int slack) {
+  const PixelRect grown{a.x - slack, a.y - slack, a.width + 2 * slack, a.height + 2 * slack};
   return grown.Intersects(b);
+}
+
+// The pixels that redrawing the two as one would add.
+long long Growth(const PixelRect& a, const PixelRect& b) {
+  return a.Union(b).area() - a.area() - b.area();
+}
+
+// Overlapping rectangles are always joined (none is redrawn twice); near ones when cheap.
+bool WorthJoining(const PixelRect& a, const PixelRect& b) {
+  return a.Intersects(b) || (Near(a, b, kMergeSlackPixels) && Growth(a, b) <= kRectCostPixels);
 }
 }  // namespace
 
@@ -58,24 +73,48 @@ void DamageFinder::MatchMiddle(const std::vector<DrawCommand>& before,
       if (!matched_[it->second] && before[it->second].SameAs(call)) break;
     }
     if (it == index_.end() || it->first != hash) {
-      Add(call.bounds);
+      AddDamage(call.bounds);
       continue;
     }
     matched_[it->second] = true;
     if (it->second < latestMatched) {
-      Add(call.bounds);
+      AddDamage(call.bounds);
     } else {
       matches_[j] = it->second;
     }
     latestMatched = std::max(latestMatched, it->second);
   }
   for (size_t i = first; i < beforeEnd; ++i) {
-    if (!matched_[i]) Add(before[i].bounds);
+    if (!matched_[i]) AddDamage(before[i].bounds);
   }
 }
 
-void DamageFinder::Add(const PixelRect& rect) {
+void DamageFinder::AddDamage(const PixelRect& rect) {
   if (!rect.empty()) rects_.push_back(rect);
+}
+
+template <typename Joins>
+void DamageFinder::Join(const Joins& joins) {
+  joined_.clear();
+  for (const PixelRect& rect : rects_) Add(rect, joins);
+  rects_.swap(joined_);
+}
+
+// Adds `rect` to the joined rectangles, joined with every one it `joins` (and, grown, with the
+// ones it then joins).
+template <typename Joins>
+void DamageFinder::Add(PixelRect rect, const Joins& joins) {
+  for (size_t i = 0; i < joined_.size();) {
+    if (!joins(joined_[i], rect)) {
+      ++i;
+      continue;
+    }
+    rect = rect.Union(joined_[i]);
+    joined_[i] = joined_.back();
+    joined_.pop_back();
+    i = 0;
+  }
+  joined_.push_back(rect);
 }
 
 void DamageFinder::Merge(const PixelRect& screen) {
@@ -86,27 +125,37 @@ void DamageFinder::Merge(const PixelRect& screen) {
     for (const PixelRect& rect : rects_) all = all.Union(rect);
     rects_.assign(1, all);
   }
-  // Merge near rectangles until none are near another; each merge removes one.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t a = 0; a < rects_.size() && !merged; ++a) {
-      for (size_t b = a + 1; b < rects_.size(); ++b) {
-        if (!Near(rects_[a], rects_[b])) continue;
-        rects_[a] = rects_[a].Union(rects_[b]);
-        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(b));
-        merged = true;
-        break;
-      }
-    }
+  Join([](const PixelRect& a, const PixelRect& b) { return WorthJoining(a, b); });
+  for (int slack = kMergeSlackPixels; rects_.size() > kMaxRectsToPair; slack *= 4) {
+    Join([slack](const PixelRect& a, const PixelRect& b) { return Near(a, b, slack); });
   }
+  while (rects_.size() > static_cast<size_t>(kMaxRects)) JoinCheapestPair();
   long long area = 0;
-  PixelRect all;
-  for (const PixelRect& rect : rects_) {
-    area += rect.area();
-    all = all.Union(rect);
-  }
-  if (static_cast<int>(rects_.size()) > kMaxRects) rects_.assign(1, all);
+  for (const PixelRect& rect : rects_) area += rect.area();
   if (static_cast<double>(area) > kWholeScreenShare * static_cast<double>(screen.area())) {
     rects_.assign(1, screen);
   }
+}
+
+void DamageFinder::JoinCheapestPair() {
+  size_t first = 0;
+  size_t second = 1;
+  long long least = Growth(rects_[0], rects_[1]);
+  for (size_t a = 0; a < rects_.size(); ++a) {
+    for (size_t b = a + 1; b < rects_.size(); ++b) {
+      const long long growth = Growth(rects_[a], rects_[b]);
+      if (growth < least) {
+        least = growth;
+        first = a;
+        second = b;
+      }
+    }
+  }
+  const PixelRect both = rects_[first].Union(rects_[second]);
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(first));
+  // The union may now overlap others: they join it.
+  joined_.swap(rects_);
+  Add(both, [](const PixelRect& a, const PixelRect& b) { return a.Intersects(b); });
+  rects_.swap(joined_);
 }

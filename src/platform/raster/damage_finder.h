@@ -2,8 +2,11 @@
 // Finds the pixels that differ between two recorded frames: a call of one frame with no equal
 // call in the other (a sprite that moved, appeared, went or changed picture or colour) damages
 // the pixels it covers, and so does an equal call whose order against the others changed. The
-// damage comes back as a few non-overlapping rectangles: nearby ones are merged, and a frame
-// that changes most of the screen is damaged whole.
+// damage comes back as a few non-overlapping rectangles: overlapping ones are joined, and near
+// ones where joining them redraws few more pixels; beyond kMaxRects the pairs whose union adds
+// the fewest pixels are joined, so changes far apart (a score at the top, a pop in the middle,
+// the swap ring at the bottom) stay apart. A frame that changes most of the screen is damaged
+// whole.
 
 #include <cstdint>
 #include <utility>
@@ -23,7 +26,7 @@ class DamageFinder {
   const std::vector<size_t>& matches() const { return matches_; }
   static constexpr size_t kUnmatched = static_cast<size_t>(-1);
 
-  // Beyond this many rectangles, the damage becomes their bounding box.
+  // At most this many rectangles come back.
   static constexpr int kMaxRects = 12;
   // Damage over this share of the screen becomes the whole screen.
   static constexpr double kWholeScreenShare = 0.6;
@@ -31,11 +34,18 @@ class DamageFinder {
  private:
   void MatchMiddle(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after,
                    size_t first, size_t beforeEnd, size_t afterEnd);
-  void Add(const PixelRect& rect);
+  void AddDamage(const PixelRect& rect);
   void Merge(const PixelRect& screen);
+  // Joins the rectangles that `joins` (a test of two rectangles) says to, until none are left to.
+  template <typename Joins>
+  void Join(const Joins& joins);
+  template <typename Joins>
+  void Add(PixelRect rect, const Joins& joins);
+  void JoinCheapestPair();
 
   std::vector<std::pair<uint64_t, size_t>> index_;  // hash and position of calls of `before`
   std::vector<bool> matched_;
   std::vector<PixelRect> rects_;
+  std::vector<PixelRect> joined_;
   std::vector<size_t> matches_;
 };

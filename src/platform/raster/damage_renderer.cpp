@@ -1,12 +1,26 @@
 #include "platform/raster/damage_renderer.h"
 
+#include <string>
+
+#include "platform/base/drawing_revision.h"
+#include "platform/base/log.h"
 #include "platform/render/frame_renderer.h"
 
 const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
+  const bool unchanged = Unchanged();
+  if (unchanged) ++framesUnchanged_;
+  if (unchanged && !verifyUnchanged_) {
+    ++framesSkipped_;
+    backdrop_.TrackStill();
+    drawn_.clear();
+    return drawn_;
+  }
+  recordedRevision_ = drawing_revision::Current();
   Record();
   const PixelRect screen{0, 0, target_->width(), target_->height()};
   drawn_ = finder_.Find(lists_[1 - current_].commands(), lists_[current_].commands(), screen);
   backdrop_.Track(finder_.matches());
+  if (unchanged && !drawn_.empty()) ReportMissedChange();
   if (wholeNext_) drawn_.assign(1, screen);
   if (drawn_.empty()) {
     ++framesSkipped_;
@@ -26,6 +40,20 @@ const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
 void DamageRenderer::useBackdrop(bool value) {
   useBackdrop_ = value;
   if (!value) backdrop_.Drop();
+}
+
+bool DamageRenderer::Unchanged() const {
+  return skipUnchanged_ && !wholeNext_ && drawing_revision::Current() == recordedRevision_;
+}
+
+void DamageRenderer::ReportMissedChange() {
+  ++missedChanges_;
+  const PixelRect& first = drawn_.front();
+  debug::LogError("a frame changed while the drawing revision stood still (frame " +
+                  std::to_string(framesDrawn_ + framesSkipped_) + ", " +
+                  std::to_string(drawn_.size()) + " damaged rectangles, the first " +
+                  std::to_string(first.width) + "x" + std::to_string(first.height) + " at " +
+                  std::to_string(first.x) + "," + std::to_string(first.y) + ")");
 }
 
 void DamageRenderer::Record() {

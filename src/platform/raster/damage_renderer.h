@@ -1,6 +1,8 @@
 #pragma once
-// Draws frames doing only the work each one needs. Every frame is first recorded (FrameRenderer
-// onto a DisplayList) and compared with the last one drawn (DamageFinder):
+// Draws frames doing only the work each one needs. A frame in which the drawing revision did not
+// move since the last recorded frame (drawing_revision.h: nothing drawable changed) is not even
+// recorded: nothing is drawn, and the caller presents nothing. Any other frame is first recorded
+// (FrameRenderer onto a DisplayList) and compared with the last one recorded (DamageFinder):
 //   - nothing changed: nothing is drawn, and the caller presents nothing;
 //   - with partial redraws (a target that keeps its pixels between frames, like SDL's software
 //     window surface): only the damaged rectangles are drawn, each clipped to itself. Each starts
@@ -33,9 +35,21 @@ class DamageRenderer {
   // a damaged rectangle is drawn again, as before there was one: a reference for the tests and
   // the benchmarks.
   void useBackdrop(bool value);
+  // Whether frames with an unchanged drawing revision are skipped unrecorded (the default).
+  // Without it every frame is recorded and compared: a reference for the benchmarks.
+  void skipUnchanged(bool value) { skipUnchanged_ = value; }
+  // The check of the change tracking: frames with an unchanged drawing revision are recorded
+  // anyway, and one that differs from the last recorded frame (a change that did not bump the
+  // revision) is logged as an error, counted in missedChanges() and drawn.
+  void verifyUnchanged(bool value) { verifyUnchanged_ = value; }
+  bool verifiesUnchanged() const { return verifyUnchanged_; }
+  int64_t missedChanges() const { return missedChanges_; }
 
   int64_t framesDrawn() const { return framesDrawn_; }
   int64_t framesSkipped() const { return framesSkipped_; }
+  // Frames in which the drawing revision stood still: skipped unrecorded (verifying: recorded
+  // to check them). Counted also in framesSkipped() unless a missed change drew them.
+  int64_t framesUnchanged() const { return framesUnchanged_; }
   // Pixels redrawn (and presented) over every frame so far.
   int64_t pixelsDrawn() const { return pixelsDrawn_; }
   // Of those, the pixels drawn from the backdrop; and the pixels composed onto it.
@@ -43,7 +57,10 @@ class DamageRenderer {
   int64_t pixelsComposed() const { return backdrop_.pixelsComposed(); }
 
  private:
+  // Whether nothing drawable changed since the last recorded frame.
+  bool Unchanged() const;
   void Record();
+  void ReportMissedChange();
   void PlayBack(bool fromBackdrop);
 
   DrawTarget* target_;
@@ -55,8 +72,15 @@ class DamageRenderer {
   bool useBackdrop_ = true;
   std::vector<PixelRect> drawn_;
   bool wholeNext_ = true;
+  bool skipUnchanged_ = true;
+  bool verifyUnchanged_ = false;
+  // The drawing revision when the last recorded frame began recording: a change made while
+  // recording (a picture made, a fade that moved) makes the next frame record again.
+  uint64_t recordedRevision_ = 0;
   int64_t framesDrawn_ = 0;
   int64_t framesSkipped_ = 0;
+  int64_t framesUnchanged_ = 0;
+  int64_t missedChanges_ = 0;
   int64_t pixelsDrawn_ = 0;
   int64_t pixelsFromBackdrop_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
@@ -136,6 +137,11 @@ void DisplayList::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   // target that draws on whole pixels has not changed.
   command.quad = backing_->AsDrawn(quad);
   command.bounds = QuadBounds(command.quad).ClippedTo(Screen());
+  // A turned picture touches only pixels both in its turned quad and in its target's bounds.
+  if (quad.rotation != 0) {
+    if (const std::optional<PixelRect> turned = backing_->TurnedBounds(texture, command.quad))
+      command.bounds = command.bounds.ClippedTo(*turned);
+  }
   if (!command.bounds.empty()) commands_.push_back(command);
 }
 

@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/log.h"
 #include "platform/raster/memory_images.h"
 #include "platform/raster/raster_cache.h"
@@ -118,6 +119,7 @@ SdlDrawTarget::~SdlDrawTarget() {
 
 void SdlDrawTarget::DrawPicturesOneToOne(bool value) {
   oneToOne_ = value;
+  drawing_revision::Bump();
   if (!value) scaled_.Clear();
 }
 
@@ -195,6 +197,49 @@ TextureQuad SdlDrawTarget::AsDrawn(const TextureQuad& quad) const {
   return drawn;
 }
 
+namespace {
+// The SDL_RendererFlip of a quad.
+int FlipOf(const TextureQuad& quad) {
+  return (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+}
+
+// Where and from which texels a picture is drawn 1:1, and the centre of its turn in that place.
+struct OneToOne {
+  SDL_Rect whole;
+  SDL_Rect region;
+  float centerX;
+  float centerY;
+};
+
+OneToOne OneToOneOf(const Texture& texture, const TextureQuad& quad) {
+  OneToOne drawn;
+  drawn.whole =
+      WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
+                   quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y});
+  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
+  drawn.region = CroppedToDrawnSize(
+      wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source),
+      drawn.whole);
+  drawn.centerX = quad.pivot.x * static_cast<float>(drawn.whole.w);
+  drawn.centerY = quad.pivot.y * static_cast<float>(drawn.whole.h);
+  return drawn;
+}
+}  // namespace
+
+std::optional<PixelRect> SdlDrawTarget::TurnedBounds(const Texture& texture,
+                                                     const TextureQuad& drawn) {
+  const auto* own = dynamic_cast<const SdlTexture*>(&texture);
+  if (!oneToOne_ || drawn.rotation == 0 || !own) return std::nullopt;
+  const OneToOne at = OneToOneOf(texture, drawn);
+  SDL_Texture* scaled =
+      scaled_.Get(own->native(), texture.serial(), at.region, at.whole.w, at.whole.h);
+  const std::optional<PixelRect> placed =
+      scaled_.TurnedPlace(scaled, texture.serial(), at.region, at.whole.w, at.whole.h, at.centerX,
+                          at.centerY, -drawn.rotation, FlipOf(drawn));
+  if (!placed) return std::nullopt;
+  return PixelRect{at.whole.x + placed->x, at.whole.y + placed->y, placed->width, placed->height};
+}
+
 void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad) {
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
@@ -204,24 +249,25 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
   SDL_Rect source =
       wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source);
-  const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+  const int flip = FlipOf(quad);
   if (oneToOne_) {
-    const SDL_Rect whole = WholePixels(dst);
-    source = CroppedToDrawnSize(source, whole);
-    const SDL_Rect region = source;
-    if (quad.rotation == 0 && flip == 0 && DrawnWherePartShows(*own, region, whole, quad.tint)) {
+    const OneToOne drawn = OneToOneOf(texture, quad);
+    const SDL_Rect& whole = drawn.whole;
+    source = drawn.region;
+    if (quad.rotation == 0 && flip == 0 &&
+        DrawnWherePartShows(*own, drawn.region, whole, quad.tint)) {
       return;
     }
-    native = scaled_.Get(native, texture.serial(), region, whole.w, whole.h);
+    native = scaled_.Get(native, texture.serial(), drawn.region, whole.w, whole.h);
     if (native != own->native()) source = {0, 0, whole.w, whole.h};
     dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
            static_cast<float>(whole.h)};
     PixelRect placed;
     SDL_Texture* turned =
-        quad.rotation == 0 ? nullptr
-                           : scaled_.GetTurned(native, texture.serial(), region, whole.w, whole.h,
-                                               quad.pivot.x * dst.w, quad.pivot.y * dst.h,
-                                               -quad.rotation, flip, placed);
+        quad.rotation == 0
+            ? nullptr
+            : scaled_.GetTurned(native, texture.serial(), drawn.region, whole.w, whole.h,
+                                drawn.centerX, drawn.centerY, -quad.rotation, flip, placed);
     if (turned) {
       Tint(turned, quad.tint);
       const SDL_Rect at{whole.x + placed.x, whole.y + placed.y, placed.width, placed.height};
@@ -344,6 +390,7 @@ bool SdlDrawTarget::EndImageBatch() {
     }
   }
   wanted_.clear();
+  drawing_revision::Bump();
   return true;
 }
 

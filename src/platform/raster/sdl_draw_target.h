@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ class SdlDrawTarget : public DrawTarget {
   void SetClip(const PixelRect* area) override;
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
   TextureQuad AsDrawn(const TextureQuad& quad) const override;
+  // Drawn 1:1, a small picture turned by whole degrees reaches only its turned copy's square.
+  std::optional<PixelRect> TurnedBounds(const Texture& texture, const TextureQuad& drawn) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/raster/texel_turn.h"
 
 namespace {
 // Makes `texture` the render target, unclipped, until the scope ends, then puts the renderer's
@@ -127,35 +128,62 @@ SDL_Texture* SdlScaledTextures::GetPart(SDL_Texture* source, uint64_t serial,
   return part;
 }
 
+SdlScaledTextures::Key SdlScaledTextures::TurnedKey(uint64_t serial, const SDL_Rect& region,
+                                                    int width, int height, float centerX,
+                                                    float centerY, int wholeDegrees, int flip) {
+  return {serial,
+          region.x,
+          region.y,
+          region.w,
+          region.h,
+          width,
+          height,
+          static_cast<int>(std::lround(centerX * 16)),
+          static_cast<int>(std::lround(centerY * 16)),
+          wholeDegrees * 4 + flip};
+}
+
+namespace {
+// The turn in whole degrees from 0 to 359, or nothing for a fraction of a degree.
+std::optional<int> WholeDegrees(double degrees) {
+  const double turn = std::fmod(degrees, 360.0);
+  if (turn != std::floor(turn)) return std::nullopt;
+  return (static_cast<int>(turn) + 360) % 360;
+}
+}  // namespace
+
+std::optional<PixelRect> SdlScaledTextures::TurnedPlace(SDL_Texture* scaled, uint64_t serial,
+                                                        const SDL_Rect& region, int width,
+                                                        int height, float centerX, float centerY,
+                                                        double degrees, int flip) {
+  const std::optional<int> whole = WholeDegrees(degrees);
+  if (!whole) return std::nullopt;
+  const Key key = TurnedKey(serial, region, width, height, centerX, centerY, *whole, flip);
+  // A square about the centre that holds the picture's texels at any angle, on whole pixels.
+  const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
+  const int side = 2 * static_cast<int>(reach);
+  if (side > kLargestTurnedSide) return std::nullopt;
+  return PixelRect{static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
+                   static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
+}
+
 SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
                                           const SDL_Rect& region, int width, int height,
                                           float centerX, float centerY, double degrees, int flip,
                                           PixelRect& placed) {
-  const double turn = std::fmod(degrees, 360.0);
-  if (turn != std::floor(turn)) return nullptr;
-  const int whole = (static_cast<int>(turn) + 360) % 360;
-  const Key key{serial,
-                region.x,
-                region.y,
-                region.w,
-                region.h,
-                width,
-                height,
-                static_cast<int>(std::lround(centerX * 16)),
-                static_cast<int>(std::lround(centerY * 16)),
-                whole * 4 + flip};
+  const std::optional<int> whole = WholeDegrees(degrees);
+  if (!whole) return nullptr;
+  const Key key = TurnedKey(serial, region, width, height, centerX, centerY, *whole, flip);
   if (Turned* found = turned_.Find(key)) {
     placed = found->placed;
     return found->texture.texture;
   }
-  // A square about the centre that holds the picture's texels at any angle, on whole pixels.
-  const double reach = std::ceil(Reach(scaled, key, width, height, centerX, centerY)) + 2;
-  const int side = 2 * static_cast<int>(reach);
-  if (side > kLargestTurnedSide) return nullptr;
-  placed = {static_cast<int>(std::floor(centerX)) - static_cast<int>(reach),
-            static_cast<int>(std::floor(centerY)) - static_cast<int>(reach), side, side};
-  SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, whole, flip, placed);
-  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(side, side));
+  const std::optional<PixelRect> place =
+      TurnedPlace(scaled, serial, region, width, height, centerX, centerY, degrees, flip);
+  if (!place) return nullptr;
+  placed = *place;
+  SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, *whole, flip, placed);
+  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(placed.width, placed.height));
   return copy;
 }
 
@@ -199,6 +227,11 @@ std::optional<double> SdlScaledTextures::OpaqueReach(SDL_Texture* scaled, int wi
 SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int height,
                                            float centerX, float centerY, int degrees, int flip,
                                            const PixelRect& placed) {
+  if (turnTexelsHere_) {
+    if (SDL_Texture* copy =
+            TurnedHere(scaled, width, height, centerX, centerY, degrees, flip, placed))
+      return copy;
+  }
   SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, placed.width, placed.height);
   if (!copy) return nullptr;
@@ -214,6 +247,46 @@ SDL_Texture* SdlScaledTextures::MakeTurned(SDL_Texture* scaled, int width, int h
                           static_cast<SDL_RendererFlip>(flip));
       },
       scaled);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return copy;
+}
+
+// The turned copy made from the texels of `scaled` (TurnTexels: what SDL would draw), where its
+// texels can be read and SDL would turn them the same way: not mirrored, not a quarter turn, a
+// picture of its drawn size. nullptr otherwise.
+SDL_Texture* SdlScaledTextures::TurnedHere(SDL_Texture* scaled, int width, int height,
+                                           float centerX, float centerY, int degrees, int flip,
+                                           const PixelRect& placed) {
+  Uint32 format = 0;
+  int access = 0;
+  int w = 0;
+  int h = 0;
+  SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+  if (flip != 0 || !TurnsLikeSdl(degrees) ||
+      SDL_QueryTexture(scaled, &format, &access, &w, &h) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_TARGET || w != width ||
+      h != height || SDL_GetTextureScaleMode(scaled, &scaleMode) != 0)
+    return nullptr;
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  {
+    const TargetSwitch into(renderer_, scaled);
+    if (!into.ok() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           texels.data(), width * 4) != 0)
+      return nullptr;
+  }
+  std::vector<uint32_t> turned(static_cast<size_t>(placed.width) *
+                               static_cast<size_t>(placed.height));
+  const TexelTurn turn{static_cast<double>(degrees), centerX, centerY,
+                       scaleMode != SDL_ScaleModeNearest};
+  TurnTexels(texels.data(), width, height, turn, -placed.x, -placed.y, turned.data(), placed.width,
+             placed.height);
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, placed.width, placed.height);
+  if (!copy) return nullptr;
+  if (SDL_UpdateTexture(copy, nullptr, turned.data(), placed.width * 4) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   return copy;
 }

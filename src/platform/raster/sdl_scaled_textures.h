@@ -44,9 +44,17 @@ class SdlScaledTextures {
   SDL_Texture* GetTurned(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region, int width,
                          int height, float centerX, float centerY, double degrees, int flip,
                          PixelRect& placed);
+  // Where GetTurned's copy would go (relative to the unturned picture's top-left), without making
+  // it: every pixel the turned picture sets lies there. Nothing when GetTurned would give none.
+  std::optional<PixelRect> TurnedPlace(SDL_Texture* scaled, uint64_t serial, const SDL_Rect& region,
+                                       int width, int height, float centerX, float centerY,
+                                       double degrees, int flip);
   // Drops every copy (a scene unloaded, the window resized) and fits the budgets to the
   // renderer's output size.
   void Clear();
+  // Whether turned copies are turned here from the picture's texels where that gives SDL's very
+  // texels (the default), or always by SDL: a reference for the tests and the benchmarks.
+  void turnTexelsHere(bool value) { turnTexelsHere_ = value; }
 
   // Bytes of scaled copies kept: as many as two screens of pixels hold (from
   // kLeastCapacityBytes to kMostCapacityBytes), the pictures a screen draws (a background cut to
@@ -92,11 +100,15 @@ class SdlScaledTextures {
     Owned(const Owned&) = delete;
     ~Owned();
   };
+  static Key TurnedKey(uint64_t serial, const SDL_Rect& region, int width, int height,
+                       float centerX, float centerY, int wholeDegrees, int flip);
   SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& region, int width, int height);
   // Runs `draw` with `copy` as the render target, `source` untinted and unblended, and puts the
   // renderer's target and clip back.
   void DrawInto(SDL_Texture* copy, const std::function<void()>& draw, SDL_Texture* source);
   SDL_Texture* MakeTurned(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
+                          int degrees, int flip, const PixelRect& placed);
+  SDL_Texture* TurnedHere(SDL_Texture* scaled, int width, int height, float centerX, float centerY,
                           int degrees, int flip, const PixelRect& placed);
   // How far from the centre the picture's texels reach (kept per picture and centre).
   double Reach(SDL_Texture* scaled, const Key& turnedKey, int width, int height, float centerX,
@@ -115,4 +127,5 @@ class SdlScaledTextures {
   LruCache<Key, Turned, KeyHash> turned_{kTurnedCapacityBytes};
   LruCache<Key, double, KeyHash> reaches_{kCapacity};
   bool failureLogged_ = false;
+  bool turnTexelsHere_ = true;
 };

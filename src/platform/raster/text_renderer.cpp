@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/log.h"
 #include "platform/store/file_bytes.h"
 #include "platform/store/paths.h"
@@ -133,6 +134,7 @@ void TextRenderer::DefaultFont(std::string assetPath) {
   if (assetPath == g_defaultFont) return;
   g_defaultFont = std::move(assetPath);
   ++g_defaultFontGeneration;
+  drawing_revision::Bump();
   if (g_instance) g_instance->Clear();
 }
 

@@ -4,6 +4,7 @@
 // screen's shape gives. World y grows upwards; screen pixels have y growing downwards from the
 // top-left corner. The camera's rotation is not used.
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 
@@ -17,7 +18,7 @@ class Camera : public Component {
 
   // Half of the visible height in world units.
   float orthographicSize() const { return orthographicSize_; }
-  void orthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }
+  void orthographicSize(float halfHeight) { drawing_revision::Set(orthographicSize_, halfHeight); }
 
   // The screen's size in pixels.
   int pixelWidth() const;

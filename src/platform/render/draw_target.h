@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/math.h"
@@ -77,6 +78,13 @@ class DrawTarget {
   // The quad as this target places it: a target that draws pictures on whole pixels gives the
   // snapped quad, so two quads a fraction of a pixel apart compare as the same drawing.
   virtual TextureQuad AsDrawn(const TextureQuad& quad) const { return quad; }
+  // The pixels a turned picture drawn as `drawn` (a quad AsDrawn gave) can touch, where the
+  // target knows them more closely than its turned quad's box (a round picture turned from a kept
+  // copy reaches no corner of it); nothing where it does not.
+  virtual std::optional<PixelRect> TurnedBounds(const Texture& /*texture*/,
+                                                const TextureQuad& /*drawn*/) {
+    return std::nullopt;
+  }
   // Fills an axis-aligned rectangle (alpha-blended).
   virtual void FillRect(const ScreenRect& rect, Color color) = 0;
 

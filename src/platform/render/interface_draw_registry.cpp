@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/core/component.h"
 
 namespace {
@@ -32,10 +33,14 @@ void InterfaceDrawRegistry::Add(Component& component, int order) {
       std::upper_bound(entries.begin(), entries.end(), entry,
                        [](const Entry& a, const Entry& b) { return a.order < b.order; });
   entries.insert(at, entry);
+  drawing_revision::Bump();
 }
 
 void InterfaceDrawRegistry::Remove(Component& component) {
-  if (auto it = Find(component); it != Entries().end()) Entries().erase(it);
+  if (auto it = Find(component); it != Entries().end()) {
+    Entries().erase(it);
+    drawing_revision::Bump();
+  }
 }
 
 bool InterfaceDrawRegistry::Contains(const Component& component) {

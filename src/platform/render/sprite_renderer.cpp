@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -42,6 +43,7 @@ void SpriteRenderer::OnDisable() {
 void SpriteRenderer::sortingOrder(int value) {
   if (value == sortingOrder_) return;
   sortingOrder_ = value;
+  drawing_revision::Bump();
   if (registered_) Sorted().reset();
 }
 

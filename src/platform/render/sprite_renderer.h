@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 
@@ -19,15 +20,15 @@ class SpriteRenderer : public Component {
   ~SpriteRenderer() override;
 
   const Sprite* sprite() const { return sprite_; }
-  void sprite(const Sprite* value) { sprite_ = value; }
+  void sprite(const Sprite* value) { drawing_revision::Set(sprite_, value); }
   Color color() const { return color_; }
-  void color(Color value) { color_ = value; }
+  void color(Color value) { drawing_revision::Set(color_, value); }
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int value);
   bool flipX() const { return flipX_; }
-  void flipX(bool value) { flipX_ = value; }
+  void flipX(bool value) { drawing_revision::Set(flipX_, value); }
   bool flipY() const { return flipY_; }
-  void flipY(bool value) { flipY_ = value; }
+  void flipY(bool value) { drawing_revision::Set(flipY_, value); }
 
   // The world box covered by the sprite at the object's position, rotation and scale (an empty
   // box at the object's position when there is no sprite).

@@ -2,6 +2,7 @@
 // A picture in a layout rectangle: a sprite (or a plain colour block when it has none), tinted by
 // its colour, optionally showing only a part of itself (fill amount, for progress bars).
 
+#include "platform/base/drawing_revision.h"
 #include "platform/ui/graphic.h"
 
 class Sprite;
@@ -15,17 +16,17 @@ enum class FillMethod {
 class Image : public Graphic {
  public:
   const Sprite* sprite() const { return sprite_; }
-  void sprite(const Sprite* value) { sprite_ = value; }
+  void sprite(const Sprite* value) { drawing_revision::Set(sprite_, value); }
   FillMethod fillMethod() const { return fillMethod_; }
-  void fillMethod(FillMethod value) { fillMethod_ = value; }
+  void fillMethod(FillMethod value) { drawing_revision::Set(fillMethod_, value); }
   // 0..1; values outside are clamped.
   float fillAmount() const { return fillAmount_; }
-  void fillAmount(float value) { fillAmount_ = math::Clamp01(value); }
+  void fillAmount(float value) { drawing_revision::Set(fillAmount_, math::Clamp01(value)); }
   bool fillFromEnd() const { return fillFromEnd_; }
-  void fillFromEnd(bool value) { fillFromEnd_ = value; }
+  void fillFromEnd(bool value) { drawing_revision::Set(fillFromEnd_, value); }
   // Fits the sprite into the rectangle keeping its proportions (centred) instead of stretching.
   bool preserveAspect() const { return preserveAspect_; }
-  void preserveAspect(bool value) { preserveAspect_ = value; }
+  void preserveAspect(bool value) { drawing_revision::Set(preserveAspect_, value); }
 
   // The part of the screen covered and the part of the picture (u, v from the top-left, 0..1)
   // shown there.

@@ -1,5 +1,6 @@
 #include "platform/ui/particle_burst.h"
 
+#include "platform/base/drawing_revision.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/interface_order.h"
@@ -15,6 +16,7 @@ uint32_t ParticleBurst::NextSeed() {
 void ParticleBurst::Play() {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   particles_.clear();
+  drawing_revision::Bump();
   particles_.reserve(static_cast<size_t>(count_));
   for (int i = 0; i < count_; ++i) {
     // Evenly spread directions with a little jitter, so small bursts still look round.
@@ -28,8 +30,15 @@ void ParticleBurst::Play() {
   }
 }
 
+void ParticleBurst::Stop() {
+  if (particles_.empty()) return;
+  particles_.clear();
+  drawing_revision::Bump();
+}
+
 void ParticleBurst::Advance(float dt) {
-  if (dt <= 0) return;
+  if (dt <= 0 || particles_.empty()) return;
+  drawing_revision::Bump();
   for (Particle& p : particles_) {
     p.velocity.y -= gravity_ * dt;
     p.offset += p.velocity * dt;

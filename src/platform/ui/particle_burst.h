@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 
@@ -37,15 +38,15 @@ class ParticleBurst : public Component {
   void particleLifetime(float seconds) { lifetime_ = seconds > 0 ? seconds : 0.01f; }
   // Fades each particle from full opacity to transparent over its life.
   bool fade() const { return fade_; }
-  void fade(bool value) { fade_ = value; }
+  void fade(bool value) { drawing_revision::Set(fade_, value); }
   Color color() const { return color_; }
-  void color(Color value) { color_ = value; }
+  void color(Color value) { drawing_revision::Set(color_, value); }
   // Picture of one particle; a plain square of the colour when none.
   const Sprite* sprite() const { return sprite_; }
-  void sprite(const Sprite* value) { sprite_ = value; }
+  void sprite(const Sprite* value) { drawing_revision::Set(sprite_, value); }
   // Edge length of one particle in world units.
   float size() const { return size_; }
-  void size(float worldUnits) { size_ = worldUnits; }
+  void size(float worldUnits) { drawing_revision::Set(size_, worldUnits); }
   // Downward acceleration in world units per second squared.
   float gravity() const { return gravity_; }
   void gravity(float value) { gravity_ = value; }
@@ -58,7 +59,7 @@ class ParticleBurst : public Component {
 
   // Launches `count` new particles (replacing any still flying).
   void Play();
-  void Stop() { particles_.clear(); }
+  void Stop();
   // Moves the particles on by `dt` seconds and drops the ones whose life is over.
   void Advance(float dt);
   bool isPlaying() const { return !particles_.empty(); }

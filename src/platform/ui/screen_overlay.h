@@ -5,6 +5,7 @@
 // particle bursts) sits at depth 0: overlays with a depth above 0 are drawn behind it (over the
 // world), overlays at 0 or below in front of it. Equal depths draw in order of enabling.
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 
@@ -16,12 +17,12 @@ class ScreenOverlay : public Component {
   ~ScreenOverlay() override;
   // The picture drawn over the screen; nullptr draws the plain colour.
   const Sprite* texture() const { return texture_; }
-  void texture(const Sprite* value) { texture_ = value; }
+  void texture(const Sprite* value) { drawing_revision::Set(texture_, value); }
   // Tint of the picture (or the colour drawn without one); its alpha is multiplied by opacity.
   Color color() const { return color_; }
-  void color(Color value) { color_ = value; }
+  void color(Color value) { drawing_revision::Set(color_, value); }
   float opacity() const { return opacity_; }
-  void opacity(float value) { opacity_ = math::Clamp01(value); }
+  void opacity(float value) { drawing_revision::Set(opacity_, math::Clamp01(value)); }
   int depth() const { return depth_; }
   void depth(int value);
   bool inFrontOfInterface() const { return depth_ <= 0; }

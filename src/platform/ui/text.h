@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/ui/graphic.h"
 
 enum class TextAlignment {
@@ -25,23 +26,23 @@ enum class TextAlignment {
 class Text : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void text(std::string value) { text_ = std::move(value); }
+  void text(std::string value) { drawing_revision::Set(text_, std::move(value)); }
   // Height of the font in reference units (see Canvas).
   int fontSize() const { return fontSize_; }
-  void fontSize(int value) { fontSize_ = value < 1 ? 1 : value; }
+  void fontSize(int value) { drawing_revision::Set(fontSize_, value < 1 ? 1 : value); }
   TextAlignment alignment() const { return alignment_; }
-  void alignment(TextAlignment value) { alignment_ = value; }
+  void alignment(TextAlignment value) { drawing_revision::Set(alignment_, value); }
   // An outline around the glyphs, `width` reference units thick; 0 draws none.
   float outlineWidth() const { return outlineWidth_; }
   Color outlineColor() const { return outlineColor_; }
   void outline(Color color, float width) {
-    outlineColor_ = color;
-    outlineWidth_ = width < 0 ? 0 : width;
+    drawing_revision::Set(outlineColor_, color);
+    drawing_revision::Set(outlineWidth_, width < 0 ? 0 : width);
   }
 
   // The font file among the assets; empty for the text renderer's default font.
   const std::string& font() const { return font_; }
-  void font(std::string assetPath) { font_ = std::move(assetPath); }
+  void font(std::string assetPath) { drawing_revision::Set(font_, std::move(assetPath)); }
 
   // The largest pixel size up to `pixelSize` at which a rendering of `rendered` pixels (made at
   // `pixelSize`, `lines` lines) fits into `room` pixels; each line is taken as `pixelSize` high.

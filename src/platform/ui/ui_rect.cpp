@@ -35,10 +35,10 @@ Vec2 ScreenToCanvas(Vec2 screenPoint) {
 }
 
 void UiRect::Stretch() {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {0, 0};
-  anchoredPosition_ = {0, 0};
+  anchorMin({0, 0});
+  anchorMax({1, 1});
+  sizeDelta({0, 0});
+  anchoredPosition({0, 0});
 }
 
 UiRect::Frame UiRect::CanvasFrame() {
@@ -93,7 +93,7 @@ Vec2 UiRect::screenPivot() const {
 void UiRect::SetScreenPosition(Vec2 screenPoint) {
   const Frame parent = parentFrame();
   const Vec2 target = Div(ScreenToCanvas(screenPoint) - parent.origin, parent.scale);
-  anchoredPosition_ += target - PivotInParent(parent);
+  anchoredPosition(anchoredPosition_ + (target - PivotInParent(parent)));
 }
 
 Vec3 UiRect::worldPosition() const {

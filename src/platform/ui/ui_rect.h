@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 #include "platform/render/draw_target.h"
@@ -33,18 +34,21 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b);
 class UiRect : public Component {
  public:
   Vec2 anchorMin() const { return anchorMin_; }
-  void anchorMin(Vec2 value) { anchorMin_ = value; }
+  void anchorMin(Vec2 value) { drawing_revision::Set(anchorMin_, value); }
   Vec2 anchorMax() const { return anchorMax_; }
-  void anchorMax(Vec2 value) { anchorMax_ = value; }
+  void anchorMax(Vec2 value) { drawing_revision::Set(anchorMax_, value); }
   Vec2 pivot() const { return pivot_; }
-  void pivot(Vec2 value) { pivot_ = value; }
+  void pivot(Vec2 value) { drawing_revision::Set(pivot_, value); }
   Vec2 anchoredPosition() const { return anchoredPosition_; }
-  void anchoredPosition(Vec2 value) { anchoredPosition_ = value; }
+  void anchoredPosition(Vec2 value) { drawing_revision::Set(anchoredPosition_, value); }
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void sizeDelta(Vec2 value) { sizeDelta_ = value; }
+  void sizeDelta(Vec2 value) { drawing_revision::Set(sizeDelta_, value); }
 
   // Both anchors at one point of the parent (the usual fixed-size widget).
-  void Anchor(Vec2 point) { anchorMin_ = anchorMax_ = point; }
+  void Anchor(Vec2 point) {
+    anchorMin(point);
+    anchorMax(point);
+  }
   // Anchors at the parent's corners with no size added: the widget fills its parent.
   void Stretch();
 

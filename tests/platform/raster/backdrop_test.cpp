@@ -9,6 +9,7 @@
 
 #include "platform/raster/damage_finder.h"
 #include "platform/raster/display_list.h"
+#include "support/fill_command.h"
 #include "support/recording_draw_target.h"
 
 namespace {
@@ -21,15 +22,9 @@ DrawCommand Clear() {
   return call;
 }
 
-// A filled rectangle covering `bounds` in a colour of `shade`.
+// A half-clear filled rectangle covering `bounds` in a colour of `shade`.
 DrawCommand Fill(PixelRect bounds, float shade = 0.5f) {
-  DrawCommand call;
-  call.kind = DrawCommand::Kind::kFill;
-  call.rect = {static_cast<float>(bounds.x), static_cast<float>(bounds.y),
-               static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
-  call.color = {shade, shade, shade, 0.5f};
-  call.bounds = bounds;
-  return call;
+  return FillCommand(bounds, shade, 0.5f);
 }
 
 // Frames fed to a backdrop the way the damage renderer feeds them.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -18,6 +19,7 @@
 #include "platform/raster/display_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/interface_draw_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/paths.h"
@@ -211,6 +213,74 @@ TEST_F(DamageTest, UnchangedFramesAfterInvalidateDrawWhole) {
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (PixelRect{0, 0, 540, 960}));
   EXPECT_EQ(target_.clears, 1);
+}
+
+// Draws a square from a plain field: a change of `x` bumps no drawing revision, as a change that
+// forgot to bump would.
+class UntrackedSquare : public Component {
+ public:
+  float x = 10;
+  void OnEnable() override { InterfaceDrawRegistry::Add(*this); }
+  void OnDisable() override { InterfaceDrawRegistry::Remove(*this); }
+  ~UntrackedSquare() override { InterfaceDrawRegistry::Remove(*this); }
+  void OnInterfaceDraw() override {
+    if (DrawTarget* target = DrawTarget::current()) target->FillRect({x, 10, 20, 20}, {1, 1, 1, 1});
+  }
+};
+
+TEST_F(DamageTest, AFrameWhoseDrawingRevisionStoodStillIsNotRecordedUnlessVerified) {
+  struct Case {
+    const char* name;
+    bool skip;
+    bool verify;
+    size_t rectsDrawn;  // after the untracked change (where the square was and where it is)
+    int64_t missed;
+  };
+  for (const Case c : {Case{"skipped unrecorded", true, false, 0, 0},
+                       Case{"verified: found and drawn", true, true, 2, 1},
+                       Case{"recorded every frame", false, false, 2, 0}}) {
+    SCOPED_TRACE(c.name);
+    DamageRenderer renderer(target_);
+    renderer.skipUnchanged(c.skip);
+    if (c.verify) renderer.verifyUnchanged(true);  // off unless asked for
+    SceneObject& object = engine_.world().CreateObject("square");
+    UntrackedSquare& square = object.AddComponent<UntrackedSquare>();
+    engine_.Step(1.0f / 60);
+    ASSERT_EQ(renderer.Draw(true).size(), 1u) << "the first frame is drawn whole";
+    EXPECT_TRUE(renderer.Draw(true).empty());
+    square.x = 300;
+    EXPECT_EQ(renderer.Draw(true).size(), c.rectsDrawn);
+    EXPECT_EQ(renderer.missedChanges(), c.missed);
+    EXPECT_EQ(renderer.framesUnchanged(), c.skip ? 2 : 0);
+    ball_->transform().position({1.5f, -3, 0});  // a tracked change is drawn in every mode
+    EXPECT_FALSE(renderer.Draw(true).empty());
+    ball_->transform().position({-1.5f, -3, 0});
+    SceneObject::Destroy(object);
+    engine_.Step(1.0f / 60);
+  }
+}
+
+// A change made while the frame is recorded (a fade that moves at each drawn frame) makes the
+// next frame record again.
+TEST_F(DamageTest, AChangeMadeWhileRecordingIsRecordedInTheNextFrame) {
+  class MovesWhenDrawn : public UntrackedSquare {
+   public:
+    void OnInterfaceDraw() override {
+      UntrackedSquare::OnInterfaceDraw();
+      if (x < 40) {
+        x += 10;
+        drawing_revision::Bump();
+      }
+    }
+  };
+  engine_.world().CreateObject("square").AddComponent<MovesWhenDrawn>();
+  engine_.Step(1.0f / 60);
+  renderer_.verifyUnchanged(true);
+  renderer_.Draw(true);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(renderer_.Draw(true).size(), 1u) << frame;
+  EXPECT_TRUE(renderer_.Draw(true).empty()) << "at rest";
+  EXPECT_EQ(renderer_.framesUnchanged(), 1);
+  EXPECT_EQ(renderer_.missedChanges(), 0);
 }
 
 // The pixels the window shows that differ from the same frame drawn whole, every layer again
@@ -409,6 +479,58 @@ TEST_F(BackdropRedrawTest, AResizedWindowGetsABackdropOfItsNewSize) {
   Run(Backdrop::kSteadyFrames + 10);
   EXPECT_GE(damage().pixelsComposed() - composed, 320 * 400) << "composed whole at the new size";
   EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+// Changes all over the window at once (a pop's pieces flying up, a score at the top, the swap ring
+// at the bottom): more rectangles than kept, joined by twos where it adds the fewest pixels, not
+// into one box over the window; redrawn so, the window still equals a full redraw.
+TEST_F(BackdropRedrawTest, ManyChangesFarApartAreRedrawnApartAndEqualAWholeRedraw) {
+  std::vector<SpriteRenderer*> pieces;
+  for (int i = 0; i < 24; ++i) {
+    const float x = i % 2 ? -2.3f : 2.3f;
+    const float y = i % 3 == 0 ? 4.3f : (i % 3 == 1 ? -4.3f : 0.2f * (i % 7) - 0.6f);
+    SpriteRenderer& piece = AddSprite(*engine_, "art/red.svg", {x + 0.07f * i, y, 0}, 3);
+    piece.transform().localScale({0.3f, 0.3f, 1});
+    pieces.push_back(&piece);
+  }
+  Run(Backdrop::kSteadyFrames + 30, false);
+  const int64_t pixels = damage().pixelsDrawn();
+  const int64_t frames = damage().framesDrawn();
+  for (int frame = 0; frame < 12; ++frame) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      Transform& t = pieces[i]->transform();
+      t.position(t.position() + Vec3{0.031f * static_cast<float>(i % 5) - 0.06f, 0.047f, 0});
+    }
+    Run(1);
+  }
+  const int64_t drawnFrames = damage().framesDrawn() - frames;
+  ASSERT_EQ(drawnFrames, 12);
+  EXPECT_LT((damage().pixelsDrawn() - pixels) / drawnFrames, 270 * 480 / 3)
+      << "far-apart changes are redrawn apart";
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window_), 0);
+}
+
+// A round picture turning by whole degrees is drawn from kept turned copies, each as large as its
+// texels reach from the centre: it damages that square only (a few pixels wider than the disc),
+// not its turned quad's box (a disc 48 pixels wide turned by 45 degrees has a box 70 wide).
+TEST_F(PartialRedrawTest, ATurningRoundPictureDamagesOnlyWhatItsTexelsReach) {
+  Engine engine(WindowConfig());
+  auto* window = engine.system<SdlWindowSystem>();
+  ASSERT_NE(window, nullptr) << "the window did not open";
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(5);
+  AddSprite(engine, "art/back.svg", {}, -10).transform().localScale({2, 2, 1});
+  SpriteRenderer& disc = AddSprite(engine, "art/green.svg", {0.4f, 0.7f, 0});
+  AddSprite(engine, "art/red.svg", {1.1f, 0.9f, 0}, 1);  // over a corner of the disc's box
+  disc.transform().localRotation(40);
+  engine.Step(1.0f / 60);
+  const int64_t pixels = window->damage().pixelsDrawn();
+  for (int frame = 0; frame < 10; ++frame) {
+    disc.transform().localRotation(disc.transform().localRotation() + 1);
+    engine.Step(1.0f / 60);
+  }
+  EXPECT_EQ(window->damage().framesDrawn(), 11);
+  EXPECT_LE((window->damage().pixelsDrawn() - pixels) / 10, 56 * 56);
+  EXPECT_EQ(PixelsUnlikeAWholeRedraw(*window), 0);
 }
 
 // Pictures are drawn on whole pixels there: a sprite creeping a tenth of a pixel a frame is

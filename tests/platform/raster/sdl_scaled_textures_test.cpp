@@ -8,15 +8,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "support/software_renderer.h"
 
 namespace {
 class SdlScaledTexturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr);
     source_ = Picture([](int, int) { return true; });
     disc_ = Picture([](int x, int y) { return std::hypot(x + 0.5 - 128, y + 0.5 - 128) < 128; });
@@ -35,12 +35,8 @@ class SdlScaledTexturesTest : public ::testing::Test {
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
   }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SoftwareRenderer software_{64, 64};
+  SDL_Renderer* renderer_ = software_.get();
   SDL_Texture* source_ = nullptr;
   SDL_Texture* disc_ = nullptr;
 };
@@ -146,6 +142,57 @@ TEST_F(SdlScaledTexturesTest, APictureLargerThanTheScreenIsCopiedOnlyWhereItShow
   ASSERT_NE(copies.GetTurned(button, 1, whole, 48, 48, 24, 24, 30, 0, turned), nullptr);
   copies.Clear();
   EXPECT_EQ(copies.bytesKept(), 0u) << "scaled, turned and parts all go";
+}
+
+// The texels of a copy `w` x `h`, read through a target it is copied onto unblended.
+std::vector<uint32_t> TexelsOf(SDL_Renderer* renderer, SDL_Texture* copy, int w, int h) {
+  std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0xDEADBEEF);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return texels;
+  SDL_SetRenderTarget(renderer, target);
+  SDL_BlendMode blend;
+  SDL_GetTextureBlendMode(copy, &blend);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, copy, nullptr, nullptr);
+  SDL_SetTextureBlendMode(copy, blend);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), w * 4);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return texels;
+}
+
+// Turned copies made from the picture's texels hold what SDL's own turn gives, at every whole
+// degree, mirrored or not (mirrored ones and quarter turns are still SDL's), about a centre on
+// and off the texel grid.
+TEST_F(SdlScaledTexturesTest, TurnedCopiesMadeHereEqualTheOnesSdlMakes) {
+  SdlScaledTextures here(renderer_);
+  SdlScaledTextures bySdl(renderer_);
+  bySdl.turnTexelsHere(false);
+  const SDL_Rect whole{0, 0, 256, 256};
+  // The copies turned are smoothed, as the game's are.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  for (const float center : {20.0f, 19.5f}) {
+    SDL_Texture* scaled = here.Get(disc_, 3, whole, 40, 40);
+    SDL_Texture* scaledBySdl = bySdl.Get(disc_, 3, whole, 40, 40);
+    for (int turn = 0; turn < 360; ++turn) {
+      for (const int flip : {0, 1}) {
+        SCOPED_TRACE(std::to_string(turn) + " degrees, flip " + std::to_string(flip) + ", centre " +
+                     std::to_string(center));
+        PixelRect placed;
+        PixelRect placedBySdl;
+        SDL_Texture* ours =
+            here.GetTurned(scaled, 3, whole, 40, 40, center, center, turn, flip, placed);
+        SDL_Texture* sdls =
+            bySdl.GetTurned(scaledBySdl, 3, whole, 40, 40, center, center, turn, flip, placedBySdl);
+        ASSERT_TRUE(ours && sdls);
+        ASSERT_EQ(placed, placedBySdl);
+        ASSERT_EQ(TexelsOf(renderer_, ours, placed.width, placed.height),
+                  TexelsOf(renderer_, sdls, placed.width, placed.height));
+      }
+    }
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, nullptr);
 }
 
 // Copies made while another texture is the render target (the backdrop, drawn clipped to a

@@ -121,7 +121,8 @@ TEST(UiRectLayout, ChildrenFollowTheParentRectangleAndItsScale) {
   ExpectRect(parent.screenRect(), {170, 380, 200, 200}, "scaled parent");
   ExpectRect(child.screenRect(), {320, 380, 50, 50}, "child in the scaled parent's corner");
 
-  UiRect& filler = ui.AddRect("filler", {}, {}, &parent.object());
+  // Placed and sized before: stretching drops both.
+  UiRect& filler = ui.AddRect("filler", {30, -20}, {60, 40}, &parent.object());
   filler.Stretch();
   ExpectRect(filler.screenRect(), parent.screenRect(), "stretched child");
 }
