@@ -34,8 +34,19 @@ if(VORBISFILE_FOUND)
   target_compile_definitions(hexpop_vorbisfile INTERFACE HEXPOP_VORBISFILE)
 endif()
 
+# The window's present on X11 without a round trip per frame (src/platform/device/
+# x11_shm_presenter.cpp): SDL loads the same two libraries for its X11 video driver.
+add_library(hexpop_x11_presenter INTERFACE)
+if(PkgConfig_FOUND AND NOT ANDROID)
+  pkg_check_modules(X11_PRESENTER IMPORTED_TARGET x11 xext)
+  if(X11_PRESENTER_FOUND)
+    target_link_libraries(hexpop_x11_presenter INTERFACE PkgConfig::X11_PRESENTER)
+    target_compile_definitions(hexpop_x11_presenter INTERFACE HEXPOP_X11_PRESENTER)
+  endif()
+endif()
+
 add_library(hexpop_third_party INTERFACE)
 target_link_libraries(hexpop_third_party INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   box2d::box2d pugixml::pugixml nlohmann_json::nlohmann_json SQLite::SQLite3 hexpop_curl_opened_on_first_use
-  hexpop_vorbisfile Threads::Threads)
+  hexpop_vorbisfile hexpop_x11_presenter Threads::Threads)

@@ -45,6 +45,7 @@ bool VorbisMusic::Play(bool looped, int volume, std::string& error) {
   }
   looped_ = looped;
   filled_ = read_ = 0;
+  unheardBytes_ = 0;
   paused_ = false;
   volume_ = volume;
   Mix_HookMusic([](void* self, Uint8* stream,
@@ -56,6 +57,8 @@ bool VorbisMusic::Play(bool looped, int volume, std::string& error) {
 void VorbisMusic::MixInto(unsigned char* stream, int bytes) {
   if (paused_) return;
   const int volume = volume_;
+  if (volume == 0) return PassOver(bytes);
+  if (unheardBytes_ > 0) CatchUp();
   while (bytes > 0) {
     if (read_ == filled_ && !Refill()) return;
     const int count = std::min(bytes, filled_ - read_);
@@ -65,6 +68,24 @@ void VorbisMusic::MixInto(unsigned char* stream, int bytes) {
     bytes -= count;
     read_ += count;
   }
+}
+
+void VorbisMusic::PassOver(int bytes) {
+  const int fromBlock = std::min(bytes, filled_ - read_);
+  read_ += fromBlock;
+  unheardBytes_ += bytes - fromBlock;
+}
+
+void VorbisMusic::CatchUp() {
+  constexpr int kFrameBytes = 4;
+  const ogg_int64_t total = ov_pcm_total(&file_->vorbis, -1);
+  ogg_int64_t target = ov_pcm_tell(&file_->vorbis) + unheardBytes_ / kFrameBytes;
+  unheardBytes_ = 0;
+  filled_ = read_ = 0;
+  if (total <= 0) return;
+  // A stream played once that would have ended stays at its end.
+  target = looped_ ? target % total : std::min(target, total);
+  ov_pcm_seek(&file_->vorbis, target);
 }
 
 bool VorbisMusic::Refill() {

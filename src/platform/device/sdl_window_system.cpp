@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/renderer_choice.h"
 #include "platform/device/sdl_input_feed.h"
+#include "platform/device/x11_shm_presenter.h"
 #include "platform/raster/sdl_draw_target.h"
 #include "platform/render/frame_renderer.h"
 
@@ -115,12 +116,15 @@ SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Rendere
       currentTarget_(std::make_unique<DrawTarget::Scope>(target_.get())) {
   target_->DrawPicturesOneToOne(software_);
   damage_->verifyUnchanged(engine_.config().verifyDrawing);
+  if (software_) presenter_ = X11ShmPresenter::Open(window_);
+  if (presenter_) debug::Log("presenting: the window's changed rectangles through a shared image");
   UpdateScreenSize();
   // Pictures of an unloaded scene are not kept; the next scene rasterises what it shows.
   engine_.world().OnSceneUnload([target = target_.get()] { target->ReleaseImageTextures(); });
 }
 
 SdlWindowSystem::~SdlWindowSystem() {
+  presenter_.reset();  // its puts go to the window: done before the window goes
   currentTarget_.reset();
   damage_.reset();
   target_.reset();
@@ -206,8 +210,22 @@ void SdlWindowSystem::Draw() {
     SDL_RenderPresent(renderer_);
     return;
   }
+  PresentRects(drawn);
+}
+
+void SdlWindowSystem::PresentRects(const std::vector<PixelRect>& drawn) {
   // The window surface keeps its pixels: only the redrawn rectangles go to the screen.
   SDL_RenderFlush(renderer_);
+  if (presenter_) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    using Result = X11ShmPresenter::Result;
+    const Result result = surface ? presenter_->Present(*surface, drawn) : Result::kFailed;
+    if (result == Result::kPresented) return;
+    if (result == Result::kFailed) {
+      debug::Log("presenting through SDL from now on");
+      presenter_.reset();
+    }
+  }
   std::array<SDL_Rect, DamageFinder::kMaxRects + 1> rects{};
   int count = 0;
   for (const PixelRect& r : drawn) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine_system.h"
 #include "platform/raster/damage_renderer.h"
@@ -15,6 +16,7 @@
 class Engine;
 class SdlDrawTarget;
 class SdlInputFeed;
+class X11ShmPresenter;
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -42,6 +44,8 @@ class SdlWindowSystem : public EngineSystem {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void UpdateScreenSize();
+  // Sends the redrawn rectangles of the software renderer's window surface to the screen.
+  void PresentRects(const std::vector<PixelRect>& drawn);
 
   Engine& engine_;
   SDL_Window* window_;
@@ -51,4 +55,6 @@ class SdlWindowSystem : public EngineSystem {
   std::unique_ptr<DamageRenderer> damage_;
   std::unique_ptr<SdlInputFeed> input_;
   std::unique_ptr<DrawTarget::Scope> currentTarget_;
+  // The software renderer's present without a round trip, where the window is on X11.
+  std::unique_ptr<X11ShmPresenter> presenter_;
 };

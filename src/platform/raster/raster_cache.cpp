@@ -90,7 +90,9 @@ Cached Load(const std::string& folder, const std::string& svgText, int width) {
   const uint32_t w = headed ? GetUint32(header, sizeof kMagic) : 0;
   const uint32_t h = headed ? GetUint32(header, sizeof kMagic + 4) : 0;
   const uintmax_t bytes = fs::file_size(path, error);
-  if (!headed || static_cast<int>(w) != width || h == 0 || h > kLargestSide || error ||
+  // The rasteriser may make a picture a texel wider than asked (it rounds the scale up), so the
+  // width kept is the one it made, not the one asked for, which the file's name holds.
+  if (!headed || w == 0 || w > kLargestSide || h == 0 || h > kLargestSide || error ||
       bytes != kHeaderBytes + uintmax_t{w} * h * 4) {
     return {std::nullopt, true};
   }

@@ -35,8 +35,9 @@ void Put(std::ofstream& out, T value) {
   out.write(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// A 16-bit stereo WAV of a square wave swinging between +amplitude and -amplitude.
-void WriteSquareWav(const std::string& path, float seconds, int16_t amplitude) {
+// A 16-bit stereo WAV of a square wave swinging between +amplitude and -amplitude; with a
+// `rise`, the amplitude grows by that much each frame, so no two stretches of it sound alike.
+void WriteSquareWav(const std::string& path, float seconds, int16_t amplitude, float rise = 0) {
   const auto frames = static_cast<uint32_t>(seconds * kSampleRate);
   const uint32_t dataBytes = frames * 4;
   std::ofstream out(path, std::ios::binary);
@@ -53,11 +54,32 @@ void WriteSquareWav(const std::string& path, float seconds, int16_t amplitude) {
   out.write("data", 4);
   Put<uint32_t>(out, dataBytes);
   for (uint32_t i = 0; i < frames; ++i) {
-    const int16_t sample =
-        (i % kSquarePeriodFrames) < kSquarePeriodFrames / 2 ? amplitude : -amplitude;
+    const auto level = static_cast<int16_t>(amplitude + rise * static_cast<float>(i));
+    const int16_t sample = (i % kSquarePeriodFrames) < kSquarePeriodFrames / 2 ? level : -level;
     Put(out, sample);
     Put(out, sample);
   }
+}
+
+// Index of the first sample that is not silent.
+long FirstSound(const std::vector<int16_t>& samples) {
+  return std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
+         samples.begin();
+}
+
+// How many samples of `heard`, from its first sound on, differ from the file `once` played in a
+// loop from its own first sound at the same pace. With `silenceAllowed`, silent samples are not
+// counted (the music was switched off then, and went on unheard).
+size_t MismatchesWithLoopedFile(const std::vector<int16_t>& heard, const std::vector<int16_t>& once,
+                                bool silenceAllowed) {
+  const auto heardFrom = static_cast<size_t>(FirstSound(heard));
+  const auto fileFrom = static_cast<size_t>(FirstSound(once));
+  size_t mismatches = 0;
+  for (size_t i = heardFrom; i < heard.size(); ++i) {
+    if (silenceAllowed && heard[i] == 0) continue;
+    if (heard[i] != once[(i - heardFrom + fileFrom) % once.size()]) ++mismatches;
+  }
+  return mismatches;
 }
 
 class AudioTest : public EngineTest {
@@ -174,6 +196,24 @@ class DiskAudioTest : public AudioTest {
     DiskAudio::Close();
   }
 
+  // Encodes `name`.wav of the assets into audio/`name`.ogg, as the game's music is encoded, and
+  // returns the samples the file decodes to (oggdec's decoding: the same decoder).
+  std::vector<int16_t> EncodeTune(const std::string& name) {
+    const std::string wav = assets / (name + ".wav");
+    const std::string tune = assets / ("audio/" + name + ".ogg");
+    const std::string reference = assets / (name + ".raw");
+    const std::string encode =
+        std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" + tune + "' '" + wav + "'";
+    const std::string decode = std::string(HEXPOP_OGGDEC_PATH) + " --quiet --raw --bits 16 " +
+                               "--endianness 0 --sign 1 -o '" + reference + "' '" + tune + "'";
+    if (std::system(encode.c_str()) != 0 || std::system(decode.c_str()) != 0) return {};
+    std::ifstream in(reference, std::ios::binary);
+    std::vector<int16_t> samples;
+    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);)
+      samples.push_back(sample);
+    return samples;
+  }
+
   // The loudest sample the device mixes from now on (a short window after what was already on
   // its way). Waits for the device thread to write that far.
   int PeakOfNextMix() {
@@ -255,19 +295,8 @@ TEST_F(DiskAudioTest, StreamedMusicIsHeardExactlyAsTheFileDecodesAcrossItsLoop) 
   const float blockFrames = static_cast<float>(VorbisMusic::kBlockBytes / 4);
   for (const auto& [name, seconds] :
        {std::pair{"inside", 0.3f}, std::pair{"at_end", (blockFrames + 0.5f) / kSampleRate}}) {
-    const std::string wav = assets / (std::string(name) + ".wav");
-    const std::string tune = assets / ("audio/" + std::string(name) + ".ogg");
-    const std::string reference = assets / (std::string(name) + ".raw");
-    WriteSquareWav(wav, seconds, 9000);
-    const std::string encode =
-        std::string(HEXPOP_OGGENC_PATH) + " --quiet -o '" + tune + "' '" + wav + "'";
-    const std::string decode = std::string(HEXPOP_OGGDEC_PATH) + " --quiet --raw --bits 16 " +
-                               "--endianness 0 --sign 1 -o '" + reference + "' '" + tune + "'";
-    ASSERT_EQ(std::system(encode.c_str()), 0);
-    ASSERT_EQ(std::system(decode.c_str()), 0);
-    std::ifstream in(reference, std::ios::binary);
-    std::vector<int16_t> once;
-    for (int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), 2);) once.push_back(sample);
+    WriteSquareWav(assets / (std::string(name) + ".wav"), seconds, 9000);
+    const std::vector<int16_t> once = EncodeTune(name);
     ASSERT_GT(once.size(), 20000u) << name;
 
     AudioSource& music = NewSource(name);
@@ -280,22 +309,65 @@ TEST_F(DiskAudioTest, StreamedMusicIsHeardExactlyAsTheFileDecodesAcrossItsLoop) 
     music.Stop();
     ASSERT_FALSE(heard.empty()) << name;
     // Before the music starts the mix is silent; from its first sound on it is the file, looped.
-    const auto firstSound = [](const std::vector<int16_t>& samples) {
-      return std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
-             samples.begin();
-    };
-    const auto heardFrom = firstSound(heard);
-    const auto fileFrom = firstSound(once);
+    const long heardFrom = FirstSound(heard);
     ASSERT_LT(heardFrom, static_cast<long>(heard.size()) / 4) << name;
-    size_t mismatches = 0;
-    for (size_t i = static_cast<size_t>(heardFrom); i < heard.size(); ++i) {
-      const size_t inFile =
-          (i - static_cast<size_t>(heardFrom) + static_cast<size_t>(fileFrom)) % once.size();
-      if (heard[i] != once[inFile]) ++mismatches;
-    }
-    EXPECT_EQ(mismatches, 0u) << name << ": of " << heard.size() - static_cast<size_t>(heardFrom)
-                              << " samples, over " << (heard.size() / once.size()) << " loops";
+    EXPECT_EQ(MismatchesWithLoopedFile(heard, once, false), 0u)
+        << name << ": of " << heard.size() - static_cast<size_t>(heardFrom) << " samples, over "
+        << (heard.size() / once.size()) << " loops";
   }
+}
+
+// Switched off (volume 0), the music is not decoded but goes on unheard; switched on again, it is
+// heard where it would have been, sample for sample, also after passing its loop's seam unheard.
+TEST_F(DiskAudioTest, MusicSwitchedOffGoesOnUnheardAndIsHeardAgainWhereItWouldHaveBeen) {
+  // Shorter than the time switched off; its rising level tells every stretch of it apart.
+  WriteSquareWav(assets / "rising.wav", 0.35f, 3000, 0.5f);
+  const std::vector<int16_t> once = EncodeTune("rising");
+  ASSERT_GT(once.size(), 20000u);
+  AudioSource& music = NewSource("music");
+  music.clip(AudioClip::Load("audio/rising.ogg"));
+  music.loop(true);
+  DiskAudio mix(assets / "mix.raw");
+  const size_t from = mix.written();
+  music.Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  music.volume(0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  music.volume(1);
+  const std::vector<int16_t> heard = mix.Read(from, DiskAudio::kBytesPerSecond * 2);
+  music.Stop();
+  ASSERT_FALSE(heard.empty());
+
+  // The longest silence after the first sound is the time switched off, and sound follows it.
+  const auto heardFrom = static_cast<size_t>(FirstSound(heard));
+  size_t longestSilence = 0;
+  size_t silenceEnd = 0;
+  for (size_t i = heardFrom, run = 0; i < heard.size(); ++i) {
+    run = heard[i] == 0 ? run + 1 : 0;
+    if (run <= longestSilence) continue;
+    longestSilence = run;
+    silenceEnd = i + 1;
+  }
+  const size_t samplesPerSecond = DiskAudio::kBytesPerSecond / 2;
+  EXPECT_GT(longestSilence, samplesPerSecond * 3 / 10) << "switched off, nothing is heard";
+  EXPECT_LT(silenceEnd + samplesPerSecond / 10, heard.size()) << "switched on, it is heard again";
+  EXPECT_EQ(MismatchesWithLoopedFile(heard, once, true), 0u)
+      << "of " << heard.size() - heardFrom << " samples";
+}
+
+// A stream of no samples switched off and on again has nowhere to go on to: it stays silent.
+TEST_F(DiskAudioTest, AnEmptyStreamSwitchedOffAndOnAgainStaysSilent) {
+  WriteSquareWav(assets / "empty.wav", 0, 1000);
+  ASSERT_TRUE(EncodeTune("empty").empty());
+  AudioSource& music = NewSource("music");
+  music.clip(AudioClip::Load("audio/empty.ogg"));
+  music.loop(true);
+  music.Play();
+  music.volume(0);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  music.volume(1);
+  EXPECT_EQ(PeakOfNextMix(), 0);
+  EXPECT_EQ(PeakOfNextMix(), 0);
 }
 
 // Music in the device's own format is decoded ahead by the engine; any other format goes

@@ -76,6 +76,27 @@ TEST_F(RasterCacheTest, ALaterDecodeReadsTheKeptTexelsInsteadOfRasterising) {
   EXPECT_EQ(KeptFiles().size(), 3u);
 }
 
+TEST_F(RasterCacheTest, ArtRasterisedATexelWiderThanAskedIsReadBackToo) {
+  // 1000x240 art asked 127 wide comes out 128 wide from the rasteriser.
+  WriteFile(art_,
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"240\" "
+            "viewBox=\"0 0 1000 240\"><rect width=\"1000\" height=\"240\" fill=\"#ff0000\"/>"
+            "</svg>\n");
+  const DecodedImage first = DecodeAndKeepImage(art_, 127);
+  ASSERT_NE(first.surface, nullptr);
+  ASSERT_NE(first.surface->w, 127) << "the fixture no longer shows the rounding";
+  const fs::path kept = KeptFiles().at(0);
+  std::string bytes = ReadWholeFile(kept.string()).value_or("");
+  ASSERT_FALSE(bytes.empty());
+  bytes[bytes.size() - 4] = 7;
+  WriteFile(kept.string(), bytes);
+  const DecodedImage second = DecodeAndKeepImage(art_, 127);
+  EXPECT_EQ(second.note, "") << "the kept copy is whole";
+  const std::vector<uint8_t> texels = Texels(second);
+  ASSERT_EQ(texels.size(), Texels(first).size());
+  EXPECT_EQ(texels[texels.size() - 4], 7) << "read back, not rasterised again";
+}
+
 TEST_F(RasterCacheTest, ADamagedKeptCopyIsRasterisedAgainWithANoteAndReplaced) {
   const std::vector<uint8_t> first = Texels(DecodeAndKeepImage(art_, 64));
   const fs::path kept = KeptFiles().at(0);

@@ -1,0 +1,161 @@
+// The presenter against a real X server: a virtual one (Xvfb) started for the test, a real SDL
+// window on it, and the window's pixels read back from the server on a connection of the test's.
+
+#include "platform/device/x11_shm_presenter.h"
+
+// Google Test, the standard library and the test's own headers before X11's, whose macros
+// (None, Status) would clash with them.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/scratch_folder.h"
+
+// clang-format off
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+// clang-format on
+
+#ifdef HEXPOP_X11_PRESENTER
+namespace {
+constexpr uint32_t kRed = 0xff0000;
+constexpr uint32_t kGreen = 0x00ff00;
+constexpr uint32_t kBlue = 0x0000ff;
+constexpr uint32_t kGrey = 0x808080;
+
+// A virtual X server of the test's own, on a free display.
+class VirtualXServer {
+ public:
+  explicit VirtualXServer(const ScratchFolder& folder) {
+    const std::string displayFile = folder / "display";
+    const std::string pidFile = folder / "pid";
+    const std::string start = "Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>'" +
+                              displayFile + "' >/dev/null 2>&1 & echo $! >'" + pidFile + "'";
+    if (std::system(start.c_str()) != 0) return;
+    std::ifstream(pidFile) >> pid_;
+    for (int i = 0; i < 100 && name_.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      int number = -1;
+      if (std::ifstream(displayFile) >> number) name_ = ":" + std::to_string(number);
+    }
+  }
+  ~VirtualXServer() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  int pid_ = 0;
+  std::string name_;
+};
+
+class X11ShmPresenterTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server_.name().empty()) << "Xvfb did not start (scripts/setup.sh installs it)";
+    setenv("DISPLAY", server_.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The window surface in memory, as the game's software renderer has it (else SDL would make
+    // the window again for OpenGL).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window_ = SDL_CreateWindow("test", 0, 0, 120, 160, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window_, nullptr) << SDL_GetError();
+    reader_ = XOpenDisplay(server_.name().c_str());
+    ASSERT_NE(reader_, nullptr);
+  }
+  void TearDown() override {
+    if (reader_) XCloseDisplay(reader_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+
+  SDL_Surface& surface() { return *SDL_GetWindowSurface(window_); }
+  void Fill(const PixelRect& r, uint32_t colour) {
+    SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_FillRect(&surface(), &rect, colour);
+  }
+  // The colour of every pixel of the window as the server shows it.
+  std::vector<uint32_t> Shown() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_GetWindowWMInfo(window_, &info);
+    XImage* image =
+        XGetImage(reader_, info.info.x11.window, 0, 0, static_cast<unsigned>(surface().w),
+                  static_cast<unsigned>(surface().h), AllPlanes, ZPixmap);
+    std::vector<uint32_t> pixels;
+    if (!image) return pixels;
+    for (int y = 0; y < image->height; ++y) {
+      for (int x = 0; x < image->width; ++x)
+        pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xffffff);
+    }
+    XDestroyImage(image);
+    return pixels;
+  }
+  // The colour of every pixel of the window surface.
+  std::vector<uint32_t> Drawn() {
+    std::vector<uint32_t> pixels;
+    const SDL_Surface& s = surface();
+    for (int y = 0; y < s.h; ++y) {
+      for (int x = 0; x < s.w; ++x) {
+        pixels.push_back(*reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                            y * s.pitch + x * 4) &
+                         0xffffff);
+      }
+    }
+    return pixels;
+  }
+
+  ScratchFolder folder_;
+  VirtualXServer server_{folder_};
+  SDL_Window* window_ = nullptr;
+  Display* reader_ = nullptr;
+};
+
+// What the presenter sends is what the window shows: the rectangles it is given, with every
+// other pixel as shown before (also what was drawn but not given); rectangles of more rows than
+// its image holds are left to SDL, and a window made larger gets an image of its new size.
+TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
+  const auto presenter = X11ShmPresenter::Open(window_);
+  ASSERT_NE(presenter, nullptr);
+  using Result = X11ShmPresenter::Result;
+  const PixelRect whole{0, 0, surface().w, surface().h};
+  Fill(whole, kGrey);
+  EXPECT_EQ(presenter->Present(surface(), {whole}), Result::kTooLarge);
+  SDL_UpdateWindowSurface(window_);
+  EXPECT_EQ(Shown(), Drawn());
+
+  const int rows = X11ShmPresenter::StagingRows(surface().h);
+  const std::vector<PixelRect> given = {{10, 10, 20, 5}, {100, 150, 40, rows - 5}, {0, 0, 1, 0}};
+  Fill({10, 10, 20, 5}, kRed);
+  Fill({100, 150, 40, 40}, kGreen);
+  std::vector<uint32_t> expected = Drawn();
+  Fill({50, 50, 10, 10}, kBlue);  // drawn, not given: the window keeps what it showed
+  EXPECT_EQ(presenter->Present(surface(), given), Result::kPresented);
+  EXPECT_EQ(presenter->Present(surface(), {}), Result::kPresented);  // waits for the server
+  EXPECT_EQ(Shown(), expected);
+
+  EXPECT_EQ(presenter->Present(surface(), {{0, 0, 5, rows + 1}}), Result::kTooLarge);
+  SDL_SetWindowSize(window_, 150, 200);
+  SDL_PumpEvents();
+  ASSERT_EQ(surface().w, 150);
+  Fill({0, 0, 150, 200}, kBlue);
+  SDL_UpdateWindowSurface(window_);
+  Fill({140, 190, 10, 10}, kRed);
+  EXPECT_EQ(presenter->Present(surface(), {{140, 190, 10, 10}}), Result::kPresented);
+  EXPECT_EQ(presenter->Present(surface(), {}), Result::kPresented);
+  EXPECT_EQ(Shown(), Drawn());
+}
+}  // namespace
+#endif
