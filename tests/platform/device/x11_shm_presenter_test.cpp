@@ -16,7 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/engine.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/paths.h"
+#include "support/saved_paths.h"
 #include "support/scratch_folder.h"
+#include "support/svg_fixture.h"
 
 // clang-format off
 #include <SDL.h>
@@ -81,19 +89,21 @@ class X11ShmPresenterTest : public testing::Test {
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
 
-  SDL_Surface& surface() { return *SDL_GetWindowSurface(window_); }
+  SDL_Surface& surface(SDL_Window* window = nullptr) {
+    return *SDL_GetWindowSurface(window ? window : window_);
+  }
   void Fill(const PixelRect& r, uint32_t colour) {
     SDL_Rect rect{r.x, r.y, r.width, r.height};
     SDL_FillRect(&surface(), &rect, colour);
   }
   // The colour of every pixel of the window as the server shows it.
-  std::vector<uint32_t> Shown() {
+  std::vector<uint32_t> Shown(SDL_Window* window = nullptr) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    SDL_GetWindowWMInfo(window_, &info);
+    SDL_GetWindowWMInfo(window ? window : window_, &info);
     XImage* image =
-        XGetImage(reader_, info.info.x11.window, 0, 0, static_cast<unsigned>(surface().w),
-                  static_cast<unsigned>(surface().h), AllPlanes, ZPixmap);
+        XGetImage(reader_, info.info.x11.window, 0, 0, static_cast<unsigned>(surface(window).w),
+                  static_cast<unsigned>(surface(window).h), AllPlanes, ZPixmap);
     std::vector<uint32_t> pixels;
     if (!image) return pixels;
     for (int y = 0; y < image->height; ++y) {
@@ -104,9 +114,9 @@ class X11ShmPresenterTest : public testing::Test {
     return pixels;
   }
   // The colour of every pixel of the window surface.
-  std::vector<uint32_t> Drawn() {
+  std::vector<uint32_t> Drawn(SDL_Window* window = nullptr) {
     std::vector<uint32_t> pixels;
-    const SDL_Surface& s = surface();
+    const SDL_Surface& s = surface(window);
     for (int y = 0; y < s.h; ++y) {
       for (int x = 0; x < s.w; ++x) {
         pixels.push_back(*reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
@@ -156,6 +166,43 @@ TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
   EXPECT_EQ(presenter->Present(surface(), {{140, 190, 10, 10}}), Result::kPresented);
   EXPECT_EQ(presenter->Present(surface(), {}), Result::kPresented);
   EXPECT_EQ(Shown(), Drawn());
+}
+
+// The game's own window on the server shows every frame the game drew: a whole frame, which is
+// too large for the presenter and goes through SDL, and a small change, which goes through it.
+TEST_F(X11ShmPresenterTest, TheGamesWindowShowsEveryFrameItDrew) {
+  const SavedPaths savedPaths;
+  Paths::assetDir(FreshAssetDir());
+  WriteFile(Paths::Asset("art/red.svg"), SquareSvg(16, "#ff0000"));
+  EngineConfig config;
+  config.headless = false;
+  config.windowWidth = 120;
+  config.windowHeight = 320;
+  Engine engine(config);
+  ASSERT_FALSE(engine.quitRequested()) << "the window did not open";
+  SDL_Window* game = nullptr;
+  for (Uint32 id = 1; id < 16 && !game; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && window != window_) game = window;
+  }
+  ASSERT_NE(game, nullptr);
+  engine.world().CreateObject("Main Camera").AddComponent<Camera>().orthographicSize(8);
+  SceneObject& square = engine.world().CreateObject("square");
+  square.AddComponent<SpriteRenderer>(Sprites::Get("art/red.svg", 16));
+  // What the server shows once it has taken the frame in (it does so on its own time).
+  const auto shownOnceTaken = [&] {
+    std::vector<uint32_t> shown = Shown(game);
+    for (int i = 0; i < 100 && shown != Drawn(game); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      shown = Shown(game);
+    }
+    return shown;
+  };
+  engine.Step(1.0f / 60);  // the first frame is drawn whole
+  EXPECT_EQ(shownOnceTaken(), Drawn(game)) << "a whole frame";
+  square.transform().position({0.2f, 0.2f, 0});  // a few rows: through the presenter
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(shownOnceTaken(), Drawn(game)) << "a small change";
 }
 }  // namespace
 #endif

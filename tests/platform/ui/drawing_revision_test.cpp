@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/base/screen.h"
 #include "platform/core/time.h"
+#include "platform/raster/text_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -149,7 +151,9 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
       {"burst played", [&] { burst_.Play(); }, true},
       {"burst flying", [&] { burst_.Advance(0.01f); }, true},
       {"burst stopped", [&] { burst_.Stop(); }},
+      {"default font (another language's)", [&] { TextRenderer::DefaultFont("fonts/ja.otf"); }},
   };
+  const std::string defaultFont = TextRenderer::DefaultFont();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     uint64_t before = drawing_revision::Current();
@@ -160,6 +164,7 @@ TEST_F(DrawingRevisionTest, EveryChangeOfAPictureBumpsItAndTheSameValueAgainDoes
     EXPECT_EQ(drawing_revision::Current() > before, c.againBumps) << "the same change again";
   }
   Screen::SetSize(540, 960);
+  TextRenderer::DefaultFont(defaultFont);
 }
 
 // A frame of steps in which nothing drawable changes leaves the revision where it was: the
