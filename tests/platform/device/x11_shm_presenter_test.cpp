@@ -31,6 +31,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 // clang-format on
 
 #ifdef HEXPOP_X11_PRESENTER
@@ -80,6 +81,8 @@ class X11ShmPresenterTest : public testing::Test {
     ASSERT_NE(window_, nullptr) << SDL_GetError();
     reader_ = XOpenDisplay(server_.name().c_str());
     ASSERT_NE(reader_, nullptr);
+    // A server without shared memory is presented to by SDL alone: nothing here to test.
+    if (!XShmQueryExtension(reader_)) GTEST_SKIP() << "the X server offers no shared memory";
   }
   void TearDown() override {
     if (reader_) XCloseDisplay(reader_);
