@@ -208,6 +208,19 @@ int FlipOf(const TextureQuad& quad) {
   return (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
 }
 
+// Where a quad is drawn on the target, before any rounding.
+SDL_FRect DestinationOf(const TextureQuad& quad) {
+  return {quad.position.x - quad.pivot.x * quad.size.x,
+          quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
+}
+
+// The texels a quad draws: its source region, or the whole texture when it names none.
+SDL_Rect SourceOf(const Texture& texture, const TextureQuad& quad) {
+  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
+  return wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()}
+                      : RoundedRect(quad.source);
+}
+
 // Where and from which texels a picture is drawn 1:1, and the centre of its turn in that place.
 struct OneToOne {
   SDL_Rect whole;
@@ -218,13 +231,8 @@ struct OneToOne {
 
 OneToOne OneToOneOf(const Texture& texture, const TextureQuad& quad) {
   OneToOne drawn;
-  drawn.whole =
-      WholePixels({quad.position.x - quad.pivot.x * quad.size.x,
-                   quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y});
-  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
-  drawn.region = CroppedToDrawnSize(
-      wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source),
-      drawn.whole);
+  drawn.whole = WholePixels(DestinationOf(quad));
+  drawn.region = CroppedToDrawnSize(SourceOf(texture, quad), drawn.whole);
   drawn.centerX = quad.pivot.x * static_cast<float>(drawn.whole.w);
   drawn.centerY = quad.pivot.y * static_cast<float>(drawn.whole.h);
   return drawn;
@@ -249,11 +257,8 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, const TextureQuad& quad)
   const auto* own = dynamic_cast<const SdlTexture*>(&texture);
   if (!own) return;  // a stand-in, or a texture of another target
   SDL_Texture* native = own->native();
-  SDL_FRect dst{quad.position.x - quad.pivot.x * quad.size.x,
-                quad.position.y - quad.pivot.y * quad.size.y, quad.size.x, quad.size.y};
-  const bool wholeTexture = quad.source.width <= 0 || quad.source.height <= 0;
-  SDL_Rect source =
-      wholeTexture ? SDL_Rect{0, 0, texture.width(), texture.height()} : RoundedRect(quad.source);
+  SDL_FRect dst = DestinationOf(quad);
+  SDL_Rect source = SourceOf(texture, quad);
   const int flip = FlipOf(quad);
   if (oneToOne_) {
     const OneToOne drawn = OneToOneOf(texture, quad);
@@ -294,13 +299,13 @@ bool SdlDrawTarget::DrawnWherePartShows(const Texture& texture, const SDL_Rect& 
   const auto& own = static_cast<const SdlTexture&>(texture);
   // Drawn at its own size, a picture needs no copy at all.
   if (region.w == whole.w && region.h == whole.h) return false;
-  const size_t bytes = SdlScaledTextures::BytesOf(whole.w, whole.h);
+  const size_t bytes = TexelBytes(whole.w, whole.h);
   // Most pictures are far smaller than a screen: they need not ask its size.
-  if (bytes <= SdlScaledTextures::BytesOf(kSmallestScreenSide, kSmallestScreenSide)) return false;
+  if (bytes <= TexelBytes(kSmallestScreenSide, kSmallestScreenSide)) return false;
   const int screenW = width();
   const int screenH = height();
   // A background a little larger than the screen keeps its one whole copy.
-  if (bytes <= kPartFromScreens * SdlScaledTextures::BytesOf(screenW, screenH)) return false;
+  if (bytes <= kPartFromScreens * TexelBytes(screenW, screenH)) return false;
   const PixelRect shown =
       PixelRect{0, 0, screenW, screenH}.ClippedTo({whole.x, whole.y, whole.w, whole.h});
   if (shown.empty()) return true;  // none of it shows
@@ -379,7 +384,7 @@ bool SdlDrawTarget::EndImageBatch() {
   };
   for (size_t i = 0; i < kDecodeWorkers; ++i) start(i);
   NoteKeptCopies(false);
-  const size_t screenBytes = SdlScaledTextures::BytesOf(width(), height());
+  const size_t screenBytes = TexelBytes(width(), height());
   for (size_t i = 0; i < wanted_.size(); ++i) {
     const auto& [path, width] = wanted_[i];
     DecodedImage picture = decoded[i].get();
@@ -388,8 +393,7 @@ bool SdlDrawTarget::EndImageBatch() {
     if (!picture.keep) continue;
     // The copies for the raster cache are written while the frame is presented; one larger than
     // the screen at once, so its texels are not held twice while the frame is drawn.
-    if (picture.surface &&
-        SdlScaledTextures::BytesOf(picture.surface->w, picture.surface->h) > screenBytes) {
+    if (picture.surface && TexelBytes(picture.surface->w, picture.surface->h) > screenBytes) {
       const std::string failure = picture.keep();
       if (!failure.empty()) debug::LogWarning(failure);
     } else {

@@ -69,7 +69,7 @@ SdlScaledTextures::SdlScaledTextures(SDL_Renderer* renderer)
 }
 
 size_t SdlScaledTextures::CapacityFor(int screenWidth, int screenHeight) {
-  return std::clamp(BytesOf(screenWidth, screenHeight), kLeastCapacityBytes, kMostCapacityBytes);
+  return std::clamp(TexelBytes(screenWidth, screenHeight), kLeastCapacityBytes, kMostCapacityBytes);
 }
 
 void SdlScaledTextures::Clear() {
@@ -77,7 +77,7 @@ void SdlScaledTextures::Clear() {
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   cache_ = LruCache<Key, Owned, KeyHash>(CapacityFor(w, h));
-  parts_ = LruCache<Key, Owned, KeyHash>(kPartScreens * BytesOf(w, h));
+  parts_ = LruCache<Key, Owned, KeyHash>(kPartScreens * TexelBytes(w, h));
   turned_.Clear();
   reaches_.Clear();
 }
@@ -95,7 +95,7 @@ SDL_Texture* SdlScaledTextures::Get(SDL_Texture* source, uint64_t serial, const 
   const Key key{serial, region.x, region.y, region.w, region.h, width, height};
   if (Owned* found = cache_.Find(key)) return found->texture ? found->texture : source;
   SDL_Texture* scaled = Make(source, region, width, height);
-  cache_.Put(key, Owned(scaled), BytesOf(width, height));
+  cache_.Put(key, Owned(scaled), TexelBytes(width, height));
   return scaled ? scaled : source;
 }
 
@@ -130,7 +130,7 @@ SDL_Texture* SdlScaledTextures::GetPart(SDL_Texture* source, uint64_t serial,
   if (Owned* found = parts_.Find(key)) return found->texture;
   const SDL_Rect texels{region.x + across.texel, region.y + down.texel, across.texels, down.texels};
   SDL_Texture* part = Make(source, texels, across.pixels, down.pixels);
-  parts_.Put(key, Owned(part), BytesOf(across.pixels, down.pixels));
+  parts_.Put(key, Owned(part), TexelBytes(across.pixels, down.pixels));
   return part;
 }
 
@@ -189,7 +189,7 @@ SDL_Texture* SdlScaledTextures::GetTurned(SDL_Texture* scaled, uint64_t serial,
   if (!place) return nullptr;
   placed = *place;
   SDL_Texture* copy = MakeTurned(scaled, width, height, centerX, centerY, *whole, flip, placed);
-  turned_.Put(key, Turned{Owned(copy), placed}, BytesOf(placed.width, placed.height));
+  turned_.Put(key, Turned{Owned(copy), placed}, TexelBytes(placed.width, placed.height));
   return copy;
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/base/lru_cache.h"
 #include "platform/render/pixel_rect.h"
+#include "platform/render/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -75,10 +76,6 @@ class SdlScaledTextures {
   static constexpr size_t kTurnedCapacityBytes = size_t{7} << 19;
   static constexpr int kLargestTurnedSide = 128;
   static constexpr size_t kCapacity = 512;  // pictures whose reach is kept
-  // Bytes a copy of `width` x `height` holds.
-  static size_t BytesOf(int width, int height) {
-    return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  }
   size_t bytesKept() const { return cache_.used() + parts_.used() + turned_.used(); }
 
  private:

@@ -3,7 +3,13 @@
 // directly: sprites find theirs through the texture cache, and widgets make theirs with
 // DrawTarget::CreateTexture. A texture must not outlive the engine whose target made it.
 
+#include <cstddef>
 #include <cstdint>
+
+// Bytes a picture of `width` x `height` texels holds (four a texel, as every texture here has).
+inline size_t TexelBytes(int width, int height) {
+  return static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+}
 
 class Texture {
  public:
@@ -15,6 +21,7 @@ class Texture {
   // Size in texels.
   int width() const { return width_; }
   int height() const { return height_; }
+  size_t bytes() const { return TexelBytes(width_, height_); }
   // Unique for the run: a new texture made where a freed one lived still tells itself apart, so
   // a changed picture is never mistaken for the one drawn last frame.
   uint64_t serial() const { return serial_; }

@@ -69,17 +69,11 @@ const Texture& TextureCache::Get(const std::string& path, int width) {
   return *kept.texture;
 }
 
-namespace {
-size_t BytesOf(const Texture& texture) {
-  return static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
-}
-}  // namespace
-
 void TextureCache::ReleaseUnused(int64_t frames, size_t minBytes,
                                  const std::function<void(const Texture&)>& dropped) {
   std::erase_if(textures_, [&](const auto& entry) {
     const Kept& kept = entry.second;
-    if (frame_ - kept.lastFrame < frames || BytesOf(*kept.texture) < minBytes) return false;
+    if (frame_ - kept.lastFrame < frames || kept.texture->bytes() < minBytes) return false;
     if (dropped) dropped(*kept.texture);
     return true;
   });
@@ -87,6 +81,6 @@ void TextureCache::ReleaseUnused(int64_t frames, size_t minBytes,
 
 size_t TextureCache::bytes() const {
   size_t sum = 0;
-  for (const auto& entry : textures_) sum += BytesOf(*entry.second.texture);
+  for (const auto& entry : textures_) sum += entry.second.texture->bytes();
   return sum;
 }

@@ -67,18 +67,18 @@ TEST_F(SdlDrawTargetTest, APictureFarLargerThanTheWindowIsCopiedOnlyWhereItShows
   Draw(star, 2000, 2000);
   // A texel is 31.25 pixels there: the copy reaches at most a texel past each edge.
   EXPECT_GT(target_->copiedBytes(), 0u);
-  EXPECT_LE(target_->copiedBytes(), SdlScaledTextures::BytesOf(kWidth + 64, kHeight + 64));
+  EXPECT_LE(target_->copiedBytes(), TexelBytes(kWidth + 64, kHeight + 64));
   EXPECT_EQ(At(0, 0), kOrange) << "the window's corners are covered";
   EXPECT_EQ(At(kWidth - 1, kHeight - 1), kOrange);
 
   target_->ReleaseImageTextures();
   EXPECT_EQ(target_->copiedBytes(), 0u) << "an unloaded scene's copies go with it";
   Draw(Picture(kWidth, 64), kWidth, 4000);
-  EXPECT_LE(target_->copiedBytes(), SdlScaledTextures::BytesOf(kWidth, kHeight + 128))
+  EXPECT_LE(target_->copiedBytes(), TexelBytes(kWidth, kHeight + 128))
       << "only stretched up and down";
   target_->ReleaseImageTextures();
   Draw(star, 100, 100);
-  EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(100, 100)) << "a whole copy";
+  EXPECT_EQ(target_->copiedBytes(), TexelBytes(100, 100)) << "a whole copy";
 }
 
 TEST_F(SdlDrawTargetTest, AnUnloadedScenesPicturesAreMadeAgainForTheNext) {
@@ -139,12 +139,11 @@ TEST_F(SdlDrawTargetTest, ALargePictureAPixelTallerThanDrawnIsCroppedNotCopied) 
   Draw(Picture(401, 401), 400, 400);
   EXPECT_EQ(target_->copiedBytes(), 0u);
   Draw(Picture(400, 403), 400, 400);
-  EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(kWidth, 400))
+  EXPECT_EQ(target_->copiedBytes(), TexelBytes(kWidth, 400))
       << "scaled, as before: larger than the window, only where it shows";
   target_->ReleaseImageTextures();
   Draw(Picture(100, 101), 100, 100);
-  EXPECT_EQ(target_->copiedBytes(), SdlScaledTextures::BytesOf(100, 100))
-      << "a small picture loses no row";
+  EXPECT_EQ(target_->copiedBytes(), TexelBytes(100, 100)) << "a small picture loses no row";
 }
 // Half clear, a picture that is opaque itself is blended over what is under it, also where only
 // its part is drawn.

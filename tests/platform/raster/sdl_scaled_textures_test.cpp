@@ -50,7 +50,7 @@ TEST_F(SdlScaledTexturesTest, ScaledCopiesStayWithinTheirByteBudget) {
   for (int i = 0; i < kPictures; ++i) {
     const int width = 400 - i;
     ASSERT_NE(copies.Get(source_, 1, whole, width, 640), source_);
-    madeBytes += SdlScaledTextures::BytesOf(width, 640);
+    madeBytes += TexelBytes(width, 640);
     EXPECT_LE(copies.bytesKept(), copies.capacityBytes()) << "after picture " << i;
   }
   EXPECT_GT(madeBytes, copies.capacityBytes()) << "the pictures made overflow the budget";
@@ -72,7 +72,7 @@ TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) 
   for (int turn = 0; turn < 2 * 360; turn += 2) {
     ASSERT_NE(copies.GetTurned(button, 2, whole, 48, 48, 24, 24, turn, 0, placed), nullptr);
   }
-  const size_t turnBytes = 180 * SdlScaledTextures::BytesOf(placed.width, placed.height);
+  const size_t turnBytes = 180 * TexelBytes(placed.width, placed.height);
   ASSERT_LE(turnBytes, SdlScaledTextures::kTurnedCapacityBytes);
   EXPECT_EQ(copies.bytesKept(), buttonBytes + turnBytes) << "one copy per turn, all kept";
   EXPECT_EQ(copies.GetTurned(button, 2, whole, 48, 48, 24, 24, 10.5, 0, placed), nullptr)
@@ -85,8 +85,7 @@ TEST_F(SdlScaledTexturesTest, TurnedCopiesOfAFullTurnStayWithinTheirByteBudget) 
     ASSERT_NE(copies.GetTurned(ring, 1, whole, 80, 80, 40, 40, turn, 0, placed), nullptr);
     EXPECT_LE(copies.bytesKept(), scaledBytes + SdlScaledTextures::kTurnedCapacityBytes);
   }
-  EXPECT_GT(180 * SdlScaledTextures::BytesOf(placed.width, placed.height),
-            SdlScaledTextures::kTurnedCapacityBytes);
+  EXPECT_GT(180 * TexelBytes(placed.width, placed.height), SdlScaledTextures::kTurnedCapacityBytes);
 }
 
 // A turned copy holds the picture's texels at any angle: a square needs its diagonal, a round
@@ -135,8 +134,7 @@ TEST_F(SdlScaledTexturesTest, APictureLargerThanTheScreenIsCopiedOnlyWhereItShow
     EXPECT_EQ(again, placed);
   }
   EXPECT_LE(copies.bytesKept(),
-            SdlScaledTextures::kPartScreens * SdlScaledTextures::BytesOf(64, 64) +
-                SdlScaledTextures::BytesOf(286, 496))
+            SdlScaledTextures::kPartScreens * TexelBytes(64, 64) + TexelBytes(286, 496))
       << "only the latest parts are kept";
   PixelRect turned;
   SDL_Texture* button = copies.Get(source_, 1, whole, 48, 48);
