@@ -44,6 +44,16 @@ std::vector<PixelRect> Burst(int x, int y, int count) {
   return pieces;
 }
 
+// `columns` x `rows` specks 4 pixels wide, `gap` apart: none near another.
+std::vector<PixelRect> Specks(int columns, int rows, int gap) {
+  std::vector<PixelRect> specks;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column)
+      specks.push_back({column * gap, row * gap, 4, 4});
+  }
+  return specks;
+}
+
 std::vector<PixelRect> Joined(std::vector<PixelRect> a, const std::vector<PixelRect>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -69,6 +79,9 @@ TEST(DamageFinderTest, DamageCoversEveryChangeOnceInFewRectanglesKeptApart) {
       {"a pop and the bars",
        Joined(Burst(200, 300, 150), {score, {358, 54, 54, 33}, powerBar, ring}), 40'000},
       {"a hundred far-apart changes", Joined(Burst(0, 0, 50), Burst(420, 850, 50)), 60'000},
+      // More far-apart changes than are paired one by one: joined by a growing slack first,
+      // within the box around them.
+      {"eighty specks far apart", Specks(8, 10, 60), (7 * 60 + 4) * (9 * 60 + 4)},
       {"most of the screen", {{0, 0, 540, 400}, {0, 500, 540, 400}}, kScreen.area()},
   };
   for (const Case& c : cases) {

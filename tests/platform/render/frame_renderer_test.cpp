@@ -83,6 +83,10 @@ TEST_F(FrameRendererTest, DrawsBySortingOrderThenCreationOrderAndSkipsHiddenOnes
   first.sortingOrder(2);
   hidden.enabled(false);
   EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"late", "back", "middle", "first", "second"}));
+  // A renderer enabled with nothing else changed (its order the default one) joins the drawing.
+  AddSprite("front", 0);
+  EXPECT_EQ(DrawnNames(),
+            (std::vector<std::string>{"late", "back", "middle", "front", "first", "second"}));
 }
 
 TEST_F(FrameRendererTest, QuadIsPlacedInScreenPixelsAtTheScreensDensity) {
