@@ -4,6 +4,10 @@
 
 #include "platform/core/scene_object.h"
 
+Transform::~Transform() {
+  while (watches_) watches_->Stop();
+}
+
 Vec3 Transform::Affine::ApplyInverse(Vec3 p) const {
   const float det = a * d - b * c;
   if (std::abs(det) < 1e-12f) return {p.x - tx, p.y - ty, p.z - tz};
@@ -86,10 +90,10 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
-  drawing_revision::Bump();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Changed();
   if (keepWorldPosition) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,

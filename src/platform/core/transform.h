@@ -1,12 +1,15 @@
 #pragma once
 // Position, rotation about the screen axis (degrees, counter-clockwise) and scale of a scene
-// object, relative to its parent, with the parent/child tree that makes world positions.
+// object, relative to its parent, with the parent/child tree that makes world positions. Each
+// change of the local pose or of the parent bumps the drawing revision and tells the transform's
+// watches (platform/core/transform_watch.h).
 
 #include <string_view>
 #include <vector>
 
 #include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
+#include "platform/core/transform_watch.h"
 
 class SceneObject;
 
@@ -15,15 +18,16 @@ class Transform {
   explicit Transform(SceneObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
+  ~Transform();
 
   SceneObject& object() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void localPosition(Vec3 p) { drawing_revision::Set(localPosition_, p); }
+  void localPosition(Vec3 p) { SetPose(localPosition_, p); }
   float localRotation() const { return localRotation_; }
-  void localRotation(float degrees) { drawing_revision::Set(localRotation_, degrees); }
+  void localRotation(float degrees) { SetPose(localRotation_, degrees); }
   Vec3 localScale() const { return localScale_; }
-  void localScale(Vec3 s) { drawing_revision::Set(localScale_, s); }
+  void localScale(Vec3 s) { SetPose(localScale_, s); }
 
   // World-space position, rotation and scale (scale ignores rotation of parents).
   Vec3 position() const;
@@ -50,6 +54,19 @@ class Transform {
 
  private:
   friend class World;
+  friend class TransformWatch;
+  template <class T>
+  void SetPose(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
+  void Changed() {
+    drawing_revision::Bump();
+    for (TransformWatch* watch = watches_; watch; watch = watch->next_) {
+      watch->listener_->OnTransformChanged();
+    }
+  }
   // A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty) with z carried as an offset.
   struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
@@ -66,4 +83,6 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // The first of a list linked through the watches (watching changes no pose).
+  mutable TransformWatch* watches_ = nullptr;
 };

@@ -2,12 +2,16 @@
 
 #include "platform/core/transform.h"
 
-void TransformChain::Record(const Transform& from, const Transform* upTo) {
+void TransformChain::Record(const Transform& from, const Transform* upTo,
+                            TransformListener* listener) {
   links_.clear();
   top_ = upTo;
   for (const Transform* t = &from; t && t != upTo; t = t->parent()) {
-    links_.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    links_.push_back({t, t->localPosition(), t->localRotation(), t->localScale(), {}});
   }
+  if (!listener) return;
+  // Watched once the list stands: a watch moved with a growing list would be watched again.
+  for (Link& link : links_) link.watch.Watch(*link.transform, *listener);
 }
 
 TransformChain::Change TransformChain::Check() const {

@@ -47,6 +47,20 @@ Collider::~Collider() {
   if (PhysicsWorld* physics = PhysicsWorld::active()) physics->RemoveCollider(*this);
 }
 
+void Collider::MarkShapeChanged() {
+  shapeChanged_ = true;
+  RequestSync();
+}
+
+void Collider::OnTransformChanged() {
+  RequestSync();
+}
+
+void Collider::RequestSync() {
+  if (registryIndex_ < 0) return;  // not in physics now: joining it syncs it
+  if (PhysicsWorld* physics = PhysicsWorld::active()) physics->RequestSync(*this);
+}
+
 void Collider::offset(Vec2 value) {
   if (value == offset_) return;
   offset_ = value;

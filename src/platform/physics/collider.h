@@ -13,7 +13,7 @@ class b2Body;
 class b2Fixture;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformListener {
  public:
   ~Collider() override;
 
@@ -45,10 +45,15 @@ class Collider : public Component {
 
  protected:
   // Shape geometry changed: the physics world refreshes it before its next use.
-  void MarkShapeChanged() { shapeChanged_ = true; }
+  void MarkShapeChanged();
 
  private:
   friend class PhysicsWorld;
+
+  // A transform between this collider and its body moved or was re-parented.
+  void OnTransformChanged() override;
+  // Asks the physics world this collider is registered with to sync it before its next use.
+  void RequestSync();
 
   virtual b2Fixture* CreateFixture(b2Body& body, const Placement& placement) = 0;
   virtual void ReshapeFixture(b2Fixture& fixture, const Placement& placement) = 0;
@@ -61,7 +66,8 @@ class Collider : public Component {
   b2Body* ownBody_ = nullptr;  // the static body of a collider with no Rigidbody above it
   Rigidbody* attachedRigidbody_ = nullptr;
   int registryIndex_ = -1;
-  TransformChain chain_;  // from this transform up to its body's, as last placed
+  bool syncRequested_ = false;  // waits in the physics world's list of colliders to sync
+  TransformChain chain_;        // from this transform up to its body's, as last placed (watched)
 };
 
 class CircleCollider : public Collider {

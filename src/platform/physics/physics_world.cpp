@@ -80,6 +80,8 @@ PhysicsWorld::~PhysicsWorld() {
     collider->ownBody_ = nullptr;
     collider->attachedRigidbody_ = nullptr;
     collider->registryIndex_ = -1;
+    collider->syncRequested_ = false;
+    collider->chain_.Clear();
   }
   if (g_active == this) g_active = nullptr;
 }
@@ -112,7 +114,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
   bodies_.push_back(&rigidbody);
   // Colliders below it that belonged to a body further up (or had one of their own) move over.
   for (Collider* collider : rigidbody.object().GetComponentsInChildren<Collider>()) {
-    if (collider->registryIndex_ >= 0) Detach(*collider);
+    if (collider->registryIndex_ >= 0) Reattach(*collider);
   }
 }
 
@@ -163,7 +165,7 @@ void PhysicsWorld::WritePose(Rigidbody& rigidbody, Vec2 position, float rotation
 void PhysicsWorld::DetachAllOf(Rigidbody& rigidbody) {
   for (b2Fixture* f = rigidbody.body_->GetFixtureList(); f;) {
     b2Fixture* next = f->GetNext();
-    Detach(*ColliderOf(f));
+    Reattach(*ColliderOf(f));
     f = next;
   }
 }
@@ -175,16 +177,32 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.registryIndex_ >= 0) return;
   collider.registryIndex_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&collider);
+  RequestSync(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (collider.registryIndex_ < 0) return;
   Detach(collider);
+  if (collider.syncRequested_) {
+    std::erase(toSync_, &collider);
+    collider.syncRequested_ = false;
+  }
   const auto index = static_cast<size_t>(collider.registryIndex_);
   colliders_[index] = colliders_.back();
   colliders_[index]->registryIndex_ = static_cast<int>(index);
   colliders_.pop_back();
   collider.registryIndex_ = -1;
+}
+
+void PhysicsWorld::RequestSync(Collider& collider) {
+  if (collider.syncRequested_) return;
+  collider.syncRequested_ = true;
+  toSync_.push_back(&collider);
+}
+
+void PhysicsWorld::Reattach(Collider& collider) {
+  Detach(collider);
+  RequestSync(collider);
 }
 
 namespace {
@@ -216,7 +234,7 @@ void PhysicsWorld::Attach(Collider& collider) {
   const Transform& bodyTransform = rigidbody ? rigidbody->transform() : own;
   collider.attachedRigidbody_ = rigidbody;
   collider.fixture_ = collider.CreateFixture(*body, PlacementOn(collider, bodyTransform));
-  collider.chain_.Record(own, rigidbody ? &bodyTransform : nullptr);
+  collider.chain_.Record(own, rigidbody ? &bodyTransform : nullptr, &collider);
   collider.shapeChanged_ = false;
 }
 
@@ -234,7 +252,7 @@ void PhysicsWorld::Place(Collider& collider) {
   const Transform& own = collider.transform();
   const Transform& bodyTransform = rigidbody ? rigidbody->transform() : own;
   collider.ReshapeFixture(*collider.fixture_, PlacementOn(collider, bodyTransform));
-  collider.chain_.Record(own, rigidbody ? &bodyTransform : nullptr);
+  collider.chain_.Record(own, rigidbody ? &bodyTransform : nullptr, &collider);
   collider.shapeChanged_ = false;
   if (rigidbody) {
     rigidbody->fixturesReshaped_ = true;
@@ -274,7 +292,21 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncShapes() {
-  for (Collider* collider : colliders_) SyncCollider(*collider);
+  if (!toSync_.empty()) {
+    // In the order of the registry, as a walk over every collider meets them: fixtures are made
+    // in that order, and so contacts begin in that order.
+    std::sort(toSync_.begin(), toSync_.end(), [](const Collider* a, const Collider* b) {
+      return a->registryIndex_ < b->registryIndex_;
+    });
+    syncing_.swap(toSync_);
+    for (Collider* collider : syncing_) {
+      collider->syncRequested_ = false;
+      SyncCollider(*collider);
+      // A collider whose body is still waking up with its batch gets its fixture next time.
+      if (!collider->fixture_) RequestSync(*collider);
+    }
+    syncing_.clear();
+  }
   RefreshReshapedBodies();
 }
 

@@ -2,8 +2,9 @@
 // The scene's bodies and colliders mirrored in a Box2D world. Components register while they are
 // active and enabled; before every step (and every query) the mirror catches up with what
 // changed in the scene: bodies whose transform moved, colliders that need a fixture or whose
-// place on their body changed. Trigger contacts that begin during a step are queued for the
-// caller to deliver after it, when the world may be changed again.
+// place on their body changed. Colliders ask to be synced (watching the transforms between them
+// and their body), so a step costs what moved, not every collider. Trigger contacts that begin
+// during a step are queued for the caller to deliver after it, when the world may be changed again.
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,9 @@ class PhysicsWorld {
   void RemoveBody(Rigidbody& rigidbody);
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
+  // The collider is synced before the next step or query: new, reshaped, detached from its body,
+  // or a transform between it and its body changed.
+  void RequestSync(Collider& collider);
 
   // Brings Box2D up to date with the scene at once (bodies jump to their transforms).
   void Sync();
@@ -67,8 +71,12 @@ class PhysicsWorld {
   void EndDrive(Rigidbody& rigidbody);
   void WritePose(Rigidbody& rigidbody, Vec2 position, float rotation);
   void DetachAllOf(Rigidbody& rigidbody);
+  // Detaches a collider that stays in physics: it is attached anew at the next sync.
+  void Reattach(Collider& collider);
 
   std::unique_ptr<Box2D> box2d_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> toSync_;   // registered colliders that asked to be synced
+  std::vector<Collider*> syncing_;  // SyncShapes' working list (kept for its capacity)
 };
