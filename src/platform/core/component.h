@@ -88,6 +88,7 @@ class Component {
   // Whether the class has an Update of its own (set when added; the engine's step calls only
   // those, so the hundreds of cells, pictures and widgets without one cost nothing per step).
   bool updates_ = true;
+  bool inUpdates_ = false;  // in the world's update list
   bool destroyPending_ = false;
   int routineCount_ = 0;
   int repeatingCount_ = 0;

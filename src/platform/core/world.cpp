@@ -157,7 +157,6 @@ void World::OnComponentAdded(Component& component) {
 void World::Wake(Component& component) {
   if (component.awoken_ || component.destroyPending_) return;
   component.awoken_ = true;
-  newlyAwoken_.push_back(&component);
   toStart_.push_back(&component);
   startsMayRun_ = true;
   component.Awake();
@@ -168,6 +167,7 @@ void World::Enable(Component& component) {
   if (component.enableDelivered_) return;
   component.enableDelivered_ = true;
   startsMayRun_ = true;
+  if (component.started_) JoinUpdates(component);
   component.OnEnable();
 }
 
@@ -247,16 +247,6 @@ void World::WakeBatch(std::vector<SceneObject*> batch) {
 // Frame stages
 
 void World::RunStarts() {
-  if (!newlyAwoken_.empty()) {
-    std::stable_sort(newlyAwoken_.begin(), newlyAwoken_.end(), RunsBefore);
-    std::vector<Component*> merged;
-    merged.reserve(live_.size() + newlyAwoken_.size());
-    std::merge(live_.begin(), live_.end(), newlyAwoken_.begin(), newlyAwoken_.end(),
-               std::back_inserter(merged), RunsBefore);
-    live_.swap(merged);
-    newlyAwoken_.clear();
-    CollectUpdaters();
-  }
   if (toStart_.empty() || !startsMayRun_) return;
   startsMayRun_ = false;
   // The two lists trade buffers each frame, so components that wait to start (inactive or
@@ -275,24 +265,43 @@ void World::RunStarts() {
       continue;
     }
     c->started_ = true;
+    JoinUpdates(*c);
     c->Start();
   }
 }
 
-void World::CollectUpdaters() {
-  updaters_.clear();
-  std::copy_if(live_.begin(), live_.end(), std::back_inserter(updaters_),
-               [](const Component* c) { return c->updates_; });
+void World::JoinUpdates(Component& component) {
+  if (!component.updates_ || component.inUpdates_) return;
+  component.inUpdates_ = true;
+  const auto at = std::lower_bound(updaters_.begin(), updaters_.end(), &component, RunsBefore);
+  // One that joins behind the walk's place waits for the next step, as it would have in a walk
+  // over every component; one ahead of it is updated in this walk.
+  if (walkingUpdates_ && at <= updaters_.begin() + static_cast<long>(updating_)) ++updating_;
+  updaters_.insert(at, &component);
+}
+
+bool World::RunsUpdate(const Component& c) {
+  return c.started_ && !c.destroyPending_ && c.enabled_ && c.object_->activeInHierarchy_;
 }
 
 void World::RunUpdates() {
-  const size_t count = updaters_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (c->started_ && !c->destroyPending_ && c->enabled_ && c->object_->activeInHierarchy_) {
+  walkingUpdates_ = true;
+  bool left = false;
+  for (updating_ = 0; updating_ < updaters_.size(); ++updating_) {
+    Component* c = updaters_[updating_];
+    if (RunsUpdate(*c)) {
       c->Update();
+    } else {
+      left = true;
     }
   }
+  walkingUpdates_ = false;
+  if (!left) return;
+  std::erase_if(updaters_, [](Component* c) {
+    if (RunsUpdate(*c)) return false;
+    c->inUpdates_ = false;
+    return true;
+  });
 }
 
 void World::RunRoutines() {
@@ -397,9 +406,7 @@ void World::Purge() {
   if (!hasDead_) return;
   hasDead_ = false;
   auto componentGone = [](const Component* c) { return !c->lifetime_.alive(); };
-  std::erase_if(live_, componentGone);
   std::erase_if(updaters_, componentGone);
-  std::erase_if(newlyAwoken_, componentGone);
   std::erase_if(toStart_, componentGone);
   for (auto& object : objects_) {
     if (object->dead_) {

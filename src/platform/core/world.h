@@ -91,7 +91,9 @@ class World {
   void DestroyNow(SceneObject& object);
   void DestroyComponentNow(Component& component);
   void Purge();
-  void CollectUpdaters();
+  // Puts a started component whose class has an Update into the update list, in order.
+  void JoinUpdates(Component& component);
+  static bool RunsUpdate(const Component& component);
   void UnloadScene();
   static bool RunsBefore(const Component* a, const Component* b);
   static SceneObject* FirstActive(const Index& index, std::string_view key);
@@ -99,11 +101,14 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   Index byName_;
   Index byTag_;
-  std::vector<Component*> live_;         // awoken components in execution order
-  std::vector<Component*> updaters_;     // those of live_ with an Update of their own, in order
-  std::vector<Component*> newlyAwoken_;  // merged into live_ at the next start stage
-  std::vector<Component*> toStart_;      // awoken, Start not yet called
-  std::vector<Component*> starting_;     // RunStarts' working list (kept for its capacity)
+  // Started components with an Update of their own that were active and enabled when they
+  // joined, in execution order: every one whose Update may run, and some that went inactive,
+  // disabled or destroyed since (the walk passes over those and drops them after it).
+  std::vector<Component*> updaters_;
+  size_t updating_ = 0;  // the walk's place in updaters_ while it runs
+  bool walkingUpdates_ = false;
+  std::vector<Component*> toStart_;   // awoken, Start not yet called
+  std::vector<Component*> starting_;  // RunStarts' working list (kept for its capacity)
   // Something may start: a component woke, or one became active and enabled, since RunStarts
   // last looked. Without it the waiting list is left alone (most frames).
   bool startsMayRun_ = false;
