@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,86 @@ TEST_F(HookOrderTest, InheritedUpdatesRunAndComponentsWithoutOneAreSkippedInOrde
 }
 
 namespace {
+// Notes each of its Updates and runs an action once, in the next one.
+class Switcher : public Component {
+ public:
+  void Update() override {
+    g_calls.push_back("switch");
+    if (!action) return;
+    std::function<void()> run = std::move(action);
+    action = nullptr;
+    run();
+  }
+  std::function<void()> action;
+};
+
+// A component switched on or off by another one's Update in the middle of the walk is updated in
+// that step exactly when it comes after the switch in execution order and is started and on by
+// then; switched on again after a step off, it joins the walk again in its place.
+TEST_F(HookOrderTest, ASwitchInTheMiddleOfTheWalkTakesEffectAheadOfIt) {
+  enum class Action { kEnable, kDisable, kActivate, kDeactivate };
+  struct Case {
+    Action action;
+    int targetOrder;       // the switch runs at 0
+    bool startedBefore;    // the target started (and updated) before it was switched off
+    bool updatedThatStep;  // the target's Update ran in the step of the switch
+    bool updatedNextStep;
+  };
+  const Case cases[] = {
+      {Action::kEnable, 5, true, true, true},       {Action::kEnable, -5, true, false, true},
+      {Action::kEnable, 5, false, false, true},     {Action::kDisable, 5, true, false, false},
+      {Action::kDisable, -5, true, true, false},    {Action::kActivate, 5, true, true, true},
+      {Action::kActivate, -5, true, false, true},   {Action::kDeactivate, 5, true, false, false},
+      {Action::kDeactivate, -5, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "action " << static_cast<int>(c.action) << " order "
+                                    << c.targetOrder << " started " << c.startedBefore);
+    SceneObject& target = SceneObject::Create("target");
+    auto& recorder = target.AddComponent<Recorder>(c.targetOrder);
+    auto& switcher = SceneObject::Create("switcher").AddComponent<Switcher>();
+    const bool switchesOn = c.action == Action::kEnable || c.action == Action::kActivate;
+    auto off = [&] {
+      if (c.action == Action::kActivate) {
+        target.SetActive(false);
+      } else {
+        recorder.enabled(false);
+      }
+    };
+    if (switchesOn && !c.startedBefore) off();
+    Step();
+    if (switchesOn && c.startedBefore) {
+      off();
+      Step();  // a step with the target off
+    }
+    switcher.action = [&] {
+      switch (c.action) {
+        case Action::kEnable:
+          return recorder.enabled(true);
+        case Action::kDisable:
+          return recorder.enabled(false);
+        case Action::kActivate:
+          return target.SetActive(true);
+        case Action::kDeactivate:
+          return target.SetActive(false);
+      }
+    };
+    auto updated = [] {
+      return std::find(g_calls.begin(), g_calls.end(), "target.Update") != g_calls.end();
+    };
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "switch"), 1) << "once a step";
+    EXPECT_EQ(updated(), c.updatedThatStep);
+    g_calls.clear();
+    Step();
+    EXPECT_EQ(updated(), c.updatedNextStep);
+    world().Destroy(target);
+    world().Destroy(switcher.object());
+    Step();
+  }
+}
+
 // Records the stages of the frame a system is called at.
 class StageRecorder : public EngineSystem {
  public:

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "platform/core/scene_object.h"
@@ -105,6 +106,87 @@ TEST_F(PhysicsQueryTest, ColliderWithoutABodyFollowsItsTransform) {
   wall.transform().localScale({1, 0.5f, 1});
   EXPECT_FALSE(Finds({2.8f, 1.9f}, collider));
   EXPECT_TRUE(Finds({2.8f, 0.9f}, collider));
+}
+
+// A shape sits where every transform between it and its body puts it, however far up the move
+// was made, after the shapes had stood still for steps: each move, turn, scale or re-parenting
+// below the body, the body's own scale, and a body that comes in between.
+TEST_F(PhysicsQueryTest, ShapesFollowEveryTransformBetweenThemAndTheirBody) {
+  SceneObject& board = SceneObject::Create("board");
+  board.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
+  SceneObject& row = SceneObject::Create("row", &board);
+  SceneObject& otherRow = SceneObject::Create("other row", &board);
+  otherRow.transform().localPosition({0, 2, 0});
+  SceneObject& cell = SceneObject::Create("cell", &row);
+  cell.transform().localPosition({1, 0, 0});
+  auto& cellCollider = cell.AddComponent<CircleCollider>();
+  cellCollider.radius(0.25f);
+  SceneObject& stand = SceneObject::Create("stand");
+  SceneObject& arm = SceneObject::Create("arm", &stand);
+  SceneObject& wall = SceneObject::Create("wall", &arm);
+  wall.transform().localPosition({1, 0, 0});
+  auto& wallCollider = wall.AddComponent<BoxCollider>();
+  wallCollider.size({0.2f, 0.2f});
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const Collider* collider;
+    Vec2 now;
+    Vec2 before;
+  };
+  const Case cases[] = {
+      {"row moved",
+       [&] {
+         row.transform().localPosition({0, -1, 0});
+       },
+       &cellCollider,
+       {1, -1},
+       {1, 0}},
+      {"row turned", [&] { row.transform().localRotation(90); }, &cellCollider, {0, 0}, {1, -1}},
+      {"row scaled",
+       [&] {
+         row.transform().localScale({2, 2, 1});
+       },
+       &cellCollider,
+       {0, 1},
+       {0, 0}},
+      {"cell moved to the other row",
+       [&] { cell.transform().SetParent(&otherRow.transform(), false); },
+       &cellCollider,
+       {1, 2},
+       {0, 1}},
+      {"board scaled",
+       [&] {
+         board.transform().localScale({2, 2, 1});
+       },
+       &cellCollider,
+       {2, 4},
+       {1, 2}},
+      {"a body on the other row, moved",
+       [&] {
+         otherRow.AddComponent<Rigidbody>().bodyType(Rigidbody::BodyType::kKinematic);
+         otherRow.transform().localPosition({0, 3, 0});
+       },
+       &cellCollider,
+       {2, 6},
+       {2, 4}},
+      {"stand moved",
+       [&] {
+         stand.transform().localPosition({-3, 0, 0});
+       },
+       &wallCollider,
+       {-2, 0},
+       {1, 0}},
+      {"arm turned", [&] { arm.transform().localRotation(90); }, &wallCollider, {-3, 1}, {-2, 0}},
+  };
+  for (const Case& c : cases) {
+    Step(3);  // the shapes stand still for a few steps first
+    c.change();
+    Step();
+    EXPECT_TRUE(Finds(c.now, *c.collider)) << c.what;
+    EXPECT_FALSE(Finds(c.before, *c.collider)) << c.what;
+  }
 }
 
 TEST_F(PhysicsQueryTest, InactiveDisabledAndDestroyedCollidersHaveNoShape) {

@@ -159,4 +159,26 @@ TEST_F(BoardTriggerTest, ContactsSkipObjectsDestroyedByAnEarlierHandler) {
   EXPECT_EQ(shotContactCount, 1);
   EXPECT_EQ(cells[CellName(49, 4)]->names.size() + cells[CellName(49, 5)]->names.size(), 1u);
 }
+// A trigger that stood still for steps and is then carried into a falling ball's path by the
+// object above it (no body of its own) meets the ball.
+using MovedTriggerTest = EngineTest;
+
+TEST_F(MovedTriggerTest, ATriggerMovedByItsParentStillMeetsTheBall) {
+  SceneObject& holder = SceneObject::Create("holder");
+  holder.transform().position({5, 0, 0});
+  SceneObject& gate = SceneObject::Create("gate", &holder);
+  auto& gateCollider = gate.AddComponent<BoxCollider>();
+  gateCollider.size({2, 0.2f});
+  gateCollider.isTrigger(true);
+  SceneObject& ball = SceneObject::Create("ball");
+  ball.transform().position({0, 2, 0});
+  ball.AddComponent<Rigidbody>();
+  ball.AddComponent<CircleCollider>().radius(0.2f);
+  auto& contacts = ball.AddComponent<ContactRecorder>();
+  Step(6);
+  ASSERT_TRUE(contacts.names.empty());
+  holder.transform().position({0, 0, 0});
+  Step(60);
+  EXPECT_EQ(contacts.names, std::vector<std::string>{"gate"});
+}
 }  // namespace
