@@ -81,7 +81,6 @@ PhysicsWorld::~PhysicsWorld() {
     collider->attachedRigidbody_ = nullptr;
     collider->registryIndex_ = -1;
     collider->syncRequested_ = false;
-    collider->chain_.Clear();
   }
   if (g_active == this) g_active = nullptr;
 }
