@@ -4,8 +4,8 @@
 // skipped, and in which order) that changes the game shows here, not only in a different score.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "bot/level_bot.h"
 #include "bot/player_model.h"
@@ -22,7 +22,11 @@ class Fingerprint {
       hash_ *= 1099511628211ull;
     }
   }
-  void Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint32_t>(value))); }
+  void Add(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+  }
   uint64_t value() const { return hash_; }
 
  private:

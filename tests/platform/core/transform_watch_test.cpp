@@ -29,13 +29,29 @@ TEST_F(TransformWatchTest, HearsEachChangeOfThePoseOrTheParentOnly) {
     int heard;
   };
   const Case cases[] = {
-      {"moved", [](Transform& t, Transform&) { t.localPosition({1, 0, 0}); }, 1},
-      {"put where it was", [](Transform& t, Transform&) { t.localPosition({1, 0, 0}); }, 0},
+      {"moved",
+       [](Transform& t, Transform&) {
+         t.localPosition({1, 0, 0});
+       },
+       1},
+      {"put where it was",
+       [](Transform& t, Transform&) {
+         t.localPosition({1, 0, 0});
+       },
+       0},
       {"turned", [](Transform& t, Transform&) { t.localRotation(30); }, 1},
-      {"scaled", [](Transform& t, Transform&) { t.localScale({2, 2, 1}); }, 1},
+      {"scaled",
+       [](Transform& t, Transform&) {
+         t.localScale({2, 2, 1});
+       },
+       1},
       {"given a parent", [](Transform& t, Transform& p) { t.SetParent(&p, false); }, 1},
       {"given the same parent", [](Transform& t, Transform& p) { t.SetParent(&p, false); }, 0},
-      {"its parent moved", [](Transform&, Transform& p) { p.localPosition({0, 3, 0}); }, 0},
+      {"its parent moved",
+       [](Transform&, Transform& p) {
+         p.localPosition({0, 3, 0});
+       },
+       0},
   };
   for (const Case& c : cases) {
     count.changes = 0;
