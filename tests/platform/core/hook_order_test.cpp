@@ -250,6 +250,19 @@ TEST_F(HookOrderTest, ASwitchInTheMiddleOfTheWalkTakesEffectAheadOfIt) {
   }
 }
 
+// Switched off and on again between two steps, a component is updated once a step.
+TEST_F(HookOrderTest, SwitchedOffAndOnBetweenStepsUpdatesOnceAStep) {
+  auto& recorder = SceneObject::Create("target").AddComponent<Recorder>();
+  Step();
+  recorder.enabled(false);
+  recorder.enabled(true);
+  recorder.object().SetActive(false);
+  recorder.object().SetActive(true);
+  g_calls.clear();
+  Step(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"target.Update", "target.Update"}));
+}
+
 // Records the stages of the frame a system is called at.
 class StageRecorder : public EngineSystem {
  public:

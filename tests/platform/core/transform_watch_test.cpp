@@ -60,8 +60,9 @@ TEST_F(TransformWatchTest, HearsEachChangeOfThePoseOrTheParentOnly) {
   }
 }
 
-// A stopped watch hears nothing, a moved one goes on in its new place only, and a transform
-// that goes first leaves its watches watching nothing.
+// A stopped watch hears nothing, a moved one goes on in its new place only, one aimed at another
+// transform hears only that one, and a transform that goes first leaves its watches watching
+// nothing.
 TEST_F(TransformWatchTest, StopsMovesAndOutlivesItsTransform) {
   SceneObject& object = SceneObject::Create("watched");
   ChangeCount first;
@@ -77,6 +78,16 @@ TEST_F(TransformWatchTest, StopsMovesAndOutlivesItsTransform) {
   EXPECT_EQ(second.changes, 1);
   EXPECT_FALSE(moved.watching());
   EXPECT_TRUE(movedTo.watching());
+
+  TransformWatch reaimed;
+  ChangeCount third;
+  SceneObject& other = SceneObject::Create("other");
+  reaimed.Watch(object.transform(), third);
+  reaimed.Watch(other.transform(), third);
+  object.transform().localPosition({2, 0, 0});
+  EXPECT_EQ(third.changes, 0) << "a watch aimed elsewhere leaves its first transform";
+  other.transform().localPosition({2, 0, 0});
+  EXPECT_EQ(third.changes, 1);
 
   TransformWatch outliving;
   {
