@@ -5,6 +5,7 @@
 // target being drawn; it is also set while a window is open, so widgets can make textures ahead
 // of drawing. In headless runs there is no target and current() is nullptr.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -87,6 +88,12 @@ class DrawTarget {
   }
   // Fills an axis-aligned rectangle (alpha-blended).
   virtual void FillRect(const ScreenRect& rect, Color color) = 0;
+
+  // A target that records calls instead of drawing them (a display list) tells which layout its
+  // calls follow (0: it records nothing) and how many it holds, so that the frame renderer can
+  // note which calls each sprite made and a later frame can replace just those.
+  virtual uint64_t recordingLayout() const { return 0; }
+  virtual size_t recordedCallCount() const { return 0; }
 
   // The texture of an image file (a full path) for drawing the whole image at about `width`
   // pixels wide (height in proportion), from the target's texture cache. Never fails: an

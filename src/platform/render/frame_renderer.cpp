@@ -11,6 +11,8 @@
 #include "platform/render/sprite_renderer.h"
 
 namespace {
+uint64_t g_lastRecordingLayout = 0;
+
 // Whether any part of the quad (by its bounding circle about the pivot) can be on the target.
 bool MayBeVisible(const TextureQuad& quad, const DrawTarget& target) {
   const float reach = std::hypot(quad.size.x, quad.size.y);
@@ -19,7 +21,7 @@ bool MayBeVisible(const TextureQuad& quad, const DrawTarget& target) {
          quad.position.y - reach <= static_cast<float>(target.height());
 }
 
-void DrawSprite(DrawTarget& target, const SpriteRenderer& renderer, const Camera& camera) {
+void DrawSpriteQuad(DrawTarget& target, const SpriteRenderer& renderer, const Camera& camera) {
   TextureQuad quad = FrameRenderer::SpriteQuad(renderer, camera);
   if (quad.size.x < 0.5f || quad.size.y < 0.5f || !MayBeVisible(quad, target)) return;
   const Sprite& sprite = *renderer.sprite();
@@ -34,6 +36,13 @@ void DrawSprite(DrawTarget& target, const SpriteRenderer& renderer, const Camera
   target.DrawTexture(texture, quad);
 }
 }  // namespace
+
+void FrameRenderer::DrawSprite(DrawTarget& target, SpriteRenderer& renderer, const Camera& camera) {
+  const size_t before = target.recordedCallCount();
+  DrawSpriteQuad(target, renderer, camera);
+  if (const uint64_t layout = target.recordingLayout())
+    renderer.recordedCalls({layout, before, target.recordedCallCount() - before});
+}
 
 TextureQuad FrameRenderer::SpriteQuad(const SpriteRenderer& renderer, const Camera& camera) {
   const Sprite& sprite = *renderer.sprite();
@@ -57,7 +66,12 @@ TextureQuad FrameRenderer::SpriteQuad(const SpriteRenderer& renderer, const Came
   return quad;
 }
 
+uint64_t FrameRenderer::lastRecordingLayout() {
+  return g_lastRecordingLayout;
+}
+
 void FrameRenderer::Draw(DrawTarget& target) {
+  if (const uint64_t layout = target.recordingLayout()) g_lastRecordingLayout = layout;
   target.Clear(kBackground);
   const Camera* camera = Camera::main();
   const std::vector<SpriteRenderer*> sprites =
