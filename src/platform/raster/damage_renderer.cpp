@@ -72,7 +72,7 @@ void DamageRenderer::VerifyPatch() {
     debug::LogError("a patched frame differs from its whole recording (frame " +
                     std::to_string(framesDrawn_ + framesSkipped_) + ", " +
                     std::to_string(patched.commands().size()) + " calls patched, " +
-                    std::to_string(verified_.commands().size()) + " recorded)");
+                    std::to_string(verified_.commands().size()) + " recorded whole)");
   }
   // The whole recording is kept: its sprites' notes are of it.
   patched.CopyFrom(verified_);
