@@ -61,6 +61,9 @@ class DisplayList : public DrawTarget {
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
+  const Texture& ImageTexture(const std::string& path, int width, TextureSlot& slot) override {
+    return backing_->ImageTexture(path, width, slot);
+  }
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
   void BeginImageBatch() override { backing_->BeginImageBatch(); }
   bool EndImageBatch() override { return backing_->EndImageBatch(); }

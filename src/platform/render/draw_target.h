@@ -99,6 +99,11 @@ class DrawTarget {
   // pixels wide (height in proportion), from the target's texture cache. Never fails: an
   // unreadable file gives a placeholder texture.
   virtual const Texture& ImageTexture(const std::string& path, int width) = 0;
+  // The same, noting in `slot` what was found so that a drawer asking again finds it at once
+  // (a sprite renderer keeps one). Targets without a cache of their own ignore the note.
+  virtual const Texture& ImageTexture(const std::string& path, int width, TextureSlot& /*slot*/) {
+    return ImageTexture(path, width);
+  }
   // Makes a texture from `width` x `height` pixels of 4 bytes each in R, G, B, A order, rows top
   // to bottom without padding (as SDL_ttf text is drawn to, after conversion). Returns nullptr if
   // the backend cannot make it (logged).

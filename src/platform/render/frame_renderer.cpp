@@ -21,14 +21,15 @@ bool MayBeVisible(const TextureQuad& quad, const DrawTarget& target) {
          quad.position.y - reach <= static_cast<float>(target.height());
 }
 
-void DrawSpriteQuad(DrawTarget& target, const SpriteRenderer& renderer, const Camera& camera) {
+void DrawSpriteQuad(DrawTarget& target, SpriteRenderer& renderer, const Camera& camera) {
   TextureQuad quad = FrameRenderer::SpriteQuad(renderer, camera);
   if (quad.size.x < 0.5f || quad.size.y < 0.5f || !MayBeVisible(quad, target)) return;
   const Sprite& sprite = *renderer.sprite();
   // The whole image is rasterised at the density this sprite is drawn with.
   const float density = quad.size.x / sprite.region().width;
   const int imageWidth = static_cast<int>(std::ceil(sprite.imageSize().x * density));
-  const Texture& texture = target.ImageTexture(sprite.texturePath(), imageWidth);
+  const Texture& texture =
+      target.ImageTexture(sprite.texturePath(), imageWidth, renderer.textureSlot());
   const float texelsPerImageTexel = static_cast<float>(texture.width()) / sprite.imageSize().x;
   const TexelRect region = sprite.region();
   quad.source = {region.x * texelsPerImageTexel, region.y * texelsPerImageTexel,
@@ -74,8 +75,8 @@ void FrameRenderer::Draw(DrawTarget& target) {
   if (const uint64_t layout = target.recordingLayout()) g_lastRecordingLayout = layout;
   target.Clear(kBackground);
   const Camera* camera = Camera::main();
-  const std::vector<SpriteRenderer*> sprites =
-      camera ? SpriteRenderer::InDrawingOrder() : std::vector<SpriteRenderer*>{};
+  static const std::vector<SpriteRenderer*> none;
+  const std::vector<SpriteRenderer*>& sprites = camera ? SpriteRenderer::InDrawingOrder() : none;
   // Sprites come sorted, so the ones above the interface are the tail of the list.
   const auto aboveInterface = std::find_if(
       sprites.begin(), sprites.end(),

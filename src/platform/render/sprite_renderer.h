@@ -11,6 +11,7 @@
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 #include "platform/core/drawing_touches.h"
+#include "platform/render/texture.h"
 
 class Sprite;
 
@@ -35,9 +36,10 @@ class SpriteRenderer : public Component {
   // box at the object's position when there is no sprite).
   Bounds bounds() const;
 
-  // The enabled renderers of active objects in drawing order (a fresh list each call). The
-  // order is sorted again only after a renderer was enabled, disabled or given another order.
-  static std::vector<SpriteRenderer*> InDrawingOrder();
+  // The enabled renderers of active objects with a sprite, in drawing order: a list kept by the
+  // class and made again at each call (valid until the next). The order is sorted again only
+  // after a renderer was enabled, disabled or given another order.
+  static const std::vector<SpriteRenderer*>& InDrawingOrder();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -51,6 +53,8 @@ class SpriteRenderer : public Component {
   };
   const RecordedCalls& recordedCalls() const { return recordedCalls_; }
   void recordedCalls(const RecordedCalls& value) { recordedCalls_ = value; }
+  // The drawer's note of this renderer's texture (DrawTarget::ImageTexture).
+  TextureSlot& textureSlot() { return textureSlot_; }
 
  private:
   // A change of the renderer's own look touches only its object's picture (drawing_touches.h).
@@ -68,4 +72,5 @@ class SpriteRenderer : public Component {
   bool flipY_ = false;
   bool registered_ = false;
   RecordedCalls recordedCalls_;
+  TextureSlot textureSlot_;
 };

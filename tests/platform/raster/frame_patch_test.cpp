@@ -100,10 +100,19 @@ TEST_F(FramePatchTest, OnlyOwnLooksAndPlacesOfChildlessSpritesArePatched) {
     std::function<void(FramePatchTest&)> change;
   };
   const Case cases[] = {
-      {"moved", true, [](FramePatchTest& t) { t.ball_->transform().position({1, -2, 0}); }},
+      {"moved", true,
+       [](FramePatchTest& t) {
+         t.ball_->transform().position({1, -2, 0});
+       }},
       {"turned", true, [](FramePatchTest& t) { t.ball_->transform().localRotation(30); }},
-      {"scaled", true, [](FramePatchTest& t) { t.ball_->transform().localScale({1.5f, 1, 1}); }},
-      {"tinted", true, [](FramePatchTest& t) { t.ball_->color({1, 0.5f, 0.5f, 0.7f}); }},
+      {"scaled", true,
+       [](FramePatchTest& t) {
+         t.ball_->transform().localScale({1.5f, 1, 1});
+       }},
+      {"tinted", true,
+       [](FramePatchTest& t) {
+         t.ball_->color({1, 0.5f, 0.5f, 0.7f});
+       }},
       {"another picture", true,
        [](FramePatchTest& t) { t.ball_->sprite(Sprites::Get("art/red.svg", 64)); }},
       {"mirrored", true, [](FramePatchTest& t) { t.ball_->flipY(true); }},
@@ -119,8 +128,13 @@ TEST_F(FramePatchTest, OnlyOwnLooksAndPlacesOfChildlessSpritesArePatched) {
          t.ball_->transform().Translate({0.5f, 0, 0});
        }},
       {"moved off the screen", false,
-       [](FramePatchTest& t) { t.others_[3]->transform().position({40, 0, 0}); }},
-      {"no alpha left", false, [](FramePatchTest& t) { t.others_[4]->color({1, 1, 1, 0}); }},
+       [](FramePatchTest& t) {
+         t.others_[3]->transform().position({40, 0, 0});
+       }},
+      {"no alpha left", false,
+       [](FramePatchTest& t) {
+         t.others_[4]->color({1, 1, 1, 0});
+       }},
       {"no picture left", false, [](FramePatchTest& t) { t.others_[5]->sprite(nullptr); }},
       {"a picture at last", false,
        [](FramePatchTest& t) {
@@ -135,7 +149,9 @@ TEST_F(FramePatchTest, OnlyOwnLooksAndPlacesOfChildlessSpritesArePatched) {
          t.others_[1]->transform().Translate({0.5f, 0, 0});
        }},
       {"the camera moved", false,
-       [](FramePatchTest& t) { t.camera_->transform().Translate({0.5f, 0, 0}); }},
+       [](FramePatchTest& t) {
+         t.camera_->transform().Translate({0.5f, 0, 0});
+       }},
       {"drawn in the interface pass too", false,
        [](FramePatchTest& t) {
          t.others_[2]->object().AddComponent<SquareAtTransform>();
@@ -190,7 +206,8 @@ TEST_F(FramePatchTest, APatchedMoveDamagesWhereTheSpriteWasAndWhereItIs) {
 }
 
 TEST_F(FramePatchTest, APatchThatDiffersFromAWholeRecordingIsCountedAndDrawnAsRecorded) {
-  SquareAtTransform& square = engine_.world().CreateObject("square").AddComponent<SquareAtTransform>();
+  SquareAtTransform& square =
+      engine_.world().CreateObject("square").AddComponent<SquareAtTransform>();
   Frame();
   square.untracked = 100;  // no bump: the patch cannot know
   ball_->transform().Translate({0.5f, 0, 0});
