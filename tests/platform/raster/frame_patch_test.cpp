@@ -192,6 +192,19 @@ TEST_F(FramePatchTest, OnlyOwnLooksAndPlacesOfChildlessSpritesArePatched) {
   }
 }
 
+// The swap ring and the aim dots move at every frame for as long as the level is played.
+TEST_F(FramePatchTest, SpritesMovedAtEveryFrameArePatchedAtEveryFrame) {
+  const int64_t patched = renderer_.framesPatched();
+  constexpr int kFrames = 2 * static_cast<int>(drawing_touches::kMaxKept);
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    ball_->transform().localRotation(static_cast<float>(frame));
+    others_[0]->transform().localRotation(static_cast<float>(frame));
+    Frame();
+  }
+  EXPECT_EQ(renderer_.framesPatched() - patched, kFrames);
+  EXPECT_EQ(renderer_.missedChanges(), 0);
+}
+
 TEST_F(FramePatchTest, APatchedMoveDamagesWhereTheSpriteWasAndWhereItIs) {
   renderer_.verifyUnchanged(false);
   Frame();
