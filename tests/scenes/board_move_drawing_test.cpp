@@ -20,6 +20,7 @@
 #include "platform/device/sdl_window_system.h"
 #include "platform/input/input.h"
 #include "platform/raster/image_pixels.h"
+#include "platform/render/sprite_renderer.h"
 #include "play/board/gameplay_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
@@ -88,6 +89,8 @@ class BoardMoveDrawingTest : public testing::Test {
 TEST_F(BoardMoveDrawingTest, TheBoardSlidesOverItsStillPanelWithoutWholeWindowRedraws) {
   GameplayControl& board = *GameplayControl::instance;
   const Vec3 rest = board.Board->transform().position();
+  const auto* panel = board.minBoardPos->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(panel && panel->enabled()) << "a classic level shows the board's panel";
   // Three rows up, as after shots that landed deep; the board then glides back to rest.
   board.PlaceBoard(rest + Vec3{0, 1.3f, 0});
   board.MoveBoard();
