@@ -1,7 +1,8 @@
 // Drawn frames of the real play scene (level 1) in a 540x960 window with SDL's software renderer
 // under the dummy video driver, drawn at 60 frames a second (two game steps each):
 //   - BM_PlaySwapRingOnlyFrame: the level idle, where only the swap ring turns;
-//   - BM_PlayShotFrames: one shot by the demo bot, from the press to the board standing still.
+//   - BM_PlayShotFrames: one shot by the demo bot, from the press to the board standing still;
+//   - BM_PlayBoardMoveFrames: the board gliding three rows back down to rest.
 // Each runs with the backdrop (backdrop:1, the game's way: damaged rectangles start with a copy of
 // the still layers) and without it (backdrop:0: every layer under them drawn again), for an A/B in
 // one run, and with frames that change only some sprites recorded by replacing just their calls
@@ -144,6 +145,41 @@ void BM_PlayShotFrames(benchmark::State& state) {
   state.counters["frames_per_shot"] =
       shots > 0 ? static_cast<double>(frames) / static_cast<double>(shots) : 0;
 }
+
+// The board three rows up (as after shots that landed deep) gliding back down to rest, over its
+// still panel.
+void BM_PlayBoardMoveFrames(benchmark::State& state) {
+  PlayWindow play;
+  if (!play.ok()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  play.damage().useBackdrop(state.range(0) != 0);
+  play.damage().patchTouched(state.range(1) != 0);
+  for (int i = 0; i < 60; ++i) play.Frame();
+  GameplayControl& board = *GameplayControl::instance;
+  const Vec3 rest = board.Board->transform().position();
+  int64_t frames = 0;
+  int64_t moves = 0;
+  DrawCounts drawn;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board.PlaceBoard(rest + Vec3{0, 1.3f, 0});
+    play.Frame();  // the jump up is not part of the move
+    board.MoveBoard();
+    state.ResumeTiming();
+    const DrawCounts before = DrawCounts::Of(play.damage());
+    for (int i = 0; i < 120 && board.Board->transform().position().y > rest.y; ++i) {
+      play.Frame();
+      ++frames;
+    }
+    drawn.AddSince(before, play.damage());
+    ++moves;
+  }
+  drawn.Report(state, frames);
+  state.counters["frames_per_move"] =
+      moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0;
+}
 }  // namespace
 
 BENCHMARK(BM_PlaySwapRingOnlyFrame)
@@ -153,6 +189,12 @@ BENCHMARK(BM_PlaySwapRingOnlyFrame)
     ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayShotFrames)
+    ->ArgNames({"backdrop", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayBoardMoveFrames)
     ->ArgNames({"backdrop", "patch"})
     ->Args({1, 1})
     ->Args({1, 0})
