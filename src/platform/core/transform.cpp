@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/drawing_revision.h"
+#include "platform/core/drawing_touches.h"
 #include "platform/core/scene_object.h"
 
 Transform::~Transform() {
@@ -43,6 +45,14 @@ Transform::Affine Transform::LocalMatrix() const {
   m.ty = localPosition_.y;
   m.tz = localPosition_.z;
   return m;
+}
+
+void Transform::PoseChanged() {
+  if (children_.empty()) {
+    drawing_touches::Touch(owner_);
+  } else {
+    drawing_revision::Bump();
+  }
 }
 
 Transform::Affine Transform::LocalToWorld() const {

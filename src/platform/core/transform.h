@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/transform_watch.h"
 
@@ -75,6 +74,15 @@ class Transform {
     Affine Then(const Affine& inner) const;  // this ∘ inner
   };
   Affine LocalToWorld() const;
+  // Gives a pose field its value. A transform with no children changes only its own object's
+  // picture (a touch, drawing_touches.h); one with children moves theirs too.
+  template <class T>
+  void SetPose(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    PoseChanged();
+  }
+  void PoseChanged();
   Affine LocalMatrix() const;
 
   SceneObject& owner_;
