@@ -2,6 +2,7 @@
 // place, turn and activity, the score and the shots left after each step, the way the game ran
 // when these fingerprints were taken. Any change of the engine's step (what is synced, updated or
 // skipped, and in which order) that changes the game shows here, not only in a different score.
+// A change meant to move something on the screen (a panel that now stands still) takes them anew.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,9 +88,9 @@ TEST_P(SameGameTest, PlaysTheSameGameBitForBit) {
 // Level 1 (the top row), 23 (birds, shields and bubbles), 60 and 99 (every special ball), and
 // endless mode with its scrolling board.
 INSTANTIATE_TEST_SUITE_P(Games, SameGameTest,
-                         ::testing::Values(Game{1, false, 7, 40, 16726111711415342668ull},
-                                           Game{23, true, 11, 25, 10369095763247309891ull},
-                                           Game{60, false, 3, 25, 3836710910818369348ull},
-                                           Game{99, true, 5, 25, 3154580570142531771ull},
-                                           Game{0, false, 9, 30, 4137407052152315695ull}));
+                         ::testing::Values(Game{1, false, 7, 40, 3176951181229883476ull},
+                                           Game{23, true, 11, 25, 11022308181640887739ull},
+                                           Game{60, false, 3, 25, 13832485963481942065ull},
+                                           Game{99, true, 5, 25, 12236967640163823691ull},
+                                           Game{0, false, 9, 30, 11465136596075655871ull}));
 }  // namespace

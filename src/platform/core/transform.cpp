@@ -53,6 +53,7 @@ void Transform::PoseChanged() {
   } else {
     drawing_revision::Bump();
   }
+  TellWatches();
 }
 
 Transform::Affine Transform::LocalToWorld() const {
@@ -100,10 +101,11 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
   const Vec3 worldPos = position();
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
+  drawing_revision::Bump();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  Changed();
+  TellWatches();
   if (keepWorldPosition) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,

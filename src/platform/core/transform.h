@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation about the screen axis (degrees, counter-clockwise) and scale of a scene
 // object, relative to its parent, with the parent/child tree that makes world positions. Each
-// change of the local pose or of the parent bumps the drawing revision and tells the transform's
-// watches (platform/core/transform_watch.h).
+// change of the local pose or of the parent also tells the transform's watches
+// (platform/core/transform_watch.h).
 
 #include <string_view>
 #include <vector>
@@ -54,14 +54,7 @@ class Transform {
  private:
   friend class World;
   friend class TransformWatch;
-  template <class T>
-  void SetPose(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    Changed();
-  }
-  void Changed() {
-    drawing_revision::Bump();
+  void TellWatches() const {
     for (TransformWatch* watch = watches_; watch; watch = watch->next_) {
       watch->listener_->OnTransformChanged();
     }
