@@ -6,12 +6,9 @@
 // Google Test, the standard library and the test's own headers before X11's, whose macros
 // (None, Status) would clash with them.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "support/saved_paths.h"
 #include "support/scratch_folder.h"
 #include "support/svg_fixture.h"
+#include "support/virtual_x_server.h"
 
 // clang-format off
 #include <SDL.h>
@@ -40,32 +38,6 @@ constexpr uint32_t kRed = 0xff0000;
 constexpr uint32_t kGreen = 0x00ff00;
 constexpr uint32_t kBlue = 0x0000ff;
 constexpr uint32_t kGrey = 0x808080;
-
-// A virtual X server of the test's own, on a free display.
-class VirtualXServer {
- public:
-  explicit VirtualXServer(const ScratchFolder& folder) {
-    const std::string displayFile = folder / "display";
-    const std::string pidFile = folder / "pid";
-    const std::string start = "Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>'" +
-                              displayFile + "' >/dev/null 2>&1 & echo $! >'" + pidFile + "'";
-    if (std::system(start.c_str()) != 0) return;
-    std::ifstream(pidFile) >> pid_;
-    for (int i = 0; i < 100 && name_.empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      int number = -1;
-      if (std::ifstream(displayFile) >> number) name_ = ":" + std::to_string(number);
-    }
-  }
-  ~VirtualXServer() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  int pid_ = 0;
-  std::string name_;
-};
 
 class X11ShmPresenterTest : public testing::Test {
  protected:
