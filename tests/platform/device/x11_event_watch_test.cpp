@@ -104,7 +104,8 @@ TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   EXPECT_TRUE(due) << "the close request is waiting on the connection";
   SDL_PumpEvents();
   SDL_Event event;
-  EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1) << "the pump brought it";
+  EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1)
+      << "the pump brought it";
 
   watch->Pumped(pumped, true);
   EXPECT_TRUE(watch->PumpDue(pumped + 1ms)) << "the last pump found events";
