@@ -10,10 +10,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/core/engine.h"
+#include "platform/core/frame_loop.h"
 #include "support/saved_paths.h"
 #include "support/scratch_folder.h"
 #include "support/virtual_x_server.h"
@@ -79,9 +81,10 @@ Clock::time_point PumpUntilQuiet(X11EventWatch& watch) {
   return pumped;
 }
 
-// With nothing from the server the pump is due only every longest gap; an event sent to the window
-// makes it due at once, and the pump then brings it; so do SDL's own talk with the server and
-// events found by the last pump.
+// With nothing from the server the pump is due only every longest gap, and the wait for the next
+// frame watches the connection; an event sent to the window makes it due at once (the wait sees
+// it come), and the pump then brings it; so do SDL's own talk with the server and events found by
+// the last pump (after which the wait watches nothing: more input is on its way).
 TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 80, 60, SDL_WINDOW_SHOWN);
@@ -94,20 +97,25 @@ TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   EXPECT_FALSE(watch->PumpDue(pumped + 1ms)) << "nothing came";
   EXPECT_FALSE(watch->PumpDue(pumped + X11EventWatch::kLongestGap - 1ms));
   EXPECT_TRUE(watch->PumpDue(pumped + X11EventWatch::kLongestGap));
+  EXPECT_FALSE(watch->PumpDue(pumped + 1ms));
+  frame_loop::WaitUntil(Clock::now() + 5ms);
+  EXPECT_EQ(frame_loop::TakeWatchedNews(), std::optional<bool>(false))
+      << "the wait watched the quiet connection";
+  EXPECT_FALSE(watch->PumpDue(pumped + 1ms));
+  frame_loop::WaitUntil(Clock::now() + 5ms);
+  EXPECT_FALSE(watch->PumpDue(pumped + 1ms)) << "the wait saw nothing come";
 
   SendClose(window);
-  bool due = false;
-  for (int i = 0; i < 100 && !due; ++i) {
-    due = watch->PumpDue(pumped + 1ms);
-    if (!due) std::this_thread::sleep_for(10ms);
-  }
-  EXPECT_TRUE(due) << "the close request is waiting on the connection";
+  frame_loop::WaitUntil(Clock::now() + 300ms);
+  EXPECT_TRUE(watch->PumpDue(pumped + 1ms)) << "the close request came during the wait";
   SDL_PumpEvents();
   SDL_Event event;
   EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1)
       << "the pump brought it";
 
   watch->Pumped(pumped, true);
+  frame_loop::WaitUntil(Clock::now() + 1ms);
+  EXPECT_EQ(frame_loop::TakeWatchedNews(), std::nullopt) << "nothing watched after input";
   EXPECT_TRUE(watch->PumpDue(pumped + 1ms)) << "the last pump found events";
   pumped = PumpUntilQuiet(*watch);
   watch->SdlTalkedToServer();
