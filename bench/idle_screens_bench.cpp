@@ -2,10 +2,11 @@
 // renderer under the dummy video driver, drawn at 60 frames a second (two game steps each):
 //   - BM_HomeIdleFrame: only the title floats;
 //   - BM_MapIdleFrame: a new record's map, where only the light ring turns.
-// Argument 1: frames in which the drawing revision stood still are skipped unrecorded (the
-// game's way); 0: every frame is recorded and compared, as before the revision was tracked.
-// Counters: pixels drawn (and presented) per drawn frame, the share of frames that drew, and the
-// share of frames recorded.
+// skip:1: frames in which the drawing revision stood still are skipped unrecorded (the game's
+// way); 0: every frame is recorded and compared, as before the revision was tracked. patch:1:
+// frames in which only some sprites changed replace just their calls (the game's way); 0: they
+// are recorded whole. Counters: pixels drawn (and presented) per drawn frame, the share of frames
+// that drew, the share of frames recorded and the share recorded by patching.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -34,10 +35,12 @@ void IdleScreenFrames(benchmark::State& state, const std::string& scene) {
   }
   DamageRenderer& damage = window->damage();
   damage.skipUnchanged(state.range(0) != 0);
+  damage.patchTouched(state.range(1) != 0);
   for (int i = 0; i < 180; ++i) engine.Frame(kDrawnFrame);  // the fade-in ends
   const int64_t pixelsBefore = damage.pixelsDrawn();
   const int64_t drawnBefore = damage.framesDrawn();
   const int64_t unchangedBefore = damage.framesUnchanged();
+  const int64_t patchedBefore = damage.framesPatched();
   int64_t frames = 0;
   for (auto _ : state) {
     engine.Frame(kDrawnFrame);
@@ -50,6 +53,8 @@ void IdleScreenFrames(benchmark::State& state, const std::string& scene) {
   const int64_t unrecorded = damage.framesUnchanged() - unchangedBefore;
   state.counters["recorded_share"] =
       frames > 0 ? static_cast<double>(frames - unrecorded) / frames : 0;
+  state.counters["patched_share"] =
+      frames > 0 ? static_cast<double>(damage.framesPatched() - patchedBefore) / frames : 0;
   GameManager::Reset();
 }
 
@@ -61,5 +66,15 @@ void BM_MapIdleFrame(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_HomeIdleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapIdleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeIdleFrame)
+    ->ArgNames({"skip", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapIdleFrame)
+    ->ArgNames({"skip", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,14 @@
 // Drawn frames of the real play scene (level 1) in a 540x960 window with SDL's software renderer
 // under the dummy video driver, drawn at 60 frames a second (two game steps each):
 //   - BM_PlaySwapRingOnlyFrame: the level idle, where only the swap ring turns;
-//   - BM_PlayShotFrames: one shot by the demo bot, from the press to the board standing still.
+//   - BM_PlayShotFrames: one shot by the demo bot, from the press to the board standing still;
+//   - BM_PlayBoardMoveFrames: the board gliding three rows back down to rest.
 // Each runs with the backdrop (backdrop:1, the game's way: damaged rectangles start with a copy of
 // the still layers) and without it (backdrop:0: every layer under them drawn again), for an A/B in
-// one run. Counters: pixels drawn (and presented) per drawn frame, pixels composed onto the
-// backdrop per frame, the share of frames that presented anything, and frames per shot.
+// one run, and with frames that change only some sprites recorded by replacing just their calls
+// (patch:1, the game's way) or recorded whole (patch:0). Counters: pixels drawn (and presented)
+// per drawn frame, pixels composed onto the backdrop per frame, the share of frames that
+// presented anything, the share recorded by patching, and frames per shot.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,15 +69,18 @@ struct DrawCounts {
   int64_t pixels = 0;
   int64_t composed = 0;
   int64_t presented = 0;
+  int64_t patched = 0;
 
   static DrawCounts Of(const DamageRenderer& damage) {
-    return {damage.pixelsDrawn(), damage.pixelsComposed(), damage.framesDrawn()};
+    return {damage.pixelsDrawn(), damage.pixelsComposed(), damage.framesDrawn(),
+            damage.framesPatched()};
   }
   void AddSince(const DrawCounts& before, const DamageRenderer& damage) {
     const DrawCounts now = Of(damage);
     pixels += now.pixels - before.pixels;
     composed += now.composed - before.composed;
     presented += now.presented - before.presented;
+    patched += now.patched - before.patched;
   }
   // Per frame of `frames`: the pixels drawn and composed, and the share of frames presented.
   void Report(benchmark::State& state, int64_t frames) const {
@@ -82,6 +88,7 @@ struct DrawCounts {
     state.counters["pixels_per_frame"] = static_cast<double>(pixels) * perFrame;
     state.counters["composed_per_frame"] = static_cast<double>(composed) * perFrame;
     state.counters["presented_share"] = static_cast<double>(presented) * perFrame;
+    state.counters["patched_share"] = static_cast<double>(patched) * perFrame;
   }
 };
 
@@ -92,6 +99,7 @@ void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
     return;
   }
   play.damage().useBackdrop(state.range(0) != 0);
+  play.damage().patchTouched(state.range(1) != 0);
   for (int i = 0; i < 60; ++i) play.Frame();  // the board settles; only the ring moves on
   const DrawCounts before = DrawCounts::Of(play.damage());
   int64_t frames = 0;
@@ -111,6 +119,7 @@ void BM_PlayShotFrames(benchmark::State& state) {
     return;
   }
   play.damage().useBackdrop(state.range(0) != 0);
+  play.damage().patchTouched(state.range(1) != 0);
   int64_t frames = 0;
   int64_t shots = 0;
   DrawCounts drawn;
@@ -136,11 +145,58 @@ void BM_PlayShotFrames(benchmark::State& state) {
   state.counters["frames_per_shot"] =
       shots > 0 ? static_cast<double>(frames) / static_cast<double>(shots) : 0;
 }
+
+// The board three rows up (as after shots that landed deep) gliding back down to rest, over its
+// still panel.
+void BM_PlayBoardMoveFrames(benchmark::State& state) {
+  PlayWindow play;
+  if (!play.ok()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  play.damage().useBackdrop(state.range(0) != 0);
+  play.damage().patchTouched(state.range(1) != 0);
+  for (int i = 0; i < 60; ++i) play.Frame();
+  GameplayControl& board = *GameplayControl::instance;
+  const Vec3 rest = board.Board->transform().position();
+  int64_t frames = 0;
+  int64_t moves = 0;
+  DrawCounts drawn;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board.PlaceBoard(rest + Vec3{0, 1.3f, 0});
+    play.Frame();  // the jump up is not part of the move
+    board.MoveBoard();
+    state.ResumeTiming();
+    const DrawCounts before = DrawCounts::Of(play.damage());
+    for (int i = 0; i < 120 && board.Board->transform().position().y > rest.y; ++i) {
+      play.Frame();
+      ++frames;
+    }
+    drawn.AddSince(before, play.damage());
+    ++moves;
+  }
+  drawn.Report(state, frames);
+  state.counters["frames_per_move"] =
+      moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0;
+}
 }  // namespace
 
 BENCHMARK(BM_PlaySwapRingOnlyFrame)
-    ->ArgName("backdrop")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"backdrop", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayShotFrames)->ArgName("backdrop")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayShotFrames)
+    ->ArgNames({"backdrop", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayBoardMoveFrames)
+    ->ArgNames({"backdrop", "patch"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond);

@@ -7,7 +7,10 @@
 #     from a fresh data folder (the first start); for the others the moment their window is mapped
 #     (from just before each is started);
 #   - CPU use (% of one core) of the game and of the X server while playing (a pointer-driven
-#     player through xdotool aiming and shooting every second; keys for the other two) and idle
+#     player through xdotool aiming and shooting every second; keys for the other two), while the
+#     demo bot plays (the game's own player through pointer input, about a shot a second, aimed at
+#     matching colours: pops, falls and board moves, which the blind xdotool player rarely makes)
+#     and idle
 #     (no input: a level, home and the world map; the others on their first screen), counted
 #     from WARMUP s after the start to the end, so start-up is not in it;
 #   - peak resident memory: of a played level, and of level 1 won by the demo bot and left for
@@ -205,6 +208,7 @@ for i in $(seq "$runs"); do
   seconds=4 run "start$i" hexpop idle
   seconds=4 run "fresh$i" hexpop idle
   run "play$i" hexpop play "${game_args[@]}"
+  run "bot$i" hexpop idle "${game_args[@]}" --bot
   run "idle$i" hexpop idle "${game_args[@]}"
   run "home$i" hexpop idle --scene scn_home
   run "map$i" hexpop idle --scene scn_selectLevel
@@ -234,6 +238,7 @@ echo "renderer:                      ${renderer#renderer: }"
 echo "start -> first frame shown:    $(median 1 "$work"/start*.figures) ms (a later start;" \
   "first start $(median 1 "$work"/fresh*.figures) ms, straight into the level $(median 1 "$work"/play*.figures "$work"/idle*.figures) ms)"
 echo "CPU playing, game + X server:  $(both "$work"/play*.figures)"
+echo "CPU bot playing, game + X:    $(both "$work"/bot*.figures) (pops and falls)"
 echo "CPU idle, game + X server:     $(both "$work"/idle*.figures)"
 echo "CPU idle on home:              $(both "$work"/home*.figures)"
 echo "CPU idle on the world map:     $(both "$work"/map*.figures)"

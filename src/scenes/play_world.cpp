@@ -72,16 +72,21 @@ void MoveTo(const Handle<SceneObject>& marker, Vec3 position) {
   if (marker) marker->transform().position(position);
 }
 
-SceneObject& BuildBoard(const PlayPositions& at) {
-  SceneObject& board = SceneObject::Create("Board");
-  // The board's own picture (hidden in endless mode by the board controller).
-  // Its top edge stands a little above the board's origin.
+// The board's translucent panel stands still where the board rests at its lowest, its top a
+// little above the board's origin there and its sides running on up under the rail, so a move of
+// the board redraws the balls and the rail, not every pixel under the panel. (Hidden in endless
+// mode by the board controller.)
+void AddBoardPanel(SceneObject& minBoardPos) {
   const Sprite* panel = ArtOfWidth("art/board/board.svg", 2 * kVisibleHalfWidth);
   const float panelHeight = panel->worldSize().y;
-  AddPicture(board,
+  AddPicture(minBoardPos,
              ArtOfWidth("art/board/board.svg", 2 * kVisibleHalfWidth,
                         {0.5f, 1 - kPanelTopAboveBoard / panelHeight}),
              order::kBoardPanel);
+}
+
+SceneObject& BuildBoard(const PlayPositions& at) {
+  SceneObject& board = SceneObject::Create("Board");
   CreatePicture("CeilingRail", &board, {0, kRailAboveBoard, 0},
                 ArtOfWidth("art/board/ceiling.svg", 2 * kVisibleHalfWidth), order::kCeilingRail);
   // Every cell's collider joins this one moving body; the ceiling above row 0 too.
@@ -173,7 +178,9 @@ PlayWorldParts BuildPlayWorld(const PlayPositions& at) {
   parts.board = BuildBoard(at);
   BuildWalls();
   BuildCatchWalls();
-  parts.minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
+  SceneObject& minBoardPos = CreateMarker("MinBoardPos", {0, at.minBoardY, 0});
+  AddBoardPanel(minBoardPos);
+  parts.minBoardPos = minBoardPos;
   parts.shooter = CreateMarker("BulletBall", at.shooter);
   SceneObject& next = CreateMarker("NextBulletBall", at.nextBall);
   next.transform().localScale({kNextBallScale, kNextBallScale, 1});

@@ -10,6 +10,7 @@
 
 #include "bot/level_bot.h"
 #include "game_data/save_record_json.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/text.h"
 #include "play/balls/ball.h"
@@ -41,6 +42,8 @@ class EndlessPlayTest : public PlayLevelTest {
     LevelControl& level = *LevelControl::instance;
     EXPECT_EQ(level.missionId, LevelControl::kMissionEndless);
     EXPECT_TRUE(gc.lastPosEndlessMode && gc.lastPosEndlessMode->activeSelf());
+    const auto* panel = gc.minBoardPos->GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(panel && !panel->enabled()) << "no board panel behind the endless board";
     const int cells = LiveCells(world());
     bool dragonSeen = false;
     std::optional<float> deepestAtTheEnd;

@@ -110,13 +110,22 @@ def rail(width, height):
 
 
 def board():
+    """The board's panel, drawn still behind the board: square at the top, where it runs up
+    under the rail, so the board can slide up and down over it without a seam. Its own rail is
+    a ceiling picture that moves with the board (play_world.cpp)."""
     width, height = 600, 1200
-    defs = linear("panel", 0, 0, 0, 100, (0, WHITE, 0.26), (100, WHITE, 0.1)) + rail_defs()
-    body = (rect(6, 20, width - 12, height - 26, rx="36", fill="url(#panel)", stroke=WHITE,
-                 stroke_opacity="0.45", stroke_width="5")
-            + rect(18, 60, width - 36, height - 76, rx="28", fill="none", stroke=WHITE,
-                   stroke_opacity="0.18", stroke_width="3")
-            + rail(width, 56))
+    left, right, top, bottom = 6, width - 6, 20, height - 6
+    inner_left, inner_right, inner_bottom = 18, width - 18, height - 16
+    defs = linear("panel", 0, 0, 0, 100, (0, WHITE, 0.26), (100, WHITE, 0.1))
+    body = (path(f"M{left},{top} H{right} V{bottom - 36} A36,36 0 0 1 {right - 36},{bottom} "
+                 f"H{left + 36} A36,36 0 0 1 {left},{bottom - 36} Z", fill="url(#panel)")
+            + path(f"M{left},{top} V{bottom - 36} A36,36 0 0 0 {left + 36},{bottom} "
+                   f"H{right - 36} A36,36 0 0 0 {right},{bottom - 36} V{top}", fill="none",
+                   stroke=WHITE, stroke_opacity="0.45", stroke_width="5")
+            + path(f"M{inner_left},{top} V{inner_bottom - 28} "
+                   f"A28,28 0 0 0 {inner_left + 28},{inner_bottom} H{inner_right - 28} "
+                   f"A28,28 0 0 0 {inner_right},{inner_bottom - 28} V{top}", fill="none",
+                   stroke=WHITE, stroke_opacity="0.18", stroke_width="3"))
     return svg(width, height, body, defs)
 
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/drawing_revision.h"
+#include "platform/core/drawing_touches.h"
 #include "platform/core/scene_object.h"
 
 Vec3 Transform::Affine::ApplyInverse(Vec3 p) const {
@@ -39,6 +41,14 @@ Transform::Affine Transform::LocalMatrix() const {
   m.ty = localPosition_.y;
   m.tz = localPosition_.z;
   return m;
+}
+
+void Transform::PoseChanged() {
+  if (children_.empty()) {
+    drawing_touches::Touch(owner_);
+  } else {
+    drawing_revision::Bump();
+  }
 }
 
 Transform::Affine Transform::LocalToWorld() const {

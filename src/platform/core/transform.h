@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 
 class SceneObject;
@@ -19,11 +18,11 @@ class Transform {
   SceneObject& object() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void localPosition(Vec3 p) { drawing_revision::Set(localPosition_, p); }
+  void localPosition(Vec3 p) { SetPose(localPosition_, p); }
   float localRotation() const { return localRotation_; }
-  void localRotation(float degrees) { drawing_revision::Set(localRotation_, degrees); }
+  void localRotation(float degrees) { SetPose(localRotation_, degrees); }
   Vec3 localScale() const { return localScale_; }
-  void localScale(Vec3 s) { drawing_revision::Set(localScale_, s); }
+  void localScale(Vec3 s) { SetPose(localScale_, s); }
 
   // World-space position, rotation and scale (scale ignores rotation of parents).
   Vec3 position() const;
@@ -58,6 +57,15 @@ class Transform {
     Affine Then(const Affine& inner) const;  // this ∘ inner
   };
   Affine LocalToWorld() const;
+  // Gives a pose field its value. A transform with no children changes only its own object's
+  // picture (a touch, drawing_touches.h); one with children moves theirs too.
+  template <class T>
+  void SetPose(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    PoseChanged();
+  }
+  void PoseChanged();
   Affine LocalMatrix() const;
 
   SceneObject& owner_;

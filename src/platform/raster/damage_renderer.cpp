@@ -4,6 +4,7 @@
 
 #include "platform/base/drawing_revision.h"
 #include "platform/base/log.h"
+#include "platform/core/drawing_touches.h"
 #include "platform/render/frame_renderer.h"
 
 const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
@@ -15,8 +16,19 @@ const std::vector<PixelRect>& DamageRenderer::Draw(bool partial) {
     drawn_.clear();
     return drawn_;
   }
+  const bool patchable = Patchable();
+  const uint64_t touchesSince = recordedTouches_;
   recordedRevision_ = drawing_revision::Current();
-  Record();
+  recordedStructure_ = drawing_touches::Structural();
+  recordedTouches_ = drawing_touches::Count();
+  if (patchable && patcher_.Patch(lists_[1 - current_], lists_[current_], *target_, touchesSince)) {
+    ++framesPatched_;
+    if (verifyUnchanged_) VerifyPatch();
+  } else {
+    Record();
+  }
+  recordedOnce_ = true;
+  drawing_touches::Forget();
   const PixelRect screen{0, 0, target_->width(), target_->height()};
   drawn_ = finder_.Find(lists_[1 - current_].commands(), lists_[current_].commands(), screen);
   backdrop_.Track(finder_.matches());
@@ -46,6 +58,26 @@ bool DamageRenderer::Unchanged() const {
   return skipUnchanged_ && !wholeNext_ && drawing_revision::Current() == recordedRevision_;
 }
 
+bool DamageRenderer::Patchable() const {
+  return patchTouched_ && skipUnchanged_ && recordedOnce_ && !wholeNext_ &&
+         drawing_revision::Current() != recordedRevision_ &&
+         drawing_touches::Structural() == recordedStructure_;
+}
+
+void DamageRenderer::VerifyPatch() {
+  RecordOnto(verified_);
+  DisplayList& patched = lists_[current_];
+  if (!verified_.SameCallsAs(patched)) {
+    ++missedChanges_;
+    debug::LogError("a patched frame differs from its whole recording (frame " +
+                    std::to_string(framesDrawn_ + framesSkipped_) + ", " +
+                    std::to_string(patched.commands().size()) + " calls patched, " +
+                    std::to_string(verified_.commands().size()) + " recorded whole)");
+  }
+  // The whole recording is kept: its sprites' notes are of it.
+  patched.CopyFrom(verified_);
+}
+
 void DamageRenderer::ReportMissedChange() {
   ++missedChanges_;
   const PixelRect& first = drawn_.front();
@@ -58,15 +90,19 @@ void DamageRenderer::ReportMissedChange() {
 
 void DamageRenderer::Record() {
   DisplayList& current = lists_[current_];
-  current.Restart(*target_);
   // The last frame's calls are only compared from now on, by serial: their textures may go.
   target_->ReleaseUnusedImages();
+  RecordOnto(current);
+}
+
+void DamageRenderer::RecordOnto(DisplayList& list) {
+  list.Restart(*target_);
   target_->BeginImageBatch();
-  FrameRenderer::Draw(current);
+  FrameRenderer::Draw(list);
   if (target_->EndImageBatch()) {
     // New pictures were made together (a scene's first frame): record with them.
-    current.Restart(*target_);
-    FrameRenderer::Draw(current);
+    list.Restart(*target_);
+    FrameRenderer::Draw(list);
   }
 }
 

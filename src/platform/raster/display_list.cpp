@@ -1,5 +1,6 @@
 #include "platform/raster/display_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -84,8 +85,23 @@ uint64_t DrawCommand::Hash() const {
 }
 
 void DisplayList::Restart(DrawTarget& backing) {
+  // Layouts are counted from 1 across every list, so no two recordings share one.
+  static uint64_t layouts = 0;
   backing_ = &backing;
   commands_.clear();
+  layout_ = ++layouts;
+}
+
+void DisplayList::CopyFrom(const DisplayList& other) {
+  backing_ = other.backing_;
+  commands_ = other.commands_;
+  layout_ = other.layout_;
+}
+
+bool DisplayList::SameCallsAs(const DisplayList& other) const {
+  return std::equal(commands_.begin(), commands_.end(), other.commands_.begin(),
+                    other.commands_.end(),
+                    [](const DrawCommand& a, const DrawCommand& b) { return a.SameAs(b); });
 }
 
 PixelRect DisplayList::QuadBounds(const TextureQuad& quad) {

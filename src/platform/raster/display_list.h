@@ -5,6 +5,7 @@
 // recording a frame makes the same textures drawing it would.
 // Calls with no alpha (which blend to no change) are not kept.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,9 +34,16 @@ class DisplayList : public DrawTarget {
  public:
   explicit DisplayList(DrawTarget& backing) : backing_(&backing) {}
 
-  // Forgets the recorded calls (keeping their memory) and records onto `backing` from now on.
+  // Forgets the recorded calls (keeping their memory) and records onto `backing` from now on,
+  // in a layout of its own.
   void Restart(DrawTarget& backing);
+  // Becomes a copy of `other`'s calls, in its layout (the calls of each sprite where they were).
+  void CopyFrom(const DisplayList& other);
+  // Puts `command` in place of the call at `index` (which must be there).
+  void Replace(size_t index, const DrawCommand& command) { commands_.at(index) = command; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // Whether the two lists hold the same calls in the same order.
+  bool SameCallsAs(const DisplayList& other) const;
   // Draws every recorded call onto `target`, in order, leaving out call i where `skipped[i]`
   // (when given: the calls a backdrop already holds).
   void PlayBack(DrawTarget& target, const std::vector<bool>* skipped = nullptr) const;
@@ -53,11 +61,16 @@ class DisplayList : public DrawTarget {
   void DrawTexture(const Texture& texture, const TextureQuad& quad) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
+  const Texture& ImageTexture(const std::string& path, int width, TextureSlot& slot) override {
+    return backing_->ImageTexture(path, width, slot);
+  }
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
   void BeginImageBatch() override { backing_->BeginImageBatch(); }
   bool EndImageBatch() override { return backing_->EndImageBatch(); }
   void ReleaseImageTextures() override { backing_->ReleaseImageTextures(); }
   void ReleaseUnusedImages() override { backing_->ReleaseUnusedImages(); }
+  uint64_t recordingLayout() const override { return layout_; }
+  size_t recordedCallCount() const override { return commands_.size(); }
 
   // The pixels a quad can touch, rounded outwards with a pixel to spare for smooth scaling.
   static PixelRect QuadBounds(const TextureQuad& quad);
@@ -68,4 +81,5 @@ class DisplayList : public DrawTarget {
 
   DrawTarget* backing_;
   std::vector<DrawCommand> commands_;
+  uint64_t layout_ = 0;
 };

@@ -330,13 +330,29 @@ void SdlDrawTarget::FillRect(const ScreenRect& rect, Color color) {
 }
 
 const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int drawnWidth) {
+  const int width = RasterWidth(drawnWidth);
+  if (const Texture* cached = images_.Cached(path, width)) return *cached;
+  return MadeTexture(path, width);
+}
+
+const Texture& SdlDrawTarget::ImageTexture(const std::string& path, int drawnWidth,
+                                           TextureSlot& slot) {
+  const int width = RasterWidth(drawnWidth);
+  if (const Texture* cached = images_.Cached(path, width, slot)) return *cached;
+  return MadeTexture(path, width);
+}
+
+int SdlDrawTarget::RasterWidth(int drawnWidth) const {
   // A picture drawn wider than the screen shows only a part as wide as the screen: more texels
   // would cost memory and rasterising and show little more.
   int width = drawnWidth > kSmallestScreenSide ? std::min(drawnWidth, LargestSide()) : drawnWidth;
   if (drawnWidth > kSmallestScreenSide &&
       static_cast<float>(drawnWidth) >= kMagnifiedFrom * static_cast<float>(this->width()))
     width = std::min(width, this->width());
-  if (const Texture* cached = images_.Cached(path, width)) return *cached;
+  return width;
+}
+
+const Texture& SdlDrawTarget::MadeTexture(const std::string& path, int width) {
   // Pictures already in memory are quick to make; files wait for the batch.
   if (batching_ && !memory_images::Find(path))
     return StandIn(path, *images_.MissingWidth(path, width));

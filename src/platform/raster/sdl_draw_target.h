@@ -35,6 +35,7 @@ class SdlDrawTarget : public DrawTarget {
   std::optional<PixelRect> TurnedBounds(const Texture& texture, const TextureQuad& drawn) override;
   void FillRect(const ScreenRect& rect, Color color) override;
   const Texture& ImageTexture(const std::string& path, int width) override;
+  const Texture& ImageTexture(const std::string& path, int width, TextureSlot& slot) override;
   std::unique_ptr<Texture> CreateTexture(const void* rgbaPixels, int width, int height) override;
   void BeginImageBatch() override { batching_ = true; }
   bool EndImageBatch() override;
@@ -71,6 +72,10 @@ class SdlDrawTarget : public DrawTarget {
   bool DrawnWherePartShows(const Texture& texture, const SDL_Rect& region, const SDL_Rect& whole,
                            Color tint);
   int LargestSide() const;
+  // The width a picture drawn `drawnWidth` pixels wide is rasterised at.
+  int RasterWidth(int drawnWidth) const;
+  // The texture of a picture not in the cache: made now, or a stand-in while batching.
+  const Texture& MadeTexture(const std::string& path, int width);
   std::unique_ptr<Texture> LoadImage(const std::string& path, int width);
   std::unique_ptr<Texture> TextureOf(const std::string& path, const DecodedImage& decoded);
   const Texture& StandIn(const std::string& path, int rasterWidth);

@@ -5,6 +5,7 @@
 // target being drawn; it is also set while a window is open, so widgets can make textures ahead
 // of drawing. In headless runs there is no target and current() is nullptr.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -88,10 +89,21 @@ class DrawTarget {
   // Fills an axis-aligned rectangle (alpha-blended).
   virtual void FillRect(const ScreenRect& rect, Color color) = 0;
 
+  // A target that records calls instead of drawing them (a display list) tells which layout its
+  // calls follow (0: it records nothing) and how many it holds, so that the frame renderer can
+  // note which calls each sprite made and a later frame can replace just those.
+  virtual uint64_t recordingLayout() const { return 0; }
+  virtual size_t recordedCallCount() const { return 0; }
+
   // The texture of an image file (a full path) for drawing the whole image at about `width`
   // pixels wide (height in proportion), from the target's texture cache. Never fails: an
   // unreadable file gives a placeholder texture.
   virtual const Texture& ImageTexture(const std::string& path, int width) = 0;
+  // The same, noting in `slot` what was found so that a drawer asking again finds it at once
+  // (a sprite renderer keeps one). Targets without a cache of their own ignore the note.
+  virtual const Texture& ImageTexture(const std::string& path, int width, TextureSlot& /*slot*/) {
+    return ImageTexture(path, width);
+  }
   // Makes a texture from `width` x `height` pixels of 4 bytes each in R, G, B, A order, rows top
   // to bottom without padding (as SDL_ttf text is drawn to, after conversion). Returns nullptr if
   // the backend cannot make it (logged).

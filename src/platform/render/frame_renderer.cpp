@@ -11,6 +11,8 @@
 #include "platform/render/sprite_renderer.h"
 
 namespace {
+uint64_t g_lastRecordingLayout = 0;
+
 // Whether any part of the quad (by its bounding circle about the pivot) can be on the target.
 bool MayBeVisible(const TextureQuad& quad, const DrawTarget& target) {
   const float reach = std::hypot(quad.size.x, quad.size.y);
@@ -19,14 +21,15 @@ bool MayBeVisible(const TextureQuad& quad, const DrawTarget& target) {
          quad.position.y - reach <= static_cast<float>(target.height());
 }
 
-void DrawSprite(DrawTarget& target, const SpriteRenderer& renderer, const Camera& camera) {
+void DrawSpriteQuad(DrawTarget& target, SpriteRenderer& renderer, const Camera& camera) {
   TextureQuad quad = FrameRenderer::SpriteQuad(renderer, camera);
   if (quad.size.x < 0.5f || quad.size.y < 0.5f || !MayBeVisible(quad, target)) return;
   const Sprite& sprite = *renderer.sprite();
   // The whole image is rasterised at the density this sprite is drawn with.
   const float density = quad.size.x / sprite.region().width;
   const int imageWidth = static_cast<int>(std::ceil(sprite.imageSize().x * density));
-  const Texture& texture = target.ImageTexture(sprite.texturePath(), imageWidth);
+  const Texture& texture =
+      target.ImageTexture(sprite.texturePath(), imageWidth, renderer.textureSlot());
   const float texelsPerImageTexel = static_cast<float>(texture.width()) / sprite.imageSize().x;
   const TexelRect region = sprite.region();
   quad.source = {region.x * texelsPerImageTexel, region.y * texelsPerImageTexel,
@@ -34,6 +37,13 @@ void DrawSprite(DrawTarget& target, const SpriteRenderer& renderer, const Camera
   target.DrawTexture(texture, quad);
 }
 }  // namespace
+
+void FrameRenderer::DrawSprite(DrawTarget& target, SpriteRenderer& renderer, const Camera& camera) {
+  const size_t before = target.recordedCallCount();
+  DrawSpriteQuad(target, renderer, camera);
+  if (const uint64_t layout = target.recordingLayout())
+    renderer.recordedCalls({layout, before, target.recordedCallCount() - before});
+}
 
 TextureQuad FrameRenderer::SpriteQuad(const SpriteRenderer& renderer, const Camera& camera) {
   const Sprite& sprite = *renderer.sprite();
@@ -57,11 +67,16 @@ TextureQuad FrameRenderer::SpriteQuad(const SpriteRenderer& renderer, const Came
   return quad;
 }
 
+uint64_t FrameRenderer::lastRecordingLayout() {
+  return g_lastRecordingLayout;
+}
+
 void FrameRenderer::Draw(DrawTarget& target) {
+  if (const uint64_t layout = target.recordingLayout()) g_lastRecordingLayout = layout;
   target.Clear(kBackground);
   const Camera* camera = Camera::main();
-  const std::vector<SpriteRenderer*> sprites =
-      camera ? SpriteRenderer::InDrawingOrder() : std::vector<SpriteRenderer*>{};
+  static const std::vector<SpriteRenderer*> none;
+  const std::vector<SpriteRenderer*>& sprites = camera ? SpriteRenderer::InDrawingOrder() : none;
   // Sprites come sorted, so the ones above the interface are the tail of the list.
   const auto aboveInterface = std::find_if(
       sprites.begin(), sprites.end(),

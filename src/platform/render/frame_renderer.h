@@ -5,6 +5,8 @@
 // mission targets on their way to an icon). Holds no backend code, so tests can draw onto a
 // recording target.
 
+#include <cstdint>
+
 #include "platform/base/math.h"
 #include "platform/render/draw_target.h"
 
@@ -17,6 +19,11 @@ class FrameRenderer {
   static constexpr int kAboveInterface = 1000;
 
   static void Draw(DrawTarget& target);
+  // Draws one sprite renderer as `camera` shows it; on a recording target the renderer notes
+  // which calls it made (SpriteRenderer::recordedCalls).
+  static void DrawSprite(DrawTarget& target, SpriteRenderer& renderer, const Camera& camera);
+  // The layout of the last recording target a whole frame was drawn onto (0: none yet).
+  static uint64_t lastRecordingLayout();
   // The quad of one sprite renderer as `camera` shows it on `target`.
   static TextureQuad SpriteQuad(const SpriteRenderer& renderer, const Camera& camera);
 };

@@ -47,7 +47,7 @@ void SpriteRenderer::sortingOrder(int value) {
   if (registered_) Sorted().reset();
 }
 
-std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
+const std::vector<SpriteRenderer*>& SpriteRenderer::InDrawingOrder() {
   auto& sorted = Sorted();
   if (!sorted) {
     sorted = Registered();
@@ -58,9 +58,10 @@ std::vector<SpriteRenderer*> SpriteRenderer::InDrawingOrder() {
                        return a->object().creationIndex() < b->object().creationIndex();
                      });
   }
-  // Filtering a stably sorted list keeps the order sorting the filtered one would give.
-  std::vector<SpriteRenderer*> visible;
-  visible.reserve(sorted->size());
+  // Filtering a stably sorted list keeps the order sorting the filtered one would give. The
+  // list keeps its memory from frame to frame.
+  static std::vector<SpriteRenderer*> visible;
+  visible.clear();
   for (SpriteRenderer* r : *sorted) {
     if (r->sprite_ && r->isActiveAndEnabled()) visible.push_back(r);
   }

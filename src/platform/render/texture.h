@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Bytes a picture of `width` x `height` texels holds (four a texel, as every texture here has).
 inline size_t TexelBytes(int width, int height) {
@@ -35,4 +36,14 @@ class Texture {
   int width_;
   int height_;
   uint64_t serial_;
+};
+
+// A drawer's note of the texture a target's cache gave it for one image path and width, so that
+// drawing it again costs no lookup in the cache (TextureCache::Cached). The cache tells a note
+// made before it gained or lost a texture by its generation.
+struct TextureSlot {
+  const void* kept = nullptr;  // the cache's entry, or nullptr: none was there
+  std::string path;
+  int width = 0;
+  uint64_t generation = 0;
 };

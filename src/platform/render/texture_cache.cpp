@@ -37,19 +37,30 @@ const Texture* TextureCache::Use(const Kept& kept) const {
   return kept.texture.get();
 }
 
-const Texture* TextureCache::Cached(const std::string& path, int width) const {
+const TextureCache::Kept* TextureCache::Find(const std::string& path, int width) const {
   if (!image_header::IsSvgPath(path)) {
     const auto found = textures_.find(LookupKey{path, 0});
-    return found == textures_.end() ? nullptr : Use(found->second);
+    return found == textures_.end() ? nullptr : &found->second;
   }
   const int bucket = BucketSize(width);
   // A texture already made a little larger serves as well as a new one.
   const auto larger = textures_.lower_bound(LookupKey{path, bucket});
   if (larger != textures_.end() && larger->first.first == path &&
       larger->first.second <= std::max(2 * width, bucket)) {
-    return Use(larger->second);
+    return &larger->second;
   }
   return nullptr;
+}
+
+const Texture* TextureCache::Cached(const std::string& path, int width) const {
+  const Kept* kept = Find(path, width);
+  return kept ? Use(*kept) : nullptr;
+}
+
+const Texture* TextureCache::Cached(const std::string& path, int width, TextureSlot& slot) const {
+  if (slot.generation != generation_ || slot.width != width || slot.path != path)
+    slot = {Find(path, width), path, width, generation_};
+  return slot.kept ? Use(*static_cast<const Kept*>(slot.kept)) : nullptr;
 }
 
 std::optional<int> TextureCache::MissingWidth(const std::string& path, int width) const {
@@ -59,6 +70,7 @@ std::optional<int> TextureCache::MissingWidth(const std::string& path, int width
 
 void TextureCache::Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture) {
   textures_[{path, rasterWidth}] = Kept{std::move(texture), frame_};
+  ++generation_;
 }
 
 const Texture& TextureCache::Get(const std::string& path, int width) {
@@ -66,17 +78,19 @@ const Texture& TextureCache::Get(const std::string& path, int width) {
   const int rasterWidth = image_header::IsSvgPath(path) ? BucketSize(width) : 0;
   auto& kept = textures_[{path, rasterWidth}];
   kept = Kept{loader_(path, rasterWidth), frame_};
+  ++generation_;
   return *kept.texture;
 }
 
 void TextureCache::ReleaseUnused(int64_t frames, size_t minBytes,
                                  const std::function<void(const Texture&)>& dropped) {
-  std::erase_if(textures_, [&](const auto& entry) {
+  const size_t erased = std::erase_if(textures_, [&](const auto& entry) {
     const Kept& kept = entry.second;
     if (frame_ - kept.lastFrame < frames || kept.texture->bytes() < minBytes) return false;
     if (dropped) dropped(*kept.texture);
     return true;
   });
+  if (erased > 0) ++generation_;
 }
 
 size_t TextureCache::bytes() const {

@@ -32,13 +32,19 @@ class TextureCache {
   const Texture& Get(const std::string& path, int width);
   // The texture Get would give without making one, or nullptr.
   const Texture* Cached(const std::string& path, int width) const;
+  // The same through a caller's note (TextureSlot): looked up again only when the cache gained or
+  // lost a texture since the note was made, or the note is of another path or width.
+  const Texture* Cached(const std::string& path, int width, TextureSlot& slot) const;
   // The width a Get would rasterise `path` at (0: its own size), or nothing when a texture that
   // serves is already there.
   std::optional<int> MissingWidth(const std::string& path, int width) const;
   // Keeps a texture made elsewhere (e.g. on worker threads) for `path` at `rasterWidth`.
   void Put(const std::string& path, int rasterWidth, std::unique_ptr<Texture> texture);
   // Drops every texture (for instance when a scene is unloaded).
-  void Clear() { textures_.clear(); }
+  void Clear() {
+    textures_.clear();
+    ++generation_;
+  }
   // Starts a new drawn frame: the textures Get and Cached hand out from now on are used in it.
   void BeginFrame() { ++frame_; }
   int64_t frame() const { return frame_; }
@@ -76,7 +82,10 @@ class TextureCache {
     mutable int64_t lastFrame = 0;  // the frame that last used it (bookkeeping)
   };
   const Texture* Use(const Kept& kept) const;
+  const Kept* Find(const std::string& path, int width) const;
   std::map<Key, Kept, KeyOrder> textures_;
   Loader loader_;
   int64_t frame_ = 0;
+  // Counts the textures gained and lost: a slot of another generation is looked up again.
+  uint64_t generation_ = 1;
 };

@@ -61,7 +61,8 @@ Canvas::~Canvas() {
 void Canvas::OnInterfaceDraw() {
   DrawTarget* target = ui_environment::CurrentTarget();
   if (!target) return;
-  for (const UiElement& element : ui_tree::CollectCanvas(*this)) {
+  ui_tree::CollectCanvas(*this, elements_);
+  for (const UiElement& element : elements_) {
     element.object->ForEachComponent<Graphic>([&](Graphic& graphic) {
       if (graphic.enabled()) graphic.Draw(*target, element.clip);
     });

@@ -13,6 +13,7 @@
 
 #include "platform/base/math.h"
 #include "platform/core/component.h"
+#include "platform/ui/ui_tree.h"
 
 class Canvas : public Component {
  public:
@@ -38,4 +39,5 @@ class Canvas : public Component {
 
  private:
   int sortingOrder_ = 0;
+  std::vector<UiElement> elements_;  // the widgets drawn, kept between frames for their memory
 };

@@ -49,10 +49,9 @@ std::vector<UiElement> Collect() {
   return elements;
 }
 
-std::vector<UiElement> CollectCanvas(Canvas& canvas) {
-  std::vector<UiElement> elements;
+void CollectCanvas(Canvas& canvas, std::vector<UiElement>& elements) {
+  elements.clear();
   Walk(canvas.object(), WholeScreen(), elements);
-  return elements;
 }
 
 SceneObject* HitTest(const std::vector<UiElement>& elements, Vec2 point) {

@@ -19,7 +19,8 @@ class Canvas;
 namespace ui_tree {
 // Every canvas, in drawing order.
 std::vector<UiElement> Collect();
-std::vector<UiElement> CollectCanvas(Canvas& canvas);
+// One canvas's elements into `elements` (emptied first; its memory is kept for the next frame).
+void CollectCanvas(Canvas& canvas, std::vector<UiElement>& elements);
 // The topmost element under a screen point that takes pointer presses (a Button, a ScrollArea or
 // a raycast-target Graphic), or nullptr.
 SceneObject* HitTest(const std::vector<UiElement>& elements, Vec2 screenPoint);

@@ -113,8 +113,9 @@ void GameplayControl::Start() {
   PlaceSceneParts();
   const LevelControl* lc = LevelControl::instance;
   if (lc && lc->missionId == LevelControl::kMissionEndless) {
-    if (Board) {
-      if (auto* picture = Board->GetComponent<SpriteRenderer>()) picture->enabled(false);
+    // No panel behind the endless board (the panel stands still where the board rests).
+    if (minBoardPos) {
+      if (auto* panel = minBoardPos->GetComponent<SpriteRenderer>()) panel->enabled(false);
     }
     if (lastPosEndlessMode) lastPosEndlessMode->SetActive(true);
     maxYPos = kEndlessRestY;

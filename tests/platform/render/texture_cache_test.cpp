@@ -87,3 +87,36 @@ TEST_F(TextureCacheLoads, ReleasesOnlyLargeTexturesUndrawnForTheFramesGiven) {
   EXPECT_NE(cache_.Get("panel.svg", 300).serial(), panelSerial) << "made again when drawn again";
 }
 }  // namespace
+
+namespace {
+// A drawer's note gives what a lookup would, through every change of the cache: a texture made,
+// one put that serves better, one dropped, all cleared; a texture handed out through the note
+// counts as drawn, so it is not released as undrawn.
+TEST_F(TextureCacheLoads, ANoteGivesWhatALookupWouldAfterEveryChange) {
+  TextureSlot slot;
+  const auto same = [&](const std::string& path, int width) {
+    return cache_.Cached(path, width, slot) == cache_.Cached(path, width);
+  };
+  EXPECT_EQ(cache_.Cached("a.svg", 250, slot), nullptr) << "nothing made yet";
+  const Texture& made = cache_.Get("a.svg", 250);
+  EXPECT_EQ(cache_.Cached("a.svg", 250, slot), &made);
+  EXPECT_TRUE(same("a.svg", 240));
+  EXPECT_TRUE(same("b.svg", 240)) << "another path";
+  cache_.Get("b.svg", 240);
+  EXPECT_TRUE(same("b.svg", 240)) << "made after the note";
+  EXPECT_TRUE(same("a.svg", 130));
+  cache_.Put("a.svg", 140, std::make_unique<Texture>(140, 140));
+  EXPECT_TRUE(same("a.svg", 130)) << "a closer size put";
+  TextureSlot undrawn;
+  ASSERT_NE(cache_.Cached("b.svg", 240, undrawn), nullptr);
+  for (int frame = 0; frame < 4; ++frame) {
+    cache_.BeginFrame();
+    ASSERT_NE(cache_.Cached("a.svg", 130, slot), nullptr);
+  }
+  cache_.ReleaseUnused(3, 0, nullptr);
+  EXPECT_NE(cache_.Cached("a.svg", 130, slot), nullptr) << "drawn through the note: kept";
+  EXPECT_EQ(cache_.Cached("b.svg", 240, undrawn), nullptr) << "undrawn: released";
+  cache_.Clear();
+  EXPECT_TRUE(same("a.svg", 130)) << "cleared";
+}
+}  // namespace

@@ -32,6 +32,10 @@ TEST(UiTree, ListsCanvasesBySortingOrderAndEachTreeParentsFirst) {
   EXPECT_EQ(Names(ui_tree::Collect()),
             (std::vector<std::string>{"Hud", "score", "Canvas", "panel", "label", "footer", "Popup",
                                       "window"}));
+  // One canvas listed into a list kept from frame to frame: each time its tree once.
+  std::vector<UiElement> kept;
+  for (int frame = 0; frame < 2; ++frame) ui_tree::CollectCanvas(ui.canvas(), kept);
+  EXPECT_EQ(Names(kept), (std::vector<std::string>{"Canvas", "panel", "label", "footer"}));
 }
 
 TEST(UiTree, TheCanvasDrawnLastTakesThePressWhereButtonsOverlap) {
