@@ -1,9 +1,9 @@
 #include "app/frame_clock.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/base/screen.h"
+#include "platform/core/frame_loop.h"
 #include "platform/core/time.h"
 
 namespace {
@@ -28,7 +28,7 @@ float FrameClock::Next(bool paced, int fpsCap) {
     return static_cast<float>(period.count());
   }
   if (paced) {
-    std::this_thread::sleep_until(last_ + duration_cast<steady_clock::duration>(period));
+    frame_loop::WaitUntil(last_ + duration_cast<steady_clock::duration>(period));
   }
   const auto now = steady_clock::now();
   const float dt = duration<float>(now - last_).count();

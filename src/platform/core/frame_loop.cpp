@@ -1,10 +1,13 @@
 #include "platform/core/frame_loop.h"
 
 #include <memory>
+#include <thread>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <poll.h>
 #endif
 
 namespace frame_loop {
@@ -49,4 +52,43 @@ bool hostPacesFrames() {
   return false;
 }
 #endif
+
+namespace {
+int g_watched = -1;
+std::optional<bool> g_watchedNews;
+
+#ifndef __EMSCRIPTEN__
+// Sleeps until `deadline` or until `descriptor` has something to read; says which came first.
+bool PollUntil(int descriptor, std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  const auto left = duration_cast<nanoseconds>(deadline - steady_clock::now());
+  const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
+                         static_cast<long>(left.count() % 1'000'000'000)};
+  pollfd watched{descriptor, POLLIN, 0};
+  // An error or a signal is news too: the pump then finds out what it was.
+  return ppoll(&watched, 1, &timeout, nullptr) != 0;
+}
+#endif
+}  // namespace
+
+void WaitUntil(std::chrono::steady_clock::time_point deadline) {
+  const int watched = g_watched;
+  g_watched = -1;
+  if (std::chrono::steady_clock::now() >= deadline) return;
+#ifndef __EMSCRIPTEN__
+  if (watched >= 0) {
+    g_watchedNews = PollUntil(watched, deadline);
+    if (!*g_watchedNews) return;
+  }
+#endif
+  std::this_thread::sleep_until(deadline);
+}
+
+void WatchDuringNextWait(int descriptor) {
+  g_watched = descriptor;
+}
+
+std::optional<bool> TakeWatchedNews() {
+  return std::exchange(g_watchedNews, std::nullopt);
+}
 }  // namespace frame_loop

@@ -2,28 +2,31 @@
 
 #include <cstring>
 
-std::optional<std::vector<StagedRect>> StackPixelRects(const PixelPlane& from,
-                                                       const PixelPlane& staging,
-                                                       const std::vector<PixelRect>& rects) {
+std::optional<std::vector<PackedRect>> PackPixelRects(const PixelPlane& from,
+                                                      const StagingBytes& staging,
+                                                      const std::vector<PixelRect>& rects) {
   const PixelRect bounds{0, 0, from.width, from.height};
-  std::vector<StagedRect> staged;
-  staged.reserve(rects.size());
-  int rows = 0;
+  const size_t align = staging.rowAlign > 0 ? static_cast<size_t>(staging.rowAlign) : 1;
+  std::vector<PackedRect> packed;
+  packed.reserve(rects.size());
+  size_t used = 0;
   for (const PixelRect& rect : rects) {
     const PixelRect clipped = rect.ClippedTo(bounds);
     if (clipped.empty()) continue;
-    if (clipped.width > staging.width || rows + clipped.height > staging.height)
-      return std::nullopt;
-    staged.push_back({clipped, rows});
-    rows += clipped.height;
+    const size_t rowBytes = static_cast<size_t>(clipped.width) * from.bytesPerPixel;
+    const size_t pitch = (rowBytes + align - 1) / align * align;
+    const size_t bytes = pitch * static_cast<size_t>(clipped.height);
+    if (bytes > staging.size - used) return std::nullopt;
+    packed.push_back({clipped, used, static_cast<int>(pitch)});
+    used += bytes;
   }
-  for (const auto& [rect, stagedRow] : staged) {
+  for (const auto& [rect, offset, pitch] : packed) {
     const size_t rowBytes = static_cast<size_t>(rect.width) * from.bytesPerPixel;
     const size_t column = static_cast<size_t>(rect.x) * from.bytesPerPixel;
     for (int y = 0; y < rect.height; ++y) {
-      std::memcpy(staging.pixels + static_cast<size_t>(stagedRow + y) * staging.pitch,
+      std::memcpy(staging.bytes + offset + static_cast<size_t>(y) * pitch,
                   from.pixels + static_cast<size_t>(rect.y + y) * from.pitch + column, rowBytes);
     }
   }
-  return staged;
+  return packed;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Stacks rectangles of an image into a smaller staging image of the same pixel format: the window
-// presenter hands the display server its own copy of what changed, so the renderer may draw the
-// next frame while the server still reads the last one, and the copy needs only the rows of the
-// changed rectangles, not a second window of pixels.
+// Packs rectangles of an image into a smaller run of staging bytes of the same pixel format: the
+// window presenter hands the display server its own copy of what changed, so the renderer may
+// draw the next frame while the server still reads the last one. Each copy holds only its own
+// rectangle's pixels, row after row, so the staging bytes take as many changed pixels as they
+// have room for, whatever their shape (a square far from others costs its square, not whole
+// rows of the window).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,17 +21,25 @@ struct PixelPlane {
   int bytesPerPixel = 4;
 };
 
-// A rectangle of the image and the first row of the staging image that holds its copy (from the
-// staging image's left edge).
-struct StagedRect {
-  PixelRect rect;
-  int stagedRow = 0;
-  bool operator==(const StagedRect&) const = default;
+// Room for copies: `size` bytes at `bytes`; each copy's rows are padded to whole `rowAlign`
+// bytes (what the reader of the copies expects of a row).
+struct StagingBytes {
+  uint8_t* bytes = nullptr;
+  size_t size = 0;
+  int rowAlign = 4;
 };
 
-// Copies each of `rects`, clipped to `from`, into `staging` at its left edge, one under the other,
-// and says where each went (rectangles with nothing inside `from` are left out). Nothing is copied
-// and nullopt returned when they do not fit: more rows than `staging` has, or wider than it.
-std::optional<std::vector<StagedRect>> StackPixelRects(const PixelPlane& from,
-                                                       const PixelPlane& staging,
-                                                       const std::vector<PixelRect>& rects);
+// A rectangle of the image and where its copy starts in the staging bytes (`pitch` bytes a row).
+struct PackedRect {
+  PixelRect rect;
+  size_t offset = 0;
+  int pitch = 0;
+  bool operator==(const PackedRect&) const = default;
+};
+
+// Copies each of `rects`, clipped to `from`, into `staging`, one after the other, and says where
+// each went (rectangles with nothing inside `from` are left out). Nothing is copied and nullopt
+// returned when they do not fit.
+std::optional<std::vector<PackedRect>> PackPixelRects(const PixelPlane& from,
+                                                      const StagingBytes& staging,
+                                                      const std::vector<PixelRect>& rects);

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/renderer_choice.h"
 #include "platform/device/sdl_input_feed.h"
+#include "platform/device/x11_event_watch.h"
 #include "platform/device/x11_shm_presenter.h"
 #include "platform/raster/sdl_draw_target.h"
 #include "platform/render/frame_renderer.h"
@@ -118,6 +119,10 @@ SdlWindowSystem::SdlWindowSystem(Engine& engine, SDL_Window* window, SDL_Rendere
   damage_->verifyUnchanged(engine_.config().verifyDrawing);
   if (software_) presenter_ = X11ShmPresenter::Open(window_);
   if (presenter_) debug::Log("presenting: the window's changed rectangles through a shared image");
+  events_ = X11EventWatch::Open(window_);
+  // The game takes no text: keys go straight to it, not through an input method's round trips,
+  // and the pump has no input method to ask for news.
+  if (events_) SDL_StopTextInput();
   UpdateScreenSize();
   // Pictures of an unloaded scene are not kept; the next scene rasterises what it shows.
   engine_.world().OnSceneUnload([target = target_.get()] { target->ReleaseImageTextures(); });
@@ -134,11 +139,19 @@ SdlWindowSystem::~SdlWindowSystem() {
 }
 
 void SdlWindowSystem::BeginDrawnFrame() {
-  // One pump a drawn frame: each pump asks the display server for its news, and the steps of one
-  // frame run back to back, so a second pump would find nothing new.
-  SDL_PumpEvents();
+  // At most one pump a drawn frame: each pump asks the display server for its news, and the steps
+  // of one frame run back to back, so a second pump would find nothing new. On X11 a pump that
+  // would find nothing is skipped.
+  const auto now = X11EventWatch::Clock::now();
+  const bool pump = !events_ || events_->PumpDue(now);
+  if (pump) SDL_PumpEvents();
+  bool found = false;
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    found = true;
+    Handle(event);
+  }
+  if (pump && events_) events_->Pumped(now, found);
 }
 
 void SdlWindowSystem::Handle(const SDL_Event& event) {
@@ -208,6 +221,7 @@ void SdlWindowSystem::Draw() {
   if (drawn.empty()) return;  // an unchanged frame: nothing drawn, nothing presented
   if (!software_) {
     SDL_RenderPresent(renderer_);
+    if (events_) events_->SdlTalkedToServer();
     return;
   }
   PresentRects(drawn);
@@ -233,6 +247,7 @@ void SdlWindowSystem::PresentRects(const std::vector<PixelRect>& drawn) {
       rects[count++] = SDL_Rect{r.x, r.y, r.width, r.height};
   }
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), count);
+  if (events_) events_->SdlTalkedToServer();
 }
 
 std::optional<RgbaImage> SdlWindowSystem::ShownPixels() const {

@@ -16,6 +16,7 @@
 class Engine;
 class SdlDrawTarget;
 class SdlInputFeed;
+class X11EventWatch;
 class X11ShmPresenter;
 struct SDL_Window;
 struct SDL_Renderer;
@@ -57,4 +58,6 @@ class SdlWindowSystem : public EngineSystem {
   std::unique_ptr<DrawTarget::Scope> currentTarget_;
   // The software renderer's present without a round trip, where the window is on X11.
   std::unique_ptr<X11ShmPresenter> presenter_;
+  // Whether the event pump has news, where the window is on X11.
+  std::unique_ptr<X11EventWatch> events_;
 };

@@ -93,9 +93,16 @@ X11ShmPresenter::~X11ShmPresenter() {
   ReleaseImage();
 }
 
-int X11ShmPresenter::StagingRows(int windowHeight) {
-  constexpr int kShareOfWindow = 8;
+namespace {
+// Rows of the shared image, as wide as the window.
+int StagingRows(int windowHeight) {
+  constexpr int kShareOfWindow = 4;
   return std::max(1, windowHeight / kShareOfWindow);
+}
+}  // namespace
+
+int X11ShmPresenter::StagingPixels(int windowWidth, int windowHeight) {
+  return windowWidth * StagingRows(windowHeight);
 }
 
 X11ShmPresenter::Result X11ShmPresenter::Present(const SDL_Surface& surface,
@@ -106,19 +113,26 @@ X11ShmPresenter::Result X11ShmPresenter::Present(const SDL_Surface& surface,
   const int bytesPerPixel = surface.format->BytesPerPixel;
   const PixelPlane from{static_cast<uint8_t*>(surface.pixels), surface.pitch, surface.w, surface.h,
                         bytesPerPixel};
-  const PixelPlane staging{reinterpret_cast<uint8_t*>(image.data), image.bytes_per_line,
-                           image.width, image.height, bytesPerPixel};
-  const std::optional<std::vector<StagedRect>> staged = StackPixelRects(from, staging, rects);
-  if (!staged) return Result::kTooLarge;
-  for (size_t i = 0; i < staged->size(); ++i) {
-    const auto& [r, row] = (*staged)[i];
+  const StagingBytes staging{reinterpret_cast<uint8_t*>(image.data),
+                             static_cast<size_t>(image.bytes_per_line) * image.height,
+                             image.bitmap_pad / 8};
+  const std::optional<std::vector<PackedRect>> packed = PackPixelRects(from, staging, rects);
+  if (!packed) return Result::kTooLarge;
+  for (size_t i = 0; i < packed->size(); ++i) {
+    const auto& [r, offset, pitch] = (*packed)[i];
+    // The server reads an image of the segment from its offset: one of the rectangle's size.
+    XImage part = image;
+    part.width = r.width;
+    part.height = r.height;
+    part.bytes_per_line = pitch;
+    part.data = image.data + offset;
     // Only the last put asks for a completion: the server handles them in order.
-    const bool last = i + 1 == staged->size();
-    XShmPutImage(connection_->display, connection_->window, connection_->gc, &image, 0, row, r.x,
-                 r.y, static_cast<unsigned>(r.width), static_cast<unsigned>(r.height),
+    const bool last = i + 1 == packed->size();
+    XShmPutImage(connection_->display, connection_->window, connection_->gc, &part, 0, 0, r.x, r.y,
+                 static_cast<unsigned>(r.width), static_cast<unsigned>(r.height),
                  last ? True : False);
   }
-  if (staged->empty()) return Result::kPresented;
+  if (packed->empty()) return Result::kPresented;
   putPending_ = true;
   XFlush(connection_->display);
   return Result::kPresented;

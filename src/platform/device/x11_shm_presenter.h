@@ -5,10 +5,11 @@
 // the server reads: a wait of a context switch each way per presented frame. Here the server reads
 // a shared image of our own, on a connection of our own: the changed rectangles are copied into
 // it, put, and the server's completion event is read only before the image is written again,
-// normally a whole frame later, when it has long arrived. The image holds an eighth of the
-// window's rows (the swap ring, a flying ball, a button); a frame that changed more is presented
-// through SDL, whose round trip weighs little beside drawing that much. Used only inside the
-// platform layer.
+// normally a whole frame later, when it has long arrived (mostly read already, as the connection
+// reads what has come while it sends). The image holds a quarter of the window's pixels, packed
+// rectangle after rectangle (the swap ring, the map's light ring, a flying ball, a popped group,
+// a button); a frame that changed more is presented through SDL, whose round trip weighs little
+// beside drawing that much. Used only inside the platform layer.
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@ class X11ShmPresenter {
 
   enum class Result {
     kPresented,
-    // More rows changed than the shared image holds: present them through SDL (puts made here
+    // More pixels changed than the shared image holds: present them through SDL (puts made here
     // earlier have been read, so they cannot land over SDL's).
     kTooLarge,
     // No shared image could be made (logged): present through SDL from now on.
@@ -39,8 +40,8 @@ class X11ShmPresenter {
   // Shows `rects` of `surface` (the window surface, drawn and flushed) in the window.
   Result Present(const SDL_Surface& surface, const std::vector<PixelRect>& rects);
 
-  // Rows of the shared image for a window `windowHeight` pixels tall.
-  static int StagingRows(int windowHeight);
+  // Pixels the shared image holds for a window of that size.
+  static int StagingPixels(int windowWidth, int windowHeight);
 
  private:
   struct Connection;

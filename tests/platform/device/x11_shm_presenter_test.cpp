@@ -6,12 +6,9 @@
 // Google Test, the standard library and the test's own headers before X11's, whose macros
 // (None, Status) would clash with them.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +22,7 @@
 #include "support/saved_paths.h"
 #include "support/scratch_folder.h"
 #include "support/svg_fixture.h"
+#include "support/virtual_x_server.h"
 
 // clang-format off
 #include <SDL.h>
@@ -40,32 +38,6 @@ constexpr uint32_t kRed = 0xff0000;
 constexpr uint32_t kGreen = 0x00ff00;
 constexpr uint32_t kBlue = 0x0000ff;
 constexpr uint32_t kGrey = 0x808080;
-
-// A virtual X server of the test's own, on a free display.
-class VirtualXServer {
- public:
-  explicit VirtualXServer(const ScratchFolder& folder) {
-    const std::string displayFile = folder / "display";
-    const std::string pidFile = folder / "pid";
-    const std::string start = "Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>'" +
-                              displayFile + "' >/dev/null 2>&1 & echo $! >'" + pidFile + "'";
-    if (std::system(start.c_str()) != 0) return;
-    std::ifstream(pidFile) >> pid_;
-    for (int i = 0; i < 100 && name_.empty(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      int number = -1;
-      if (std::ifstream(displayFile) >> number) name_ = ":" + std::to_string(number);
-    }
-  }
-  ~VirtualXServer() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
-  }
-  const std::string& name() const { return name_; }
-
- private:
-  int pid_ = 0;
-  std::string name_;
-};
 
 class X11ShmPresenterTest : public testing::Test {
  protected:
@@ -137,7 +109,7 @@ class X11ShmPresenterTest : public testing::Test {
 };
 
 // What the presenter sends is what the window shows: the rectangles it is given, with every
-// other pixel as shown before (also what was drawn but not given); rectangles of more rows than
+// other pixel as shown before (also what was drawn but not given); rectangles of more pixels than
 // its image holds are left to SDL, and a window made larger gets an image of its new size.
 TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
   const auto presenter = X11ShmPresenter::Open(window_);
@@ -149,17 +121,23 @@ TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
   SDL_UpdateWindowSurface(window_);
   EXPECT_EQ(Shown(), Drawn());
 
-  const int rows = X11ShmPresenter::StagingRows(surface().h);
-  const std::vector<PixelRect> given = {{10, 10, 20, 5}, {100, 150, 40, rows - 5}, {0, 0, 1, 0}};
-  Fill({10, 10, 20, 5}, kRed);
-  Fill({100, 150, 40, 40}, kGreen);
+  // Rectangles of many rows each, packed into the image: as many pixels as it holds in all.
+  const int room = X11ShmPresenter::StagingPixels(surface().w, surface().h);
+  const int tall = 100;
+  const int taller = room / 20 - tall - 10;  // and the 20 x 10 pixels of the window's corner
+  const std::vector<PixelRect> given = {
+      {10, 10, 20, tall}, {60, 0, 20, taller}, {100, 150, 40, 1000}, {0, 0, 1, 0}};
+  Fill({10, 10, 20, tall}, kRed);
+  Fill({60, 0, 20, taller}, kGreen);
+  Fill({100, 150, 20, 10}, kRed);
   std::vector<uint32_t> expected = Drawn();
   Fill({50, 50, 10, 10}, kBlue);  // drawn, not given: the window keeps what it showed
   EXPECT_EQ(presenter->Present(surface(), given), Result::kPresented);
   EXPECT_EQ(presenter->Present(surface(), {}), Result::kPresented);  // waits for the server
   EXPECT_EQ(Shown(), expected);
 
-  EXPECT_EQ(presenter->Present(surface(), {{0, 0, 5, rows + 1}}), Result::kTooLarge);
+  EXPECT_EQ(presenter->Present(surface(), {{0, 0, surface().w, room / surface().w}, {0, 0, 1, 1}}),
+            Result::kTooLarge);
   SDL_SetWindowSize(window_, 150, 200);
   SDL_PumpEvents();
   ASSERT_EQ(surface().w, 150);
