@@ -180,23 +180,16 @@ void BM_PlayBoardMoveFrames(benchmark::State& state) {
   state.counters["frames_per_move"] =
       moves > 0 ? static_cast<double>(frames) / static_cast<double>(moves) : 0;
 }
+
+// Each frame benchmark three ways: patched frames over the backdrop (the game's way), every
+// frame recorded whole over the backdrop, and recorded whole with every layer drawn again.
+void PatchedWholeAndNoBackdrop(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"backdrop", "patch"})->Args({1, 1})->Args({1, 0})->Args({0, 0});
+}
 }  // namespace
 
 BENCHMARK(BM_PlaySwapRingOnlyFrame)
-    ->ArgNames({"backdrop", "patch"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
+    ->Apply(PatchedWholeAndNoBackdrop)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlayShotFrames)
-    ->ArgNames({"backdrop", "patch"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayBoardMoveFrames)
-    ->ArgNames({"backdrop", "patch"})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->Args({0, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayShotFrames)->Apply(PatchedWholeAndNoBackdrop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayBoardMoveFrames)->Apply(PatchedWholeAndNoBackdrop)->Unit(benchmark::kMillisecond);

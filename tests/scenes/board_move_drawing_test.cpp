@@ -24,7 +24,7 @@
 #include "play/board/gameplay_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
-#include "support/pixel_difference.h"
+#include "support/window_pixels.h"
 
 namespace {
 constexpr int kWidth = 540;
@@ -72,15 +72,6 @@ class BoardMoveDrawingTest : public testing::Test {
     return window_->damage().pixelsDrawn() - before;
   }
 
-  void ExpectPartialRedrawsEqualAWholeOne() {
-    const auto partial = window_->ShownPixels();
-    const std::string path = (dataDir_ / "whole.png").string();
-    ASSERT_TRUE(window_->SaveFrame(path));
-    const auto whole = DecodeImageFile(path);
-    ASSERT_TRUE(partial && whole);
-    EXPECT_TRUE(SamePixels(*partial, *whole));
-  }
-
   std::filesystem::path dataDir_;
   std::unique_ptr<Engine> engine_;
   SdlWindowSystem* window_ = nullptr;
@@ -100,13 +91,15 @@ TEST_F(BoardMoveDrawingTest, TheBoardSlidesOverItsStillPanelWithoutWholeWindowRe
     const int64_t pixels = Frame();
     largest = std::max(largest, pixels);
     ++movingFrames;
-    if (frame == 10 || frame == 25) ExpectPartialRedrawsEqualAWholeOne();
+    if (frame == 10 || frame == 25) {
+      EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
+    }
   }
   EXPECT_EQ(board.Board->transform().position().y, rest.y) << "the board came back to rest";
   EXPECT_GT(movingFrames, 15) << "a slide of three rows takes a good part of a second";
   // The balls and the rail move (about 540 x 430 pixels); the panel under them does not.
   EXPECT_LT(largest, kScreenPixels / 2);
   EXPECT_GT(largest, 0);
-  ExpectPartialRedrawsEqualAWholeOne();
+  EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
 }
 }  // namespace

@@ -19,7 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/raster/image_pixels.h"
 #include "scenes/scenes.h"
-#include "support/pixel_difference.h"
+#include "support/window_pixels.h"
 
 namespace {
 constexpr int kWidth = 540;
@@ -84,16 +84,6 @@ class IdleScreenTest : public testing::Test {
             (damage.framesSkipped() - skipped) - (damage.framesUnchanged() - unchanged)};
   }
 
-  // The window as drawn frame by frame equals the same frame drawn whole.
-  void ExpectPartialRedrawsEqualAWholeOne() {
-    const auto partial = window_->ShownPixels();
-    const std::string path = (dataDir_ / "whole.png").string();
-    ASSERT_TRUE(window_->SaveFrame(path));
-    const auto whole = DecodeImageFile(path);
-    ASSERT_TRUE(partial && whole);
-    EXPECT_TRUE(SamePixels(*partial, *whole));
-  }
-
   std::filesystem::path dataDir_;
   std::unique_ptr<Engine> engine_;
   SdlWindowSystem* window_ = nullptr;
@@ -107,7 +97,7 @@ TEST_F(IdleScreenTest, HomeRedrawsOnlyTheFloatingTitleAFewTimesASecond) {
   EXPECT_NEAR(idle.framesPerSecond, 16.0 / 3, 0.25) << "the title still floats, 4 pixels";
   EXPECT_LE(idle.pixelsPerFrame, 500 * 240);
   EXPECT_EQ(idle.recordedIdle, 0) << "the title moves by whole pixels: a still frame is unrecorded";
-  ExpectPartialRedrawsEqualAWholeOne();
+  EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
 }
 
 // The light ring turns 15 degrees a second by whole degrees: 15 redraws of its square a second,
@@ -118,7 +108,7 @@ TEST_F(IdleScreenTest, TheMapRedrawsOnlyTheTurningRingFifteenTimesASecond) {
   EXPECT_NEAR(idle.framesPerSecond, 15, 0.5) << "the ring still turns";
   EXPECT_LE(idle.pixelsPerFrame, 180 * 180);
   EXPECT_EQ(idle.recordedIdle, 0) << "between two whole degrees nothing is recorded";
-  ExpectPartialRedrawsEqualAWholeOne();
+  EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
 }
 
 // Scrolled far up the map and back (the map's pictures off the view are not drawn meanwhile),
@@ -137,6 +127,6 @@ TEST_F(IdleScreenTest, AfterAScrollUpAndBackTheMapIsDrawnAsAWholeFrameWouldBe) {
     Input::FeedPointerUp(to);
     Frames(kFramesPerSecond);
   }
-  ExpectPartialRedrawsEqualAWholeOne();
+  EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
 }
 }  // namespace
