@@ -48,7 +48,11 @@ Since TouchedSince(uint64_t since) {
   const auto first =
       std::find_if(touches.kept.begin(), touches.kept.end(),
                    [since](const Touched& touched) { return touched.number > since; });
-  return {true, std::span<const Touched>(first, touches.kept.end())};
+  // From a pointer and a count: not every standard library the game builds with makes a span of
+  // two iterators.
+  const auto skipped = static_cast<size_t>(first - touches.kept.begin());
+  return {true,
+          std::span<const Touched>(touches.kept.data() + skipped, touches.kept.size() - skipped)};
 }
 
 void Forget() {

@@ -72,7 +72,7 @@ bool PollUntil(int descriptor, std::chrono::steady_clock::time_point deadline) {
 }  // namespace
 
 void WaitUntil(std::chrono::steady_clock::time_point deadline) {
-  const int watched = g_watched;
+  [[maybe_unused]] const int watched = g_watched;
   g_watched = -1;
   if (std::chrono::steady_clock::now() >= deadline) return;
 #ifndef __EMSCRIPTEN__
