@@ -44,7 +44,7 @@ class X11EventWatch {
   bool ConnectionHasNews(std::optional<bool> sinceTheWait) const;
   void LendToNextWait() const;
 
-  void* display_;  // SDL's Display
+  [[maybe_unused]] void* display_;  // SDL's Display (unread where there is no X11)
   Clock::time_point lastPump_{};
   bool sdlTalked_ = true;
   bool foundEvents_ = false;
