@@ -84,12 +84,13 @@ Clock::time_point PumpUntilQuiet(X11EventWatch& watch) {
 // With nothing from the server the pump is due only every longest gap, and the wait for the next
 // frame watches the connection; an event sent to the window makes it due at once (the wait sees
 // it come), and the pump then brings it; so do SDL's own talk with the server and events found by
-// the last pump (after which the wait watches nothing: more input is on its way).
+// the last pump (after which the wait watches nothing: more input is on its way). Once the watch
+// is gone no wait watches the connection.
 TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 80, 60, SDL_WINDOW_SHOWN);
   ASSERT_NE(window, nullptr) << SDL_GetError();
-  const auto watch = X11EventWatch::Open(window);
+  auto watch = X11EventWatch::Open(window);
   ASSERT_NE(watch, nullptr);
   EXPECT_TRUE(watch->PumpDue(Clock::now())) << "SDL made the window talking to the server";
 
@@ -120,6 +121,11 @@ TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   pumped = PumpUntilQuiet(*watch);
   watch->SdlTalkedToServer();
   EXPECT_TRUE(watch->PumpDue(pumped + 1ms)) << "SDL talked to the server outside the pump";
+
+  PumpUntilQuiet(*watch);  // the quiet connection is lent to the next wait
+  watch.reset();
+  frame_loop::WaitUntil(Clock::now() + 1ms);
+  EXPECT_EQ(frame_loop::TakeWatchedNews(), std::nullopt) << "a watch gone leaves nothing watched";
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
