@@ -54,6 +54,17 @@ class PlayWindow {
     bot_.WaitUntilReady(60 * 10);
   }
   void Frame() { engine_.Frame(kDrawnFrame); }
+  // Whether the window opened (else the benchmark is skipped, saying so); draws the way the
+  // benchmark's arguments ask: from the backdrop or not, patching touched sprites or not.
+  bool ReadyFor(benchmark::State& state) {
+    if (!ok()) {
+      state.SkipWithError("no window");
+      return false;
+    }
+    damage().useBackdrop(state.range(0) != 0);
+    damage().patchTouched(state.range(1) != 0);
+    return true;
+  }
   LevelBot& bot() { return bot_; }
   DamageRenderer& damage() { return window_->damage(); }
 
@@ -94,12 +105,7 @@ struct DrawCounts {
 
 void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
   PlayWindow play;
-  if (!play.ok()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  play.damage().useBackdrop(state.range(0) != 0);
-  play.damage().patchTouched(state.range(1) != 0);
+  if (!play.ReadyFor(state)) return;
   for (int i = 0; i < 60; ++i) play.Frame();  // the board settles; only the ring moves on
   const DrawCounts before = DrawCounts::Of(play.damage());
   int64_t frames = 0;
@@ -114,12 +120,7 @@ void BM_PlaySwapRingOnlyFrame(benchmark::State& state) {
 
 void BM_PlayShotFrames(benchmark::State& state) {
   PlayWindow play;
-  if (!play.ok()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  play.damage().useBackdrop(state.range(0) != 0);
-  play.damage().patchTouched(state.range(1) != 0);
+  if (!play.ReadyFor(state)) return;
   int64_t frames = 0;
   int64_t shots = 0;
   DrawCounts drawn;
@@ -150,12 +151,7 @@ void BM_PlayShotFrames(benchmark::State& state) {
 // still panel.
 void BM_PlayBoardMoveFrames(benchmark::State& state) {
   PlayWindow play;
-  if (!play.ok()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  play.damage().useBackdrop(state.range(0) != 0);
-  play.damage().patchTouched(state.range(1) != 0);
+  if (!play.ReadyFor(state)) return;
   for (int i = 0; i < 60; ++i) play.Frame();
   GameplayControl& board = *GameplayControl::instance;
   const Vec3 rest = board.Board->transform().position();

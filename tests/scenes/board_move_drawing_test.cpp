@@ -24,57 +24,29 @@
 #include "play/board/gameplay_control.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
+#include "support/window_game_fixture.h"
 #include "support/window_pixels.h"
 
 namespace {
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kDrawnFrame = 1.0f / 60;
-constexpr int kScreenPixels = kWidth * kHeight;
+constexpr int kScreenPixels = WindowGameTest::kWidth * WindowGameTest::kHeight;
 
-class BoardMoveDrawingTest : public testing::Test {
+class BoardMoveDrawingTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    debug::SetLogQuiet(true);
-    GameManager::Reset();
-    Time::timeScale(1);
-    scenes::RegisterAll();
-    EngineConfig config;
-    config.headless = false;
-    config.windowWidth = kWidth;
-    config.windowHeight = kHeight;
-    config.seed = 7;
-    dataDir_ = std::filesystem::temp_directory_path() / "hexpop-tests" / "BoardMoveDrawingTest";
-    std::filesystem::remove_all(dataDir_);
-    config.dataDir = dataDir_.string();
-    engine_ = std::make_unique<Engine>(config);
-    window_ = engine_->system<SdlWindowSystem>();
-    ASSERT_NE(window_, nullptr) << "the window did not open";
-    ASSERT_TRUE(window_->software());
+    WindowGameTest::SetUp();
+    if (HasFatalFailure()) return;
     scenes::Prepare({1, false});
     ASSERT_TRUE(engine_->world().LoadSceneNow(scenes::kPlayScene));
     LevelBot([this] { Frame(); }).WaitUntilReady(60 * 10);
     ASSERT_TRUE(LevelBot::Ready()) << "level 1 never got its first shot ready";
     for (int i = 0; i < 180; ++i) Frame();  // the fade-in is over, the board rests
   }
-  void TearDown() override {
-    Input::Reset();
-    engine_.reset();
-    GameManager::Reset();
-    Time::timeScale(1);
-    debug::SetLogQuiet(false);
-  }
-
   // One drawn frame; returns the pixels it redrew.
   int64_t Frame() {
     const int64_t before = window_->damage().pixelsDrawn();
     engine_->Frame(kDrawnFrame);
     return window_->damage().pixelsDrawn() - before;
   }
-
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
-  SdlWindowSystem* window_ = nullptr;
 };
 
 TEST_F(BoardMoveDrawingTest, TheBoardSlidesOverItsStillPanelWithoutWholeWindowRedraws) {

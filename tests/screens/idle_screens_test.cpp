@@ -19,44 +19,14 @@
 #include "platform/input/input.h"
 #include "platform/raster/image_pixels.h"
 #include "scenes/scenes.h"
+#include "support/window_game_fixture.h"
 #include "support/window_pixels.h"
 
 namespace {
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kDrawnFrame = 1.0f / 60;
 constexpr int kFramesPerSecond = 60;
 
-class IdleScreenTest : public testing::Test {
+class IdleScreenTest : public WindowGameTest {
  protected:
-  void SetUp() override {
-    debug::SetLogQuiet(true);
-    GameManager::Reset();
-    Time::timeScale(1);
-    scenes::RegisterAll();
-    EngineConfig config;
-    config.headless = false;
-    config.windowWidth = kWidth;
-    config.windowHeight = kHeight;
-    config.seed = 7;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() / "hexpop-tests" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(dataDir_);
-    config.dataDir = dataDir_.string();
-    engine_ = std::make_unique<Engine>(config);
-    window_ = engine_->system<SdlWindowSystem>();
-    ASSERT_NE(window_, nullptr) << "the window did not open";
-    ASSERT_TRUE(window_->software());
-  }
-  void TearDown() override {
-    Input::Reset();
-    engine_.reset();
-    GameManager::Reset();
-    Time::timeScale(1);
-    debug::SetLogQuiet(false);
-  }
-
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine_->Frame(kDrawnFrame);
   }
@@ -83,10 +53,6 @@ class IdleScreenTest : public testing::Test {
             frames > 0 ? static_cast<double>(damage.pixelsDrawn() - pixels) / frames : 0,
             (damage.framesSkipped() - skipped) - (damage.framesUnchanged() - unchanged)};
   }
-
-  std::filesystem::path dataDir_;
-  std::unique_ptr<Engine> engine_;
-  SdlWindowSystem* window_ = nullptr;
 };
 
 // The title floats 4 pixels up and down every 3 seconds: 16 whole-pixel moves, each redrawing
