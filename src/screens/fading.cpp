@@ -38,10 +38,16 @@ void Fading::OnDisable() {
 // Advances on the fixed physics step, which does not depend on the time scale, so fades run on
 // while the game is paused. Our interface is drawn once per frame where an immediate-mode
 // interface runs a layout and a paint pass, so each draw counts for both.
+// A frame drawn again (a screenshot of it, or a scene's first frame recorded again with its
+// pictures made) shows the cover where that frame had it.
 void Fading::OnInterfaceDraw() {
-  const bool held = holdsWhilePaused && fadeDir > 0 && Time::timeScale() <= 0;
-  const float step = held ? 0 : kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
-  alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
+  // Every drawn frame follows at least one step, so the step count tells frames apart.
+  if (advancedAtStep_ != Time::frameCount()) {
+    advancedAtStep_ = Time::frameCount();
+    const bool held = holdsWhilePaused && fadeDir > 0 && Time::timeScale() <= 0;
+    const float step = held ? 0 : kPassesPerDraw * fadeSpeed * Time::fixedDeltaTime();
+    alpha = math::Clamp01(alpha + static_cast<float>(fadeDir) * step);
+  }
   // The cover moves at each drawn frame until it reaches its end: until then every frame is
   // drawn (so this runs again).
   if (!AtRest()) drawing_revision::Bump();

@@ -3,6 +3,8 @@
 // (fading out, before a scene change) or towards 0 (fading in, as a scene starts). Each scene
 // carries one; the one of the scene on screen is Fading::instance.
 
+#include <cstdint>
+
 #include "platform/base/handle.h"
 #include "platform/core/component.h"
 
@@ -35,4 +37,8 @@ class Fading : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnInterfaceDraw() override;
+
+ private:
+  // The step after which the cover last moved: it moves once a drawn frame.
+  int64_t advancedAtStep_ = -1;
 };

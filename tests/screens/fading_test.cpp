@@ -16,6 +16,12 @@
 #include "support/engine_fixture.h"
 #include "support/services_fixtures.h"
 
+// Runs the clock of one step, as the engine does before each drawn frame.
+class TimeTestAccess {
+ public:
+  static void Step() { Time::BeginFrame(1.0f / 120); }
+};
+
 namespace {
 float Brightness(const RgbaImage& image) {
   float sum = 0;
@@ -68,8 +74,8 @@ TEST_F(FadingTest, AFadeOnGameTimeHoldsWhilePausedAndAnyOtherRunsOn) {
   }
 }
 
-// A moving cover asks for the next frame to be drawn (it moves at each drawn frame); at rest, in
-// either direction, it asks for none.
+// A moving cover asks for the next frame to be drawn (it moves once a drawn frame, however often
+// that frame is drawn); at rest, in either direction, it asks for none.
 TEST_F(FadingTest, TheCoverBumpsTheDrawingRevisionUntilItReachesItsEnd) {
   for (const int direction : {1, -1}) {
     SCOPED_TRACE(direction > 0 ? "fading out" : "fading in");
@@ -78,15 +84,20 @@ TEST_F(FadingTest, TheCoverBumpsTheDrawingRevisionUntilItReachesItsEnd) {
     fading.BeginFade(direction);
     int draws = 0;
     for (uint64_t before = 0; draws < 1000 && !fading.AtRest(); ++draws) {
+      TimeTestAccess::Step();
       before = drawing_revision::Current();
       fading.OnInterfaceDraw();
       if (!fading.AtRest()) {
         EXPECT_GT(drawing_revision::Current(), before) << "moving";
       }
+      const float shown = fading.alpha;
+      fading.OnInterfaceDraw();
+      EXPECT_EQ(fading.alpha, shown) << "the same frame drawn again";
     }
     EXPECT_GT(draws, 10) << "the fade takes a while";
     EXPECT_EQ(fading.alpha, direction > 0 ? 1 : 0);
     const uint64_t atRest = drawing_revision::Current();
+    TimeTestAccess::Step();
     fading.OnInterfaceDraw();
     EXPECT_EQ(drawing_revision::Current(), atRest) << "at rest";
   }

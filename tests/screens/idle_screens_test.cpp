@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/raster/image_pixels.h"
 #include "scenes/scenes.h"
+#include "screens/fading.h"
 #include "support/window_game_fixture.h"
 #include "support/window_pixels.h"
 
@@ -93,6 +94,14 @@ TEST_F(IdleScreenTest, AfterAScrollUpAndBackTheMapIsDrawnAsAWholeFrameWouldBe) {
     Input::FeedPointerUp(to);
     Frames(kFramesPerSecond);
   }
+  EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
+}
+// A screenshot taken while the cover fades draws the frame again: it shows the cover where the
+// window shows it, not a step further.
+TEST_F(IdleScreenTest, AScreenshotMidFadeShowsWhatTheWindowShows) {
+  ASSERT_TRUE(engine_->world().LoadSceneNow("scn_home"));
+  Frames(20);
+  ASSERT_TRUE(Fading::instance.get() && !Fading::instance->AtRest()) << "the fade-in is under way";
   EXPECT_TRUE(ShownEqualsWholeFrame(*window_, dataDir_));
 }
 }  // namespace
