@@ -28,13 +28,20 @@ inline void Bump() {
   ++detail::count;
 }
 
+// Gives `field` the value unless it held it already; says whether it changed, for setters that
+// tell of the change in their own way (a touch of one object, drawing_touches.h).
+template <class T, class U>
+bool Changed(T& field, U&& value) {
+  if (field == value) return false;
+  field = std::forward<U>(value);
+  return true;
+}
+
 // Gives `field` the value and bumps the revision, unless the field held it already. Setters
 // that games call every frame with the same value (a widget kept over a still object) bump
 // nothing.
 template <class T, class U>
 void Set(T& field, U&& value) {
-  if (field == value) return;
-  field = std::forward<U>(value);
-  Bump();
+  if (Changed(field, std::forward<U>(value))) Bump();
 }
 }  // namespace drawing_revision

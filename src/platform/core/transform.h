@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/transform_watch.h"
 
@@ -71,9 +72,7 @@ class Transform {
   // picture (a touch, drawing_touches.h); one with children moves theirs too.
   template <class T>
   void SetPose(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    PoseChanged();
+    if (drawing_revision::Changed(field, value)) PoseChanged();
   }
   void PoseChanged();
   Affine LocalMatrix() const;

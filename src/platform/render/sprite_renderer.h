@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/bounds.h"
+#include "platform/base/drawing_revision.h"
 #include "platform/base/math.h"
 #include "platform/core/component.h"
 #include "platform/core/drawing_touches.h"
@@ -60,9 +61,7 @@ class SpriteRenderer : public Component {
   // A change of the renderer's own look touches only its object's picture (drawing_touches.h).
   template <class T, class U>
   void SetLook(T& field, U value) {
-    if (field == value) return;
-    field = value;
-    drawing_touches::Touch(object());
+    if (drawing_revision::Changed(field, value)) drawing_touches::Touch(object());
   }
 
   const Sprite* sprite_ = nullptr;
