@@ -82,10 +82,10 @@ Clock::time_point PumpUntilQuiet(X11EventWatch& watch) {
 }
 
 // With nothing from the server the pump is due only every longest gap, and the wait for the next
-// frame watches the connection; an event sent to the window makes it due at once (the wait sees
-// it come), and the pump then brings it; so do SDL's own talk with the server and events found by
-// the last pump (after which the wait watches nothing: more input is on its way). Once the watch
-// is gone no wait watches the connection.
+// frame watches the connection; an event already in Xlib's queue makes it due, and so does one
+// sent to the window, at once (the wait sees it come), and the pump then brings it; so do SDL's
+// own talk with the server and events found by the last pump (after which the wait watches
+// nothing: more input is on its way). Once the watch is gone no wait watches the connection.
 TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 80, 60, SDL_WINDOW_SHOWN);
@@ -105,6 +105,18 @@ TEST_F(X11EventWatchTest, ThePumpIsDueWhenItHasNews) {
   EXPECT_FALSE(watch->PumpDue(pumped + 1ms));
   frame_loop::WaitUntil(Clock::now() + 5ms);
   EXPECT_FALSE(watch->PumpDue(pumped + 1ms)) << "the wait saw nothing come";
+
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+  XEvent queued{};
+  queued.xclient.type = ClientMessage;
+  queued.xclient.display = info.info.x11.display;
+  queued.xclient.window = info.info.x11.window;
+  queued.xclient.format = 32;
+  XPutBackEvent(info.info.x11.display, &queued);
+  EXPECT_TRUE(watch->PumpDue(pumped + 1ms)) << "an event waits in Xlib's queue";
+  pumped = PumpUntilQuiet(*watch);
 
   SendClose(window);
   frame_loop::WaitUntil(Clock::now() + 300ms);
