@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,16 @@ class X11ShmPresenterTest : public testing::Test {
     return pixels;
   }
 
+  // The shared memory segments the process has mapped (SDL's window surface and the
+  // presenter's image each hold one).
+  static int SharedSegmentsMapped() {
+    std::ifstream maps("/proc/self/maps");
+    int segments = 0;
+    for (std::string line; std::getline(maps, line);)
+      segments += line.find("/SYSV") != std::string::npos;
+    return segments;
+  }
+
   ScratchFolder folder_;
   VirtualXServer server_{folder_};
   SDL_Window* window_ = nullptr;
@@ -110,7 +121,8 @@ class X11ShmPresenterTest : public testing::Test {
 
 // What the presenter sends is what the window shows: the rectangles it is given, with every
 // other pixel as shown before (also what was drawn but not given); rectangles of more pixels than
-// its image holds are left to SDL, and a window made larger gets an image of its new size.
+// its image holds are left to SDL, and a window made larger gets an image of its new size (the
+// old one given back).
 TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
   const auto presenter = X11ShmPresenter::Open(window_);
   ASSERT_NE(presenter, nullptr);
@@ -138,6 +150,7 @@ TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
 
   EXPECT_EQ(presenter->Present(surface(), {{0, 0, surface().w, room / surface().w}, {0, 0, 1, 1}}),
             Result::kTooLarge);
+  const int segments = SharedSegmentsMapped();
   SDL_SetWindowSize(window_, 150, 200);
   SDL_PumpEvents();
   ASSERT_EQ(surface().w, 150);
@@ -147,6 +160,7 @@ TEST_F(X11ShmPresenterTest, TheWindowShowsExactlyTheRectanglesPresented) {
   EXPECT_EQ(presenter->Present(surface(), {{140, 190, 10, 10}}), Result::kPresented);
   EXPECT_EQ(presenter->Present(surface(), {}), Result::kPresented);
   EXPECT_EQ(Shown(), Drawn());
+  EXPECT_EQ(SharedSegmentsMapped(), segments) << "the image of the old size is given back";
 }
 
 // The game's own window on the server shows every frame the game drew: a whole frame, which is
